@@ -1,0 +1,73 @@
+#include "tle/intake.h"
+
+#include <algorithm>  // std::min, std::copy_n
+
+namespace tle {
+namespace {
+
+bool IsLineBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
+
+// Index just past the line break that starts at `index` (CR LF counts as one break).
+std::size_t SkipLineBreak(std::u16string_view text, std::size_t index) {
+  if (text[index] == u'\r' && index + 1 < text.size() && text[index + 1] == u'\n') return index + 2;
+  return index + 1;
+}
+
+}  // namespace
+
+int TextLineSource::GetLineCount() const {
+  int count = 1;
+  for (std::size_t index = 0; index < m_text.size();) {
+    if (IsLineBreak(m_text[index])) {
+      index = SkipLineBreak(m_text, index);
+      ++count;
+    } else {
+      ++index;
+    }
+  }
+  return count;
+}
+
+int TextLineSource::GetLine(int lineIndex, LineUnits& units) const {
+  std::size_t start = 0;
+  for (int line = 0; line < lineIndex; ++line) {
+    while (start < m_text.size() && !IsLineBreak(m_text[start])) ++start;
+    if (start == m_text.size()) return 0;
+    start = SkipLineBreak(m_text, start);
+  }
+  std::size_t end = start;
+  while (end < m_text.size() && !IsLineBreak(m_text[end]) && end - start < units.size()) ++end;
+  std::copy_n(m_text.begin() + static_cast<std::ptrdiff_t>(start), end - start, units.begin());
+  return static_cast<int>(end - start);
+}
+
+void StoreElementLine(LineBuffer& target, const char16_t* units, int count) {
+  for (int index = 0; index < kTleLineLength; ++index) {
+    target[index] = index < count ? static_cast<unsigned char>(units[index] & 0xFF) : 0;
+  }
+  std::fill(target.begin() + kTleLineLength, target.end(), 0);
+}
+
+bool ReadTleLines(const TleLineSource& source, ElementSetBuffers& buffers) {
+  const int lineCount = source.GetLineCount();
+  if (lineCount != 2 && lineCount != 3) return false;
+
+  const int firstElementLine = lineCount - 2;
+  bool linesOk = true;
+  LineUnits units{};
+  buffers.satName.fill(0);
+  for (int line = 0; line < lineCount; ++line) {
+    const int count = source.GetLine(line, units);
+    if (line < firstElementLine) {
+      const int nameUnits = std::min(count, static_cast<int>(kSatNameUnits) - 1);
+      std::copy_n(units.begin(), nameUnits, buffers.satName.begin());
+      continue;
+    }
+    if (count != kTleLineLength) linesOk = false;
+    LineBuffer& target = line == firstElementLine ? buffers.line1 : buffers.line2;
+    StoreElementLine(target, units.data(), count);
+  }
+  return linesOk;
+}
+
+}  // namespace tle

@@ -1,0 +1,17 @@
+#pragma once
+// The fixed-column layout of an element set: line numbers, lengths, separator blanks, decimal
+// points and exponent signs. Digits, letters and signs of the fields are not examined.
+
+#include "tle/element_line.h"
+
+namespace tle {
+
+// A separator column accepts the blank and any byte from 0x80 up (the no-break space among
+// them); only the other ASCII characters are wrong there.
+constexpr bool IsAcceptedSeparator(unsigned char byte) { return byte == ' ' || byte >= 0x80; }
+
+// True when both lines are 69 bytes long, begin with "1 " and "2 " (a plain 0x20 blank), and
+// hold every separator, decimal point and line-1 exponent minus sign that the tables require.
+bool CheckTleLayout(const LineBuffer& line1, const LineBuffer& line2);
+
+}  // namespace tle

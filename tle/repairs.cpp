@@ -1,0 +1,68 @@
+#include "tle/repairs.h"
+
+#include <algorithm>  // std::copy_backward
+
+#include "tle/element_line.h"
+
+namespace tle {
+namespace {
+
+char16_t LowByte(char16_t c) { return static_cast<char16_t>(c & 0xFF); }
+bool IsLineEnd(char16_t c) { return LowByte(c) == u'\n' || LowByte(c) == u'\r'; }
+bool IsDigit(char16_t c) { return LowByte(c) >= u'0' && LowByte(c) <= u'9'; }
+
+// Writes `c` at column `offset` (from 0) of the line that begins at `lineStart`, unless the
+// line or the text ends before it.
+void WriteInLine(std::u16string& text, std::size_t lineStart, std::size_t offset, char16_t c) {
+  for (std::size_t index = lineStart; index < lineStart + offset; ++index) {
+    if (index >= text.size() || IsLineEnd(text[index])) return;
+  }
+  const std::size_t target = lineStart + offset;
+  if (target < text.size() && !IsLineEnd(text[target])) text[target] = c;
+}
+
+}  // namespace
+
+TleLinePositions LocateTleLines(std::u16string_view text) {
+  TleLinePositions positions;
+  for (std::size_t start = 0; start + 1 < text.size(); ++start) {
+    const bool atLineStart = start == 0 || LowByte(text[start - 1]) == u'\n';
+    if (!atLineStart || LowByte(text[start + 1]) != u' ') continue;
+    if (LowByte(text[start]) == u'1') {
+      positions.line1Found = true;  // a later line 1 replaces an earlier one
+      positions.line1 = start;
+    } else if (LowByte(text[start]) == u'2') {
+      positions.line2Found = true;
+      positions.line2 = start;
+      break;
+    }
+  }
+  return positions;
+}
+
+NoradDigits TakeNoradDigits(std::u16string_view noradIdText) {
+  NoradDigits digits;
+  digits.fill(u'0');
+  std::size_t taken = 0;
+  for (const char16_t c : noradIdText.substr(0, 6)) {
+    if (taken == digits.size()) break;
+    if (IsDigit(c)) digits[taken++] = LowByte(c);
+  }
+  // Fewer than five digits: move them to the right, behind leading zeros.
+  std::copy_backward(digits.begin(), digits.begin() + taken, digits.end());
+  std::fill(digits.begin(), digits.end() - taken, u'0');
+  return digits;
+}
+
+void StampNoradDigits(std::u16string& text, std::size_t lineStart, const NoradDigits& digits) {
+  constexpr std::size_t kCatalogNumberOffset = 2;  // column 3
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    WriteInLine(text, lineStart, kCatalogNumberOffset + k, digits[k]);
+  }
+}
+
+void WriteChecksumDigit(std::u16string& text, std::size_t lineStart, int digit) {
+  WriteInLine(text, lineStart, kChecksumIndex, static_cast<char16_t>(u'0' + digit));
+}
+
+}  // namespace tle
