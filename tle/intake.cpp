@@ -48,23 +48,24 @@ void StoreElementLine(LineBuffer& target, const char16_t* units, int count) {
   std::fill(target.begin() + kTleLineLength, target.end(), 0);
 }
 
-bool ReadTleLines(const TleLineSource& source, ElementSetBuffers& buffers) {
+bool ReadTleLines(const TleLineSource& source, LineBuffer& line1, LineBuffer& line2,
+                  SatNameBuffer& satName) {
   const int lineCount = source.GetLineCount();
   if (lineCount != 2 && lineCount != 3) return false;
 
   const int firstElementLine = lineCount - 2;
   bool linesOk = true;
   LineUnits units{};
-  buffers.satName.fill(0);
+  satName.fill(0);
   for (int line = 0; line < lineCount; ++line) {
     const int count = source.GetLine(line, units);
     if (line < firstElementLine) {
       const int nameUnits = std::min(count, static_cast<int>(kSatNameUnits) - 1);
-      std::copy_n(units.begin(), nameUnits, buffers.satName.begin());
+      std::copy_n(units.begin(), nameUnits, satName.begin());
       continue;
     }
     if (count != kTleLineLength) linesOk = false;
-    LineBuffer& target = line == firstElementLine ? buffers.line1 : buffers.line2;
+    LineBuffer& target = line == firstElementLine ? line1 : line2;
     StoreElementLine(target, units.data(), count);
   }
   return linesOk;

@@ -33,13 +33,6 @@ class TextLineSource final : public TleLineSource {
   std::u16string_view m_text;
 };
 
-// The three element-set buffers; all zero until the first accepted text.
-struct ElementSetBuffers {
-  LineBuffer line1{};
-  LineBuffer line2{};
-  SatNameBuffer satName{};
-};
-
 // Stores one element line as bytes (the low 8 bits of each unit), cut after column 69 and
 // zero filled after its end.
 void StoreElementLine(LineBuffer& target, const char16_t* units, int count);
@@ -48,6 +41,7 @@ void StoreElementLine(LineBuffer& target, const char16_t* units, int count);
 // buffers and returns the intake flag: true when there are 2 or 3 lines and each element line
 // is exactly 69 units long. Any other number of lines leaves every buffer as it was. A
 // two-line text empties the name, so that nothing is later named after an earlier set.
-bool ReadTleLines(const TleLineSource& source, ElementSetBuffers& buffers);
+bool ReadTleLines(const TleLineSource& source, LineBuffer& line1, LineBuffer& line2,
+                  SatNameBuffer& satName);
 
 }  // namespace tle
