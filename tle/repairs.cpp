@@ -1,6 +1,6 @@
 #include "tle/repairs.h"
 
-#include <algorithm>  // std::copy_backward
+#include <algorithm>  // std::copy_n
 
 #include "tle/element_line.h"
 
@@ -8,7 +8,10 @@ namespace tle {
 namespace {
 
 char16_t LowByte(char16_t c) { return static_cast<char16_t>(c & 0xFF); }
-bool IsLineEnd(char16_t c) { return LowByte(c) == u'\n' || LowByte(c) == u'\r'; }
+// A line ends at the text's real line breaks, where the intake ends it too.
+bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
+// A lone CR ends a line for the intake as LF and CR LF do, so a line may begin after either.
+bool IsBreakByte(char16_t c) { return LowByte(c) == u'\n' || LowByte(c) == u'\r'; }
 bool IsDigit(char16_t c) { return LowByte(c) >= u'0' && LowByte(c) <= u'9'; }
 
 // Writes `c` at column `offset` (from 0) of the line that begins at `lineStart`, unless the
@@ -26,7 +29,7 @@ void WriteInLine(std::u16string& text, std::size_t lineStart, std::size_t offset
 TleLinePositions LocateTleLines(std::u16string_view text) {
   TleLinePositions positions;
   for (std::size_t start = 0; start + 1 < text.size(); ++start) {
-    const bool atLineStart = start == 0 || LowByte(text[start - 1]) == u'\n';
+    const bool atLineStart = start == 0 || IsBreakByte(text[start - 1]);
     if (!atLineStart || LowByte(text[start + 1]) != u' ') continue;
     if (LowByte(text[start]) == u'1') {
       positions.line1Found = true;  // a later line 1 replaces an earlier one
@@ -41,16 +44,16 @@ TleLinePositions LocateTleLines(std::u16string_view text) {
 }
 
 NoradDigits TakeNoradDigits(std::u16string_view noradIdText) {
-  NoradDigits digits;
-  digits.fill(u'0');
+  NoradDigits found{};
   std::size_t taken = 0;
   for (const char16_t c : noradIdText.substr(0, 6)) {
-    if (taken == digits.size()) break;
-    if (IsDigit(c)) digits[taken++] = LowByte(c);
+    if (taken == found.size()) break;
+    if (IsDigit(c)) found[taken++] = LowByte(c);
   }
-  // Fewer than five digits: move them to the right, behind leading zeros.
-  std::copy_backward(digits.begin(), digits.begin() + taken, digits.end());
-  std::fill(digits.begin(), digits.end() - taken, u'0');
+  // Fewer than five digits stand right-aligned behind leading zeros.
+  NoradDigits digits;
+  digits.fill(u'0');
+  std::copy_n(found.begin(), taken, digits.end() - static_cast<std::ptrdiff_t>(taken));
   return digits;
 }
 
