@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs every test twice: in the normal build
-# and under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up what is missing, then builds and runs every test twice, in the normal build and
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and runs each fuzz target for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
-for preset in dev asan; do
+for preset in dev asan fuzz; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
