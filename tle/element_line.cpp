@@ -3,8 +3,10 @@
 namespace tle {
 
 int LineLength(const LineBuffer& line) {
+  // The zero tail ends every stored line; the bound keeps a buffer filled by hand without
+  // its tail from being read past its end.
   int length = 0;
-  while (line[length] != 0) ++length;  // the buffer's zero tail ends every line
+  while (length < static_cast<int>(line.size()) && line[length] != 0) ++length;
   return length;
 }
 

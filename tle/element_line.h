@@ -22,7 +22,7 @@ using LineBuffer = std::array<unsigned char, kLineBufferBytes>;
 inline constexpr std::size_t kSatNameUnits = 48;
 using SatNameBuffer = std::array<char16_t, kSatNameUnits>;
 
-// Number of bytes before the first zero byte (at most kTleLineLength).
+// Number of bytes before the first zero byte (at most kTleLineLength in a stored line).
 int LineLength(const LineBuffer& line);
 
 // Reads a number as a run of the digits "0" to "9" from index `first` to `last`, stopping at

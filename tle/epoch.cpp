@@ -16,7 +16,7 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 // Formats with `format` and turns every blank into "0", as the format's padding wants.
 template <typename... Args>
 std::string FormatZeroPadded(const char* format, Args... args) {
-  std::array<char, 32> text{};
+  std::array<char, 48> text{};  // room for three ints of any value and the separators
   const int length = std::snprintf(text.data(), text.size(), format, args...);
   std::string result(text.data(), static_cast<std::size_t>(length));
   for (char& c : result) {
