@@ -1,0 +1,33 @@
+#include "platform/clipboard_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStringList>
+#include <array>  // std::array
+
+namespace platform {
+namespace {
+
+// Text formats in the order of preference; Qt lists every X11 text target as the first.
+const std::array<QString, 2> kTextFormats{QStringLiteral("text/plain"),
+                                          QStringLiteral("text/plain;charset=utf-8")};
+
+}  // namespace
+
+QString ClipboardText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr) return {};
+  // formats() asks the owner once and keeps the answer; hasText() and text() would each ask
+  // again, multiplying the waits for an owner that does not answer.
+  const QStringList offered = data->formats();
+  for (const QString& format : kTextFormats) {
+    if (!offered.contains(format)) continue;
+    const QString text = QString::fromUtf8(data->data(format));
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    return zero < 0 ? text : text.left(zero);
+  }
+  return {};
+}
+
+}  // namespace platform

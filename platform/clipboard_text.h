@@ -1,0 +1,20 @@
+#pragma once
+// The clipboard's text, for the dialog's "Clipboard" button.
+
+#include <QString>
+
+namespace platform {
+
+// The whole text on the clipboard up to its first zero character, or an empty text when it
+// holds none (a picture, nothing, or an owner that does not answer). Plain ASCII arrives
+// unchanged; there is no limit of length.
+//
+// Where another program owns the clipboard (X11, and Wayland through XWayland), the text is
+// asked of that program, and Qt's X11 clipboard waits up to 5 s for each answer without running
+// the event loop. This function asks twice at most, for the formats on offer and then for one
+// text format, so a click waits at most 10 s for an owner that answers late or not at all, and
+// 5 s for one that does not answer at all. Only a text so long that the owner sends it in
+// pieces may take longer: each piece has its own 5 s.
+QString ClipboardText();
+
+}  // namespace platform

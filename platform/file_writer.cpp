@@ -1,0 +1,51 @@
+#include "platform/file_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>  // std::find_if
+#include <cerrno>     // errno
+
+#include "platform/file_write_failure.h"
+
+namespace platform {
+namespace {
+
+// The first character of `text` that ISO 8859-1 has no byte for, or an empty text.
+QString FirstBeyondLatin1(const QString& text) {
+  const auto beyond = std::find_if(text.begin(), text.end(),
+                                   [](QChar c) { return c.unicode() > 0xFF; });
+  if (beyond == text.end()) return {};
+  // A character outside the basic plane takes two units; show it whole.
+  const bool pair = beyond->isHighSurrogate() && beyond + 1 != text.end();
+  return QString(beyond, pair ? 2 : 1);
+}
+
+// The failure of the step that just failed; errno was cleared before the step began.
+QString DescribeStepFailure(const QSaveFile& file, const QString& fileName) {
+  const int errorNumber = errno;
+  const FileWriteFailure failure = ClassifyFileWriteFailure(errorNumber, file.error());
+  return DescribeFileWriteFailure(failure, fileName, file.errorString());
+}
+
+}  // namespace
+
+QString WriteLatin1File(const QString& path, const QString& text) {
+  const QFileInfo target(path);
+  const QString fileName = target.fileName();
+  if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
+    return DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond);
+  }
+  if (!target.absoluteDir().exists()) {
+    return DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName);
+  }
+  QSaveFile file(path);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) return DescribeStepFailure(file, fileName);
+  file.write(text.toLatin1());
+  errno = 0;
+  if (!file.commit()) return DescribeStepFailure(file, fileName);
+  return {};
+}
+
+}  // namespace platform

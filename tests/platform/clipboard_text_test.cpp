@@ -1,0 +1,63 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QtTest>
+
+#include "platform/clipboard_text.h"
+
+namespace {
+
+const QString kAo91 = QStringLiteral(
+    "AO-91\r\n"
+    "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\r\n"
+    "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933");
+
+}  // namespace
+
+class ClipboardTextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void givesTheTextWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("three-line ASCII set arrives unchanged") << kAo91;
+    QTest::newRow("two-line set with LF breaks") << kAo91.mid(7).replace("\r\n", "\n");
+    QTest::newRow("text far beyond 180 characters") << QString(5000, u'7');
+    QTest::newRow("Latin-1 and beyond") << QStringLiteral("\u00e9\u0416\U0001F6F0");
+    QTest::newRow("one character") << QStringLiteral("x");
+  }
+  void givesTheTextWhole() {
+    QFETCH(QString, text);
+    QGuiApplication::clipboard()->setText(text);
+    QCOMPARE(platform::ClipboardText(), text);
+  }
+
+  void stopsAtTheFirstZeroCharacter() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 abc") + QChar(u'\0') + "rest");
+    QCOMPARE(platform::ClipboardText(), QStringLiteral("1 abc"));
+  }
+
+  void pictureGivesNoText() {
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(picture);
+    QCOMPARE(platform::ClipboardText(), QString());
+  }
+
+  void emptyClipboardGivesNoText() {
+    QGuiApplication::clipboard()->setText(kAo91);
+    QGuiApplication::clipboard()->clear();
+    QCOMPARE(platform::ClipboardText(), QString());
+  }
+
+  void utf8OnlyOfferIsRead() {
+    auto* offer = new QMimeData;
+    offer->setData(QStringLiteral("text/plain;charset=utf-8"), kAo91.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(offer);
+    QCOMPARE(platform::ClipboardText(), kAo91);
+  }
+};
+
+QTEST_MAIN(ClipboardTextTest)
+#include "clipboard_text_test.moc"
