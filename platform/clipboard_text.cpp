@@ -15,9 +15,9 @@ const std::array<QString, 2> kTextFormats{QStringLiteral("text/plain"),
 
 }  // namespace
 
-QString ClipboardText() {
+std::optional<QString> ClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (data == nullptr) return {};
+  if (data == nullptr) return std::nullopt;
   // formats() asks the owner once and keeps the answer; hasText() and text() would each ask
   // again, multiplying the waits for an owner that does not answer.
   const QStringList offered = data->formats();
@@ -27,7 +27,7 @@ QString ClipboardText() {
     const qsizetype zero = text.indexOf(QChar(u'\0'));
     return zero < 0 ? text : text.left(zero);
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace platform

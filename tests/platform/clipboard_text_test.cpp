@@ -26,6 +26,7 @@ class ClipboardTextTest : public QObject {
     QTest::newRow("text far beyond 180 characters") << QString(5000, u'7');
     QTest::newRow("Latin-1 and beyond") << QStringLiteral("\u00e9\u0416\U0001F6F0");
     QTest::newRow("one character") << QStringLiteral("x");
+    QTest::newRow("an empty text is a text") << QString();
   }
   void givesTheTextWhole() {
     QFETCH(QString, text);
@@ -36,19 +37,21 @@ class ClipboardTextTest : public QObject {
   void stopsAtTheFirstZeroCharacter() {
     QGuiApplication::clipboard()->setText(QStringLiteral("1 abc") + QChar(u'\0') + "rest");
     QCOMPARE(platform::ClipboardText(), QStringLiteral("1 abc"));
+    QGuiApplication::clipboard()->setText(QChar(u'\0') + QStringLiteral("rest"));
+    QCOMPARE(platform::ClipboardText(), QString());
   }
 
   void pictureGivesNoText() {
     auto* picture = new QMimeData;
     picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
     QGuiApplication::clipboard()->setMimeData(picture);
-    QCOMPARE(platform::ClipboardText(), QString());
+    QCOMPARE(platform::ClipboardText(), std::nullopt);
   }
 
   void emptyClipboardGivesNoText() {
     QGuiApplication::clipboard()->setText(kAo91);
     QGuiApplication::clipboard()->clear();
-    QCOMPARE(platform::ClipboardText(), QString());
+    QCOMPARE(platform::ClipboardText(), std::nullopt);
   }
 
   void utf8OnlyOfferIsRead() {
