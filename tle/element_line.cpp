@@ -1,13 +1,13 @@
 #include "tle/element_line.h"
 
+#include <algorithm>  // std::find
+
 namespace tle {
 
 int LineLength(const LineBuffer& line) {
-  // The zero tail ends every stored line; the bound keeps a buffer filled by hand without
-  // its tail from being read past its end.
-  int length = 0;
-  while (length < static_cast<int>(line.size()) && line[length] != 0) ++length;
-  return length;
+  // The zero tail ends every stored line; searching the buffer, not beyond it, keeps a buffer
+  // filled by hand without its tail from being read past its end.
+  return static_cast<int>(std::find(line.begin(), line.end(), 0) - line.begin());
 }
 
 int ReadDigitRun(const LineBuffer& line, int first, int last) {

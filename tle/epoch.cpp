@@ -1,8 +1,10 @@
 #include "tle/epoch.h"
 
-#include <array>    // std::array
-#include <cstdint>  // std::int64_t
-#include <cstdio>   // std::snprintf
+#include <algorithm>    // std::copy, std::fill_n, std::max
+#include <array>        // std::array
+#include <charconv>     // std::to_chars
+#include <cstdint>      // std::int64_t
+#include <string_view>  // std::string_view
 
 namespace tle {
 namespace {
@@ -13,16 +15,24 @@ constexpr std::int64_t kFractionDenominator = 100'000'000;
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-// Formats with `format` and turns every blank into "0", as the format's padding wants.
-template <typename... Args>
-std::string FormatZeroPadded(const char* format, Args... args) {
-  std::array<char, 48> text{};  // room for three ints of any value and the separators
-  const int length = std::snprintf(text.data(), text.size(), format, args...);
-  std::string result(text.data(), static_cast<std::size_t>(length));
-  for (char& c : result) {
-    if (c == ' ') c = '0';
+// Writes `value` in at least `width` characters, filled on the left with "0": what printf's
+// "%*d" gives once its padding blanks are made zeros, as the format's fields want.
+char* WriteZeroPadded(char* out, int value, int width) {
+  std::array<char, 11> digits{};  // the sign and ten digits of any int
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  const auto length = static_cast<int>(end - digits.data());
+  out = std::fill_n(out, std::max(width - length, 0), '0');
+  return std::copy(digits.data(), end, out);
+}
+
+// Writes the three values zero-padded to their widths, with `separator` between them.
+char* WriteTriple(char* out, const std::array<int, 3>& values, const std::array<int, 3>& widths,
+                  char separator) {
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) *out++ = separator;
+    out = WriteZeroPadded(out, values[k], widths[k]);
   }
-  return result;
+  return out;
 }
 
 }  // namespace
@@ -61,8 +71,12 @@ void DecodeEpoch(const LineBuffer& line1, TleEpoch& epoch) {
 }
 
 std::string FormatEpoch(TleEpoch epoch) {
-  return FormatZeroPadded("%4d-%2d-%2d", epoch.year, epoch.month, epoch.day) + "   " +
-         FormatZeroPadded("%2d:%2d:%2d", epoch.hour, epoch.minute, epoch.second);
+  constexpr std::string_view kDateTimeGap = "   ";
+  std::array<char, 80> text{};  // room for six ints of any value, the separators and the gap
+  char* out = WriteTriple(text.data(), {epoch.year, epoch.month, epoch.day}, {4, 2, 2}, '-');
+  out = std::copy(kDateTimeGap.begin(), kDateTimeGap.end(), out);
+  out = WriteTriple(out, {epoch.hour, epoch.minute, epoch.second}, {2, 2, 2}, ':');
+  return std::string(text.data(), out);
 }
 
 }  // namespace tle

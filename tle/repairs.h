@@ -19,8 +19,8 @@ struct TleLinePositions {
 };
 
 // Line 2 is the first line that begins with "2 "; line 1 is the last line before it that
-// begins with "1 ". A line may begin at the start of the text or after a line feed.
-// Characters are compared by their low 8 bits.
+// begins with "1 ". A line may begin at the start of the text or after a line feed or a
+// carriage return. Characters are compared by their low 8 bits.
 TleLinePositions LocateTleLines(std::u16string_view text);
 
 // The five catalog-number digits to stamp.

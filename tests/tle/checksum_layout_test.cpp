@@ -3,9 +3,9 @@
 
 #include <array>        // std::array
 #include <set>          // std::multiset
-#include <utility>      // std::pair
 #include <string>       // std::string
 #include <string_view>  // std::string_view
+#include <utility>      // std::pair
 
 #include "tests/tle/tle_test_support.h"
 #include "tle/checksum.h"
@@ -61,19 +61,19 @@ std::string Lone(char c) { return std::string(1, c) + std::string(67, ' ') + "0"
 
 INSTANTIATE_TEST_SUITE_P(
     Sums, ChecksumOf,
-    testing::Values(
-        ChecksumCase{"other digit in column 69", With(kAo91Line1, 68, '4'), false, 9},
-        ChecksumCase{"letter in column 69", With(kAo91Line1, 68, 'X'), false, 9},
-        ChecksumCase{"minus counts one", Lone('-'), false, 1},
-        ChecksumCase{"plus counts nothing", Lone('+'), true, 0},
-        ChecksumCase{"letter counts nothing", Lone('Z'), true, 0},
-        ChecksumCase{"point counts nothing", Lone('.'), true, 0},
-        ChecksumCase{"high byte counts nothing", Lone('\xB9'), true, 0},
-        ChecksumCase{"digit counts its value", Lone('7'), false, 7},
-        ChecksumCase{"sum is taken modulo 10", std::string(68, '9') + "2", true, 2},
-        ChecksumCase{"column 69 is not summed", std::string(68, ' ') + "0", true, 0},
-        ChecksumCase{"68 columns give no digit", std::string(kAo91Line1.substr(0, 68)), false, -1},
-        ChecksumCase{"empty line gives no digit", "", false, -1}),
+    testing::Values(ChecksumCase{"other digit in column 69", With(kAo91Line1, 68, '4'), false, 9},
+                    ChecksumCase{"letter in column 69", With(kAo91Line1, 68, 'X'), false, 9},
+                    ChecksumCase{"minus counts one", Lone('-'), false, 1},
+                    ChecksumCase{"plus counts nothing", Lone('+'), true, 0},
+                    ChecksumCase{"letter counts nothing", Lone('Z'), true, 0},
+                    ChecksumCase{"point counts nothing", Lone('.'), true, 0},
+                    ChecksumCase{"high byte counts nothing", Lone('\xB9'), true, 0},
+                    ChecksumCase{"digit counts its value", Lone('7'), false, 7},
+                    ChecksumCase{"sum is taken modulo 10", std::string(68, '9') + "2", true, 2},
+                    ChecksumCase{"column 69 is not summed", std::string(68, ' ') + "0", true, 0},
+                    ChecksumCase{"68 columns give no digit", std::string(kAo91Line1.substr(0, 68)),
+                                 false, -1},
+                    ChecksumCase{"empty line gives no digit", "", false, -1}),
     tle_test::CaseName());
 
 TEST(Checksum, MinusSignsReplacedByPlusLowerTheSum) {
@@ -125,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"letters in numeric fields", With(kL1, 20, 'Q'), With(kL2, 28, 'k'), true},
         LayoutCase{"classification not a letter", With(kL1, 7, '7'), kL2, true},
         LayoutCase{"catalog numbers differ", kL1, With(kL2, 6, '8'), true},
-        LayoutCase{"no blank between mean motion and revolutions", kL1, With(kL2, 63, '1'),
-                   true}),
+        LayoutCase{"no blank between mean motion and revolutions", kL1, With(kL2, 63, '1'), true}),
     tle_test::CaseName());
 
 TEST(Layout, LinesMustBeExactly69Bytes) {
@@ -162,14 +161,17 @@ TEST_P(Verdict, GivesDigitsToShowAndTheVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, Verdict,
-    testing::Values(
-        VerdictCase{"AO-91 is valid", true, kL1, kL2, {9, 3, true}},
-        VerdictCase{"failed intake computes nothing", false, kL1, kL2, {-1, -1, false}},
-        VerdictCase{"column 69 changed", true, kL1, With(kL2, 68, '0'), {9, 3, false}},
-        VerdictCase{"short line shows minus one", true, kL1.substr(0, 40), kL2, {-1, 3, false}},
-        VerdictCase{"empty buffers", true, "", "", {-1, -1, false}},
-        VerdictCase{"right digits but a layout fault", true, Fitted(With(kL1, 8, 'x')), kL2,
-                    {9, 3, false}}),
+    testing::Values(VerdictCase{"AO-91 is valid", true, kL1, kL2, {9, 3, true}},
+                    VerdictCase{"failed intake computes nothing", false, kL1, kL2, {-1, -1, false}},
+                    VerdictCase{"column 69 changed", true, kL1, With(kL2, 68, '0'), {9, 3, false}},
+                    VerdictCase{
+                        "short line shows minus one", true, kL1.substr(0, 40), kL2, {-1, 3, false}},
+                    VerdictCase{"empty buffers", true, "", "", {-1, -1, false}},
+                    VerdictCase{"right digits but a layout fault",
+                                true,
+                                Fitted(With(kL1, 8, 'x')),
+                                kL2,
+                                {9, 3, false}}),
     tle_test::CaseName());
 
 TEST(Verdict, TemplateWithNoBreakSpacesIsValid) {
@@ -204,11 +206,20 @@ TEST(ColumnTables, TemplateHoldsWhatEveryRuleColumnRequires) {
     for (int index = 0; index < tle::kTleLineLength; ++index) {
       const unsigned char byte = line[index];
       switch (tle::ColumnRuleAt(lineNumber, index)) {
-        case tle::ColumnRule::kBlank: EXPECT_TRUE(byte == ' ' || byte == 0xA0); break;
-        case tle::ColumnRule::kPoint: EXPECT_EQ(byte, '.'); break;
-        case tle::ColumnRule::kMinus: EXPECT_EQ(byte, '-'); break;
-        case tle::ColumnRule::kChecksum: EXPECT_EQ(index, tle::kChecksumIndex); break;
-        case tle::ColumnRule::kNone: break;  // signs and padding may be blank too
+        case tle::ColumnRule::kBlank:
+          EXPECT_TRUE(byte == ' ' || byte == 0xA0);
+          break;
+        case tle::ColumnRule::kPoint:
+          EXPECT_EQ(byte, '.');
+          break;
+        case tle::ColumnRule::kMinus:
+          EXPECT_EQ(byte, '-');
+          break;
+        case tle::ColumnRule::kChecksum:
+          EXPECT_EQ(index, tle::kChecksumIndex);
+          break;
+        case tle::ColumnRule::kNone:
+          break;  // signs and padding may be blank too
       }
     }
   }

@@ -1,4 +1,6 @@
 // Intake: splitting the text into lines, storing element lines as bytes, and the intake flag.
+#include "tle/intake.h"
+
 #include <gtest/gtest.h>
 
 #include <string>       // std::string, std::u16string
@@ -6,7 +8,6 @@
 #include <vector>       // std::vector
 
 #include "tests/tle/tle_test_support.h"
-#include "tle/intake.h"
 #include "tle/template_set.h"
 
 namespace {
@@ -43,22 +44,21 @@ TEST_P(TextLineSourceSplit, GivesTheLinesOfTheEditBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, TextLineSourceSplit,
-    testing::Values(
-        SplitCase{"empty text is one empty line", u"", {u""}},
-        SplitCase{"text without a break is one line", u"abc", {u"abc"}},
-        SplitCase{"CR LF is one break", u"ab\r\ncd", {u"ab", u"cd"}},
-        SplitCase{"lone LF is a break", u"ab\ncd", {u"ab", u"cd"}},
-        SplitCase{"lone CR is a break", u"ab\rcd", {u"ab", u"cd"}},
-        SplitCase{"LF CR is two breaks", u"ab\n\rcd", {u"ab", u"", u"cd"}},
-        SplitCase{"CR CR LF is two breaks", u"ab\r\r\ncd", {u"ab", u"", u"cd"}},
-        SplitCase{"a final break leaves an empty last line", u"ab\r\n", {u"ab", u""}},
-        SplitCase{"a lone break is two empty lines", u"\n", {u"", u""}},
-        SplitCase{"mixed breaks", u"n\r\n1\n2\r", {u"n", u"1", u"2", u""}}),
+    testing::Values(SplitCase{"empty text is one empty line", u"", {u""}},
+                    SplitCase{"text without a break is one line", u"abc", {u"abc"}},
+                    SplitCase{"CR LF is one break", u"ab\r\ncd", {u"ab", u"cd"}},
+                    SplitCase{"lone LF is a break", u"ab\ncd", {u"ab", u"cd"}},
+                    SplitCase{"lone CR is a break", u"ab\rcd", {u"ab", u"cd"}},
+                    SplitCase{"LF CR is two breaks", u"ab\n\rcd", {u"ab", u"", u"cd"}},
+                    SplitCase{"CR CR LF is two breaks", u"ab\r\r\ncd", {u"ab", u"", u"cd"}},
+                    SplitCase{"a final break leaves an empty last line", u"ab\r\n", {u"ab", u""}},
+                    SplitCase{"a lone break is two empty lines", u"\n", {u"", u""}},
+                    SplitCase{"mixed breaks", u"n\r\n1\n2\r", {u"n", u"1", u"2", u""}}),
     tle_test::CaseName());
 
 TEST(TextLineSource, ReadsAtMostEightyUnitsOfALine) {
-  const std::u16string longLine(120, u'x');
-  const tle::TextLineSource source(longLine + u"\r\nshort");
+  const std::u16string text = std::u16string(120, u'x') + u"\r\nshort";
+  const tle::TextLineSource source(text);
   tle::LineUnits units{};
   EXPECT_EQ(source.GetLine(0, units), tle::kLineBufferUnits);
   EXPECT_EQ(source.GetLine(1, units), 5);
@@ -148,8 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kL2, u""},
         IntakeCase{"120 columns fail, first 69 kept", kL1 + std::string(51, '0') + "\r\n" + kL2,
                    false, kL1, kL2, u""},
-        IntakeCase{"name line is never length-checked", std::string(200, 'n') + "\r\n" + kL1 +
-                   "\r\n" + kL2, true, kL1, kL2, std::u16string(47, u'n')}),
+        IntakeCase{"name line is never length-checked",
+                   std::string(200, 'n') + "\r\n" + kL1 + "\r\n" + kL2, true, kL1, kL2,
+                   std::u16string(47, u'n')}),
     tle_test::CaseName());
 
 struct RefusedCase {
