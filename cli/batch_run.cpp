@@ -1,0 +1,68 @@
+#include "cli/batch_run.h"
+
+#include <string>  // std::string
+
+#include "cli/checksum_fixer.h"
+#include "cli/line_reader.h"
+#include "cli/record_grouper.h"
+#include "cli/set_check.h"
+
+namespace batch {
+namespace {
+
+void Report(std::string_view file, const Record& record, ReportWriter& report, Tally& tally) {
+  if (record.kind != RecordKind::kSet) {
+    ++tally.malformed;
+    report.WriteMalformed(file, record);
+    return;
+  }
+  const SetCheck check = CheckSet(record);
+  tally.Count(check);
+  report.WriteSet(file, record, check);
+}
+
+void Count(const Record& record, Tally& tally) {
+  if (record.kind == RecordKind::kSet) {
+    tally.Count(CheckSet(record));
+  } else {
+    ++tally.malformed;
+  }
+}
+
+}  // namespace
+
+int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report, Tally& tally) {
+  LineReader reader(source);
+  RecordGrouper grouper;
+  InputLine line;
+  Record record;
+  while (reader.Next(line)) {
+    if (grouper.Add(line, record)) Report(file, record, report, tally);
+  }
+  if (grouper.Finish(record)) Report(file, record, report, tally);
+  return reader.Error();
+}
+
+FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
+  FixResult result;
+  LineReader reader(source);
+  RecordGrouper grouper;
+  InputLine line;
+  Record record;
+  std::string scratch;
+  while (reader.Next(line)) {
+    const std::string_view fixed = line.continued ? line.text : FixChecksum(line.text, scratch);
+    if (fixed.data() != line.text.data()) ++result.linesFixed;
+    if (out) {
+      out->Write(fixed);
+      out->Write(line.ending);
+    }
+    line.text = fixed;
+    if (grouper.Add(line, record)) Count(record, tally);
+  }
+  if (grouper.Finish(record)) Count(record, tally);
+  result.readError = reader.Error();
+  return result;
+}
+
+}  // namespace batch

@@ -1,0 +1,25 @@
+#pragma once
+// The two ways the checker goes through one input: checking it, and correcting its checksums.
+
+#include <string_view>  // std::string_view
+
+#include "cli/chunk_source.h"
+#include "cli/output.h"
+#include "cli/report.h"
+
+namespace batch {
+
+// Checks every set of the input with the core, reports every set and malformed record to
+// `report` and counts them. Returns the errno of a failed read, or 0.
+int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report, Tally& tally);
+
+struct FixResult {
+  int readError = 0;         // the errno of a failed read, or 0
+  long long linesFixed = 0;  // element lines whose checksum digit changed
+};
+
+// Copies the input to `out`, when given, with every checksum digit corrected (FixChecksum) and
+// every line end kept. Counts the sets as they stand after the correction.
+FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally);
+
+}  // namespace batch

@@ -1,0 +1,42 @@
+#pragma once
+// Where the batch checker's bytes come from: an open file descriptor or any std::istream.
+
+#include <cstddef>  // std::size_t
+#include <istream>  // std::istream
+
+namespace batch {
+
+// The outcome of one read: how many bytes arrived (0 at the end of the input), or why none could.
+struct ChunkRead {
+  std::size_t count = 0;
+  int error = 0;  // an errno value; 0 when the read worked
+};
+
+class ChunkSource {
+ public:
+  virtual ~ChunkSource() = default;
+  // Reads at most `capacity` bytes into `buffer`.
+  virtual ChunkRead Read(char* buffer, std::size_t capacity) = 0;
+};
+
+// Reads a file descriptor that the caller opened and closes.
+class FdChunkSource final : public ChunkSource {
+ public:
+  explicit FdChunkSource(int fd) : m_fd(fd) {}
+  ChunkRead Read(char* buffer, std::size_t capacity) override;
+
+ private:
+  int m_fd;
+};
+
+// Reads a stream; a stream gone bad reads as an input/output error.
+class StreamChunkSource final : public ChunkSource {
+ public:
+  explicit StreamChunkSource(std::istream& stream) : m_stream(stream) {}
+  ChunkRead Read(char* buffer, std::size_t capacity) override;
+
+ private:
+  std::istream& m_stream;
+};
+
+}  // namespace batch

@@ -1,0 +1,77 @@
+#include "cli/human_report.h"
+
+#include <string>  // std::string, std::to_string
+
+#include "cli/fault_words.h"
+
+namespace batch {
+namespace {
+
+constexpr std::string_view kBold = "\x1b[1m";
+constexpr std::string_view kRed = "\x1b[1;31m";
+constexpr std::string_view kGreen = "\x1b[32m";
+constexpr std::string_view kYellow = "\x1b[1;33m";
+constexpr std::string_view kPlain = "\x1b[0m";
+
+// "1 set", "2 sets".
+std::string Count(long long count, std::string_view noun) {
+  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {
+  if (check.valid && !m_verbose) return;
+  WriteHead(file, set.firstLine, SetLabel(set, check));
+  if (check.valid) {
+    WriteMarked("VALID", kGreen);
+  } else {
+    WriteMarked("INVALID", kRed);
+  }
+  if (m_verbose) m_out.Write(", epoch " + EpochText(check));
+  m_out.Write('\n');
+  for (const std::string& fault : DescribeSetFaults(set, check)) {
+    m_out.Write("  ");
+    m_out.Write(fault);
+    m_out.Write('\n');
+  }
+}
+
+void HumanReport::WriteMalformed(std::string_view file, const Record& record) {
+  WriteHead(file, record.firstLine, DisplayName(record));
+  WriteMarked("MALFORMED", kYellow);
+  m_out.Write(": ");
+  m_out.Write(DescribeMalformed(record.kind));
+  m_out.Write('\n');
+}
+
+void HumanReport::WriteSummary(const Tally& tally) {
+  std::string summary = Count(tally.sets, "set") + ": " + std::to_string(tally.valid) +
+                        " valid, " + std::to_string(tally.invalid) + " invalid, " +
+                        Count(tally.malformed, "malformed record");
+  if (tally.unreadableFiles > 0) {
+    summary += ", " + Count(tally.unreadableFiles, "file") + " not read";
+  }
+  WriteMarked(summary, kBold);
+  m_out.Write('\n');
+}
+
+// "catalog.txt:4: ISS (ZARYA): ", the form compilers use, so that editors can jump to it.
+void HumanReport::WriteHead(std::string_view file, long long line, std::string_view label) {
+  m_out.Write(file);
+  m_out.Write(':');
+  m_out.Write(std::to_string(line));
+  m_out.Write(": ");
+  if (!label.empty()) {
+    m_out.Write(label);
+    m_out.Write(": ");
+  }
+}
+
+void HumanReport::WriteMarked(std::string_view text, std::string_view colour) {
+  if (m_colour) m_out.Write(colour);
+  m_out.Write(text);
+  if (m_colour) m_out.Write(kPlain);
+}
+
+}  // namespace batch

@@ -1,0 +1,29 @@
+#pragma once
+// The report for people: a block for every INVALID set and malformed record, then one line
+// with the counts.
+
+#include "cli/output.h"
+#include "cli/report.h"
+
+namespace batch {
+
+class HumanReport final : public ReportWriter {
+ public:
+  // `verbose` adds a line for every VALID set; `colour` marks the verdicts with ANSI colours.
+  HumanReport(FdOutput& out, bool verbose, bool colour)
+      : m_out(out), m_verbose(verbose), m_colour(colour) {}
+
+  void WriteSet(std::string_view file, const Record& set, const SetCheck& check) override;
+  void WriteMalformed(std::string_view file, const Record& record) override;
+  void WriteSummary(const Tally& tally) override;
+
+ private:
+  void WriteHead(std::string_view file, long long line, std::string_view label);
+  void WriteMarked(std::string_view text, std::string_view colour);
+
+  FdOutput& m_out;
+  bool m_verbose;
+  bool m_colour;
+};
+
+}  // namespace batch

@@ -1,0 +1,81 @@
+#include "cli/in_place.h"
+
+#include <fcntl.h>     // open, O_RDONLY, O_CLOEXEC
+#include <sys/stat.h>  // fstat, fchmod
+#include <unistd.h>    // close, fsync, unlink
+
+#include <cerrno>   // errno
+#include <climits>  // PATH_MAX
+#include <cstdio>   // std::rename
+#include <cstdlib>  // realpath, mkstemp
+#include <cstring>  // std::strerror
+
+#include "cli/batch_run.h"
+
+namespace batch {
+namespace {
+
+std::string Cause(int error) { return std::strerror(error); }
+
+// Closes a descriptor when it goes out of scope.
+class FdCloser {
+ public:
+  explicit FdCloser(int fd) : m_fd(fd) {}
+  ~FdCloser() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  FdCloser(const FdCloser&) = delete;
+  FdCloser& operator=(const FdCloser&) = delete;
+
+ private:
+  int m_fd;
+};
+
+// Writes the corrected text of `input` into the new file `temporary`, with the old file's
+// permissions, and makes it durable.
+std::string WriteCorrected(int input, const std::string& temporary, int fd, mode_t mode) {
+  FdChunkSource source(input);
+  Tally ignored;  // the first pass counted the sets
+  FdOutput out(fd);
+  const FixResult result = FixInput(source, &out, ignored);
+  if (result.readError != 0) return "cannot read it: " + Cause(result.readError);
+  if (!out.Flush()) return "cannot write " + temporary + ": " + Cause(out.Error());
+  if (::fchmod(fd, mode) != 0) return "cannot set the permissions of " + temporary;
+  if (::fsync(fd) != 0) return "cannot write " + temporary + ": " + Cause(errno);
+  return {};
+}
+
+std::string Replace(const std::string& target, int input, mode_t mode) {
+  std::string temporary = target + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return "cannot create a temporary file beside it: " + Cause(errno);
+  std::string failure = WriteCorrected(input, temporary, fd, mode);
+  if (::close(fd) != 0 && failure.empty()) failure = "cannot write " + temporary + ": " + Cause(errno);
+  if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0) {
+    failure = "cannot replace it: " + Cause(errno);
+  }
+  if (!failure.empty()) ::unlink(temporary.c_str());
+  return failure;
+}
+
+}  // namespace
+
+std::string FixInPlace(const std::string& path, Tally& tally) {
+  char resolved[PATH_MAX];
+  if (!::realpath(path.c_str(), resolved)) return "cannot open it: " + Cause(errno);
+  const int input = ::open(resolved, O_RDONLY | O_CLOEXEC);
+  if (input < 0) return "cannot open it: " + Cause(errno);
+  FdCloser closer(input);
+  struct stat status {};
+  if (::fstat(input, &status) != 0) return "cannot read it: " + Cause(errno);
+  if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+
+  FdChunkSource firstPass(input);
+  const FixResult result = FixInput(firstPass, nullptr, tally);
+  if (result.readError != 0) return "cannot read it: " + Cause(result.readError);
+  if (result.linesFixed == 0) return {};
+  if (::lseek(input, 0, SEEK_SET) != 0) return "cannot read it again: " + Cause(errno);
+  return Replace(resolved, input, status.st_mode & 07777);
+}
+
+}  // namespace batch

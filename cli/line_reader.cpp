@@ -1,0 +1,65 @@
+#include "cli/line_reader.h"
+
+#include <cstring>  // std::memchr, std::memmove
+
+namespace batch {
+namespace {
+
+// Room for several pieces, so that refilling moves little and reads much at a time.
+constexpr std::size_t kPiecesPerBuffer = 4;
+
+}  // namespace
+
+LineReader::LineReader(ChunkSource& source, std::size_t pieceBytes)
+    : m_source(source), m_pieceBytes(pieceBytes), m_buffer(pieceBytes * kPiecesPerBuffer + 1) {}
+
+bool LineReader::Next(InputLine& line) {
+  for (;;) {
+    const std::size_t available = m_end - m_begin;
+    const std::size_t searched = available < m_pieceBytes + 1 ? available : m_pieceBytes + 1;
+    const char* start = m_buffer.data() + m_begin;
+    if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', searched))) {
+      const auto textBytes = static_cast<std::size_t>(lf - start);
+      const bool crlf = textBytes > 0 && lf[-1] == '\r';
+      Emit(line, textBytes - (crlf ? 1 : 0), crlf ? 2 : 1, false);
+      return true;
+    }
+    if (available > m_pieceBytes) {
+      Emit(line, m_pieceBytes, 0, true);
+      return true;
+    }
+    if (m_atEnd) {
+      if (available == 0 || m_error != 0) return false;  // a line cut off by a failed read is lost
+      Emit(line, available, 0, false);
+      return true;
+    }
+    if (!Refill()) m_atEnd = true;
+  }
+}
+
+void LineReader::Emit(InputLine& line, std::size_t textBytes, std::size_t endingBytes, bool cut) {
+  const char* start = m_buffer.data() + m_begin;
+  line.text = std::string_view(start, textBytes);
+  line.ending = std::string_view(start + textBytes, endingBytes);
+  line.number = m_lineNumber;
+  line.continued = m_inCutLine;
+  line.cut = cut;
+  m_begin += textBytes + endingBytes;
+  m_inCutLine = cut;
+  if (!cut) ++m_lineNumber;
+}
+
+// Moves the unread bytes to the front and reads more behind them; false at the end of the
+// input or on a failed read.
+bool LineReader::Refill() {
+  const std::size_t unread = m_end - m_begin;
+  if (m_begin > 0) std::memmove(m_buffer.data(), m_buffer.data() + m_begin, unread);
+  m_begin = 0;
+  m_end = unread;
+  const ChunkRead read = m_source.Read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+  m_end += read.count;
+  m_error = read.error;
+  return read.count > 0 && read.error == 0;
+}
+
+}  // namespace batch

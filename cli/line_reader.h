@@ -1,0 +1,53 @@
+#pragma once
+// Splits a stream of bytes into lines without ever holding more than a fixed window of it, so
+// that a file of any size is read in the same memory.
+
+#include <cstddef>      // std::size_t
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
+
+#include "cli/chunk_source.h"
+
+namespace batch {
+
+// One line, or one piece of a line too long to hold whole. The views stay valid until the
+// next call of LineReader::Next.
+struct InputLine {
+  std::string_view text;    // the line's characters, without its line end
+  std::string_view ending;  // "\n" or "\r\n"; empty at the end of the input and inside a line
+  long long number = 0;     // counted from 1; every piece of a line has the line's number
+  bool continued = false;   // a later piece of a line that was cut
+  bool cut = false;         // more pieces of this line follow
+};
+
+// Lines end at LF or CR LF; a CR anywhere else belongs to the line. A last line without a line
+// end is a line too.
+class LineReader {
+ public:
+  static constexpr std::size_t kDefaultPieceBytes = 64 * 1024;
+
+  // A line of more than `pieceBytes` bytes comes in pieces of that size.
+  explicit LineReader(ChunkSource& source, std::size_t pieceBytes = kDefaultPieceBytes);
+
+  // The next line or piece; false at the end of the input or after a failed read.
+  bool Next(InputLine& line);
+
+  // The errno value of a failed read, or 0.
+  int Error() const { return m_error; }
+
+ private:
+  void Emit(InputLine& line, std::size_t textBytes, std::size_t endingBytes, bool cut);
+  bool Refill();
+
+  ChunkSource& m_source;
+  std::size_t m_pieceBytes;
+  std::vector<char> m_buffer;
+  std::size_t m_begin = 0;  // the first byte not yet handed out
+  std::size_t m_end = 0;    // the end of the bytes read
+  bool m_atEnd = false;
+  int m_error = 0;
+  long long m_lineNumber = 1;
+  bool m_inCutLine = false;
+};
+
+}  // namespace batch

@@ -1,0 +1,139 @@
+// quorvel-check: the checks of the Quorvel dialog for whole catalogs, from the command line.
+
+#include <fcntl.h>   // open, O_RDONLY, O_CLOEXEC
+#include <unistd.h>  // close, isatty, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO
+
+#include <cerrno>   // errno
+#include <cstdlib>  // std::getenv
+#include <cstring>  // std::strerror, std::strcmp
+#include <memory>   // std::unique_ptr
+#include <string>   // std::string
+
+#include "cli/batch_run.h"
+#include "cli/human_report.h"
+#include "cli/in_place.h"
+#include "cli/options.h"
+#include "cli/tsv_report.h"
+
+namespace batch {
+namespace {
+
+constexpr int kAllValid = 0;
+constexpr int kFaultsFound = 1;
+constexpr int kTrouble = 2;
+
+constexpr std::string_view kStandardInput = "-";
+
+// Messages go to standard error; what is already in the report goes out first, so that the
+// two stay in order on a terminal.
+void Complain(FdOutput& out, const std::string& message) {
+  out.Flush();
+  FdOutput errors(STDERR_FILENO);
+  errors.Write("quorvel-check: " + message + "\n");
+}
+
+std::string Quoted(const std::string& file) {
+  return file == kStandardInput ? "standard input" : "'" + file + "'";
+}
+
+void CountFailure(FdOutput& out, Tally& tally, const std::string& message) {
+  ++tally.unreadableFiles;
+  Complain(out, message);
+}
+
+void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file, int error) {
+  if (error != 0) CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + std::strerror(error));
+}
+
+// Runs `work` on a descriptor open for the file (standard input for "-"); returns its errno.
+template <typename Work>
+int WithInput(const std::string& file, Work work) {
+  if (file == kStandardInput) return work(STDIN_FILENO);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = work(fd);
+  ::close(fd);
+  return error;
+}
+
+bool WantColour(ColourMode mode) {
+  if (mode != ColourMode::kAuto) return mode == ColourMode::kAlways;
+  const char* term = std::getenv("TERM");
+  const char* noColour = std::getenv("NO_COLOR");
+  return ::isatty(STDOUT_FILENO) && !(noColour && *noColour) &&
+         !(term && std::strcmp(term, "dumb") == 0);
+}
+
+std::unique_ptr<ReportWriter> MakeReport(const Options& options, FdOutput& out) {
+  if (options.format == ReportFormat::kTsv) return std::make_unique<TsvReport>(out);
+  return std::make_unique<HumanReport>(out, options.verbose, WantColour(options.colour));
+}
+
+// Each file in turn; a file that cannot be read is named, and the others are still done.
+void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
+  const std::unique_ptr<ReportWriter> report = MakeReport(options, out);
+  const bool tsv = options.format == ReportFormat::kTsv;
+  for (const std::string& file : options.files) {
+    const std::string shown =
+        file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
+    const int error = WithInput(file, [&](int fd) {
+      FdChunkSource source(fd);
+      return CheckInput(source, shown, *report, tally);
+    });
+    CountReadFailure(out, tally, file, error);
+  }
+  report->WriteSummary(tally);
+}
+
+void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
+  for (const std::string& file : options.files) {
+    if (options.inPlace) {
+      const std::string failure = FixInPlace(file, tally);
+      if (!failure.empty()) CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + failure);
+      continue;
+    }
+    const int error = WithInput(file, [&](int fd) {
+      FdChunkSource source(fd);
+      return FixInput(source, &out, tally).readError;
+    });
+    CountReadFailure(out, tally, file, error);
+  }
+}
+
+int Run(const Options& options, FdOutput& out) {
+  Tally tally;
+  if (options.fixChecksums) {
+    FixFiles(options, out, tally);
+  } else {
+    CheckFiles(options, out, tally);
+  }
+  if (!out.Flush()) {
+    Complain(out, std::string("cannot write standard output: ") + std::strerror(out.Error()));
+    return kTrouble;
+  }
+  if (tally.unreadableFiles > 0) return kTrouble;
+  return tally.invalid > 0 || tally.malformed > 0 ? kFaultsFound : kAllValid;
+}
+
+int Main(const std::vector<std::string_view>& arguments) {
+  Options options;
+  const std::string failure = ParseOptions(arguments, options);
+  FdOutput out(STDOUT_FILENO);
+  if (!failure.empty()) {
+    Complain(out, failure + "\nTry 'quorvel-check --help' for more information.");
+    return kTrouble;
+  }
+  if (options.help || options.version) {
+    out.Write(options.help ? HelpText() : "quorvel-check (Quorvel) " QUORVEL_VERSION "\n");
+    return out.Flush() ? kAllValid : kTrouble;
+  }
+  if (options.files.empty()) options.files.emplace_back(kStandardInput);
+  return Run(options, out);
+}
+
+}  // namespace
+}  // namespace batch
+
+int main(int argc, char** argv) {
+  return batch::Main(std::vector<std::string_view>(argv + 1, argv + argc));
+}

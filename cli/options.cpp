@@ -1,0 +1,140 @@
+#include "cli/options.h"
+
+#include <optional>  // std::optional
+
+namespace batch {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: quorvel-check [OPTION]... [FILE]...\n"
+    "Check the NORAD two-line element sets in each FILE, as the Quorvel dialog checks one:\n"
+    "both checksum digits, the column layout, the verdict VALID or INVALID, the epoch.\n"
+    "With no FILE, or where FILE is -, read standard input.\n"
+    "\n"
+    "A set is a line that begins with \"1 \" followed by a line that begins with \"2 \", with\n"
+    "the line before it as its name when that line is neither an element line nor blank.\n"
+    "Blank lines may stand between sets; lines that begin with \"#\" are skipped. Any other\n"
+    "line is reported as a malformed record. Lines end in LF or CR LF. A line that is valid\n"
+    "UTF-8 is read as UTF-8, any other line one byte per character.\n"
+    "\n"
+    "  -v, --verbose        also list the VALID sets, with their epochs\n"
+    "      --format=FORMAT  'text' (the default): every INVALID set and malformed record\n"
+    "                       with its faults, then the counts; 'tsv': one row per set or\n"
+    "                       record, with the columns file, line, name, catalog1, catalog2,\n"
+    "                       sum1, sum2, verdict, epoch\n"
+    "      --color[=WHEN]   colour the text report: 'auto' (the default: when standard\n"
+    "                       output is a terminal), 'always' or 'never'\n"
+    "      --fix-checksums  write the input to standard output with the checksum digit of\n"
+    "                       every element line of 69 characters corrected, and nothing else\n"
+    "                       changed\n"
+    "      --in-place       with --fix-checksums: rewrite each FILE instead; a file that\n"
+    "                       needs no correction is left untouched\n"
+    "  -h, --help           show this help and exit\n"
+    "      --version        show the version and exit\n"
+    "\n"
+    "Exit status: 0 when every set is VALID, 1 when a set is INVALID or a record malformed\n"
+    "(with --fix-checksums: after the correction), 2 for a wrong command line or a file that\n"
+    "could not be read or written.\n";
+
+// The value of "--name=value", or of "--name value" (taking the next argument); nothing when
+// `argument` is another option.
+std::optional<std::string_view> ValueOf(std::string_view name, std::string_view argument,
+                                        const std::vector<std::string_view>& arguments,
+                                        std::size_t& index) {
+  if (argument.substr(0, name.size()) != name) return std::nullopt;
+  const std::string_view rest = argument.substr(name.size());
+  if (rest.empty() && index + 1 < arguments.size()) return arguments[++index];
+  if (rest.size() > 1 && rest[0] == '=') return rest.substr(1);
+  return std::nullopt;
+}
+
+std::string ParseFormat(std::string_view value, Options& options) {
+  if (value == "text") {
+    options.format = ReportFormat::kText;
+  } else if (value == "tsv") {
+    options.format = ReportFormat::kTsv;
+  } else {
+    return "unknown report format '" + std::string(value) + "' (use 'text' or 'tsv')";
+  }
+  return {};
+}
+
+std::string ParseColour(std::string_view value, Options& options) {
+  if (value == "auto") {
+    options.colour = ColourMode::kAuto;
+  } else if (value == "always") {
+    options.colour = ColourMode::kAlways;
+  } else if (value == "never") {
+    options.colour = ColourMode::kNever;
+  } else {
+    return "unknown colour mode '" + std::string(value) + "' (use 'auto', 'always' or 'never')";
+  }
+  return {};
+}
+
+// Options that take no value; false when `argument` is none of them.
+bool ParseSwitch(std::string_view argument, Options& options) {
+  if (argument == "-v" || argument == "--verbose") {
+    options.verbose = true;
+  } else if (argument == "--fix-checksums") {
+    options.fixChecksums = true;
+  } else if (argument == "--in-place") {
+    options.inPlace = true;
+  } else if (argument == "-h" || argument == "--help") {
+    options.help = true;
+  } else if (argument == "--version") {
+    options.version = true;
+  } else if (argument == "--color") {
+    options.colour = ColourMode::kAlways;  // as ls and grep read a bare --color
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string ParseOption(const std::vector<std::string_view>& arguments, std::size_t& index,
+                        Options& options) {
+  const std::string_view argument = arguments[index];
+  if (ParseSwitch(argument, options)) return {};
+  if (argument.substr(0, 8) == "--color=") return ParseColour(argument.substr(8), options);
+  if (const auto value = ValueOf("--format", argument, arguments, index)) {
+    return ParseFormat(*value, options);
+  }
+  if (argument == "--format") return "--format needs a value: 'text' or 'tsv'";
+  return "unknown option '" + std::string(argument) + "'";
+}
+
+// Combinations that would mix the corrected text with a report, or rewrite what cannot be.
+std::string CheckCombination(const Options& options) {
+  if (options.inPlace && !options.fixChecksums) return "--in-place needs --fix-checksums";
+  if (options.fixChecksums && options.format == ReportFormat::kTsv) {
+    return "--fix-checksums writes the corrected text, not a report: leave out --format";
+  }
+  if (!options.inPlace) return {};
+  if (options.files.empty()) return "--in-place needs files to rewrite";
+  for (const std::string& file : options.files) {
+    if (file == "-") return "--in-place cannot rewrite standard input";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ParseOptions(const std::vector<std::string_view>& arguments, Options& options) {
+  bool onlyFiles = false;
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string_view argument = arguments[index];
+    if (onlyFiles || argument == "-" || argument.empty() || argument[0] != '-') {
+      options.files.emplace_back(argument);
+    } else if (argument == "--") {
+      onlyFiles = true;
+    } else if (std::string failure = ParseOption(arguments, index, options); !failure.empty()) {
+      return failure;
+    }
+  }
+  return CheckCombination(options);
+}
+
+std::string_view HelpText() { return kHelp; }
+
+}  // namespace batch

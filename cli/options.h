@@ -1,0 +1,31 @@
+#pragma once
+// The command line of quorvel-check.
+
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
+
+namespace batch {
+
+enum class ReportFormat { kText, kTsv };
+enum class ColourMode { kAuto, kAlways, kNever };
+
+struct Options {
+  ReportFormat format = ReportFormat::kText;
+  ColourMode colour = ColourMode::kAuto;
+  bool verbose = false;
+  bool fixChecksums = false;
+  bool inPlace = false;
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> files;  // "-" stands for standard input; none means standard input
+};
+
+// Reads the arguments after the program's name. Returns an empty text, or what is wrong with
+// them in words.
+std::string ParseOptions(const std::vector<std::string_view>& arguments, Options& options);
+
+// The text of --help.
+std::string_view HelpText();
+
+}  // namespace batch

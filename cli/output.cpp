@@ -1,0 +1,55 @@
+#include "cli/output.h"
+
+#include <unistd.h>  // write
+
+#include <cerrno>   // errno, EINTR
+#include <cstring>  // std::memcpy
+
+namespace batch {
+namespace {
+
+constexpr std::size_t kBufferBytes = 256 * 1024;
+
+}  // namespace
+
+FdOutput::FdOutput(int fd) : m_fd(fd), m_buffer(kBufferBytes) {}
+
+// What was not flushed on purpose is still written; a failure then can no longer be reported.
+FdOutput::~FdOutput() { Flush(); }
+
+void FdOutput::Write(std::string_view bytes) {
+  if (m_used + bytes.size() > m_buffer.size()) {
+    Flush();
+    if (bytes.size() > m_buffer.size()) {
+      WriteThrough(bytes);
+      return;
+    }
+  }
+  std::memcpy(m_buffer.data() + m_used, bytes.data(), bytes.size());
+  m_used += bytes.size();
+}
+
+void FdOutput::Write(char byte) {
+  if (m_used == m_buffer.size()) Flush();
+  m_buffer[m_used++] = byte;
+}
+
+bool FdOutput::Flush() {
+  WriteThrough(std::string_view(m_buffer.data(), m_used));
+  m_used = 0;
+  return m_error == 0;
+}
+
+// After the first failure nothing more is written.
+void FdOutput::WriteThrough(std::string_view bytes) {
+  while (!bytes.empty() && m_error == 0) {
+    const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno != EINTR) {
+      m_error = errno;
+    }
+  }
+}
+
+}  // namespace batch

@@ -1,0 +1,35 @@
+#pragma once
+// What the checker tells about the sets and records it found, in one of its report formats.
+
+#include <string_view>  // std::string_view
+
+#include "cli/record_grouper.h"
+#include "cli/set_check.h"
+
+namespace batch {
+
+struct Tally {
+  long long sets = 0;
+  long long valid = 0;
+  long long invalid = 0;
+  long long malformed = 0;
+  int unreadableFiles = 0;
+
+  void Count(const SetCheck& check) {
+    ++sets;
+    ++(check.valid ? valid : invalid);
+  }
+};
+
+class ReportWriter {
+ public:
+  virtual ~ReportWriter() = default;
+  // Called once for every set, after the core has checked it; `file` is the input's name.
+  virtual void WriteSet(std::string_view file, const Record& set, const SetCheck& check) = 0;
+  // Called once for every malformed record.
+  virtual void WriteMalformed(std::string_view file, const Record& record) = 0;
+  // Called once after the last input.
+  virtual void WriteSummary(const Tally& tally) = 0;
+};
+
+}  // namespace batch

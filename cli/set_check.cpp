@@ -1,0 +1,67 @@
+#include "cli/set_check.h"
+
+#include "tle/catalog_number.h"
+#include "tle/checksum.h"
+#include "tle/epoch.h"
+#include "tle/intake.h"
+#include "tle/verdict.h"
+
+namespace batch {
+namespace {
+
+bool HasLineLength(const LineCharacters& line) { return line.length == tle::kTleLineLength; }
+
+void Store(const LineCharacters& line, tle::LineBuffer& target) {
+  tle::StoreElementLine(target, line.units.data(), line.stored);
+}
+
+// Where the intake failed, the dialog computes no digit at all; a report still gives the digit
+// of each line that is 69 characters long.
+int DigitOfLine(const LineCharacters& line, const tle::LineBuffer& buffer) {
+  int digit = -1;
+  if (HasLineLength(line)) tle::ComputeLineChecksum(buffer, digit);
+  return digit;
+}
+
+}  // namespace
+
+SetCheck CheckSet(const Record& set) {
+  SetCheck check;
+  Store(set.line1, check.line1);
+  Store(set.line2, check.line2);
+  check.linesOk = HasLineLength(set.line1) && HasLineLength(set.line2);
+  const tle::TleVerdict verdict = tle::JudgeElementSet(check.linesOk, check.line1, check.line2);
+  check.valid = verdict.valid;
+  check.sum1 = check.linesOk ? verdict.digit1 : DigitOfLine(set.line1, check.line1);
+  check.sum2 = check.linesOk ? verdict.digit2 : DigitOfLine(set.line2, check.line2);
+  return check;
+}
+
+std::string EpochText(const SetCheck& check) {
+  tle::TleEpoch epoch;
+  tle::DecodeEpoch(check.line1, epoch);
+  return tle::FormatEpoch(epoch);
+}
+
+std::string Printable(std::string_view text) {
+  std::string printable(text);
+  for (char& c : printable) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return printable;
+}
+
+std::string DisplayName(const Record& record) {
+  if (!record.hasName) return std::string();
+  const std::string_view name = record.name;
+  const std::size_t last = name.find_last_not_of(" \t");
+  return Printable(name.substr(0, last == std::string_view::npos ? 0 : last + 1));
+}
+
+std::string SetLabel(const Record& set, const SetCheck& check) {
+  std::string name = DisplayName(set);
+  if (!name.empty()) return name;
+  return "catalog number " + std::to_string(tle::LineCatalogNumber(check.line1));
+}
+
+}  // namespace batch

@@ -1,0 +1,37 @@
+#pragma once
+// Runs the element-set core on one set, as the dialog does on the same two or three lines.
+
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+
+#include "cli/record_grouper.h"
+#include "tle/element_line.h"
+
+namespace batch {
+
+struct SetCheck {
+  tle::LineBuffer line1{};
+  tle::LineBuffer line2{};
+  bool linesOk = false;  // the intake flag: both element lines exactly 69 characters long
+  int sum1 = -1;         // the computed checksum digits; -1 for a line not 69 characters long
+  int sum2 = -1;
+  bool valid = false;
+};
+
+// Intake, both checksum digits and the verdict of a set.
+SetCheck CheckSet(const Record& set);
+
+// The epoch of the set's line 1 as the dialog shows it: "2018-01-04   12:13:27".
+std::string EpochText(const SetCheck& check);
+
+// The name that a report gives a set: its name, or else its catalog number.
+std::string SetLabel(const Record& set, const SetCheck& check);
+
+// A text fit to print in a report: every control character a blank, so that a name can neither
+// split a report's row nor steer a terminal.
+std::string Printable(std::string_view text);
+
+// The record's name line, printable and without trailing blanks; empty when it has none.
+std::string DisplayName(const Record& record);
+
+}  // namespace batch

@@ -1,0 +1,44 @@
+#include "cli/tsv_report.h"
+
+#include <charconv>  // std::to_chars
+
+#include "tle/catalog_number.h"
+
+namespace batch {
+
+TsvReport::TsvReport(FdOutput& out) : m_out(out) {
+  m_out.Write("file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n");
+}
+
+void TsvReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {
+  WriteField(file);
+  WriteField(set.firstLine);
+  WriteField(DisplayName(set));
+  WriteField(tle::LineCatalogNumber(check.line1));
+  WriteField(tle::LineCatalogNumber(check.line2));
+  WriteField(check.sum1);
+  WriteField(check.sum2);
+  WriteField(check.valid ? "VALID" : "INVALID");
+  m_out.Write(EpochText(check));
+  m_out.Write('\n');
+}
+
+void TsvReport::WriteMalformed(std::string_view file, const Record& record) {
+  WriteField(file);
+  WriteField(record.firstLine);
+  WriteField(DisplayName(record));
+  m_out.Write("\t\t\t\tMALFORMED\t\n");
+}
+
+void TsvReport::WriteField(std::string_view text) {
+  m_out.Write(text);
+  m_out.Write('\t');
+}
+
+void TsvReport::WriteField(long long number) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, number);
+  WriteField(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+}  // namespace batch
