@@ -35,11 +35,10 @@ int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report,
   LineReader reader(source);
   RecordGrouper grouper;
   InputLine line;
-  Record record;
   while (reader.Next(line)) {
-    if (grouper.Add(line, record)) Report(file, record, report, tally);
+    if (const Record* record = grouper.Add(line)) Report(file, *record, report, tally);
   }
-  if (grouper.Finish(record)) Report(file, record, report, tally);
+  if (const Record* record = grouper.Finish()) Report(file, *record, report, tally);
   return reader.Error();
 }
 
@@ -48,7 +47,6 @@ FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
   LineReader reader(source);
   RecordGrouper grouper;
   InputLine line;
-  Record record;
   std::string scratch;
   while (reader.Next(line)) {
     const std::string_view fixed = line.continued ? line.text : FixChecksum(line.text, scratch);
@@ -58,9 +56,9 @@ FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
       out->Write(line.ending);
     }
     line.text = fixed;
-    if (grouper.Add(line, record)) Count(record, tally);
+    if (const Record* record = grouper.Add(line)) Count(*record, tally);
   }
-  if (grouper.Finish(record)) Count(record, tally);
+  if (const Record* record = grouper.Finish()) Count(*record, tally);
   result.readError = reader.Error();
   return result;
 }

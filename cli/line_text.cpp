@@ -1,5 +1,7 @@
 #include "cli/line_text.h"
 
+#include <algorithm>  // std::min
+
 namespace batch {
 namespace {
 
@@ -47,10 +49,14 @@ void Keep(LineCharacters& line, char16_t unit) {
   ++line.length;
 }
 
+// One unit per byte; a plain loop, as most lines take this way.
 void DecodeBytes(std::string_view text, LineCharacters& line) {
-  line.stored = 0;
-  line.length = 0;
-  for (const char c : text) Keep(line, static_cast<unsigned char>(c));
+  const std::size_t stored = std::min<std::size_t>(text.size(), line.units.size());
+  for (std::size_t index = 0; index < stored; ++index) {
+    line.units[index] = static_cast<unsigned char>(text[index]);
+  }
+  line.stored = static_cast<int>(stored);
+  line.length = static_cast<long long>(text.size());
 }
 
 // False, with `line` half written, when the text is not well-formed UTF-8.

@@ -1,7 +1,5 @@
 #include "cli/record_grouper.h"
 
-#include <utility>  // std::swap
-
 namespace batch {
 namespace {
 
@@ -12,83 +10,83 @@ void TakeElementLine(const InputLine& line, LineCharacters& target) {
 
 }  // namespace
 
-bool RecordGrouper::Add(const InputLine& line, Record& record) {
-  if (line.continued) return false;
+const Record* RecordGrouper::Add(const InputLine& line) {
+  if (line.continued) return nullptr;
   const LineKind kind = ClassifyLine(line.text);
-  if (kind == LineKind::kComment) return false;
+  if (kind == LineKind::kComment) return nullptr;
   switch (m_open) {
-    case Open::kName: return AddToName(line, kind, record);
-    case Open::kLine1: return AddToLine1(line, kind, record);
+    case Open::kName: return AddToName(line, kind);
+    case Open::kLine1: return AddToLine1(line, kind);
     case Open::kNothing: break;
   }
-  return Start(line, kind, record);
+  return Start(line, kind);
 }
 
-bool RecordGrouper::Finish(Record& record) {
+const Record* RecordGrouper::Finish() {
   switch (m_open) {
-    case Open::kName: return Close(RecordKind::kStrayText, record);
-    case Open::kLine1: return Close(RecordKind::kLoneLine1, record);
+    case Open::kName: return Close(RecordKind::kStrayText);
+    case Open::kLine1: return Close(RecordKind::kLoneLine1);
     case Open::kNothing: break;
   }
-  return false;
+  return nullptr;
 }
 
 // The name line waits for a line 1; a line 2 takes it as the name of its malformed record.
-bool RecordGrouper::AddToName(const InputLine& line, LineKind kind, Record& record) {
+const Record* RecordGrouper::AddToName(const InputLine& line, LineKind kind) {
   if (kind == LineKind::kElement1) {
-    m_record.hasName = true;
-    TakeElementLine(line, m_record.line1);
+    Current().hasName = true;
+    TakeElementLine(line, Current().line1);
     m_open = Open::kLine1;
-    return false;
+    return nullptr;
   }
   if (kind == LineKind::kElement2) {
-    m_record.hasName = true;
-    TakeElementLine(line, m_record.line2);
-    return Close(RecordKind::kLoneLine2, record);
+    Current().hasName = true;
+    TakeElementLine(line, Current().line2);
+    return Close(RecordKind::kLoneLine2);
   }
-  Close(RecordKind::kStrayText, record);
-  Start(line, kind, record);  // opens a record at most, closes none
-  return true;
+  const Record* stray = Close(RecordKind::kStrayText);
+  Start(line, kind);  // a blank line or text: opens a record at most, closes none
+  return stray;
 }
 
-bool RecordGrouper::AddToLine1(const InputLine& line, LineKind kind, Record& record) {
+const Record* RecordGrouper::AddToLine1(const InputLine& line, LineKind kind) {
   if (kind == LineKind::kElement2) {
-    TakeElementLine(line, m_record.line2);
-    return Close(RecordKind::kSet, record);
+    TakeElementLine(line, Current().line2);
+    return Close(RecordKind::kSet);
   }
-  Close(RecordKind::kLoneLine1, record);
-  Start(line, kind, record);
-  return true;
+  const Record* lone = Close(RecordKind::kLoneLine1);
+  Start(line, kind);  // a line 1, a blank line or text: opens a record at most, closes none
+  return lone;
 }
 
-bool RecordGrouper::Start(const InputLine& line, LineKind kind, Record& record) {
-  m_record.firstLine = line.number;
-  m_record.hasName = false;
+const Record* RecordGrouper::Start(const InputLine& line, LineKind kind) {
+  Record& record = Current();
+  record.firstLine = line.number;
+  record.hasName = false;
   switch (kind) {
     case LineKind::kElement1:
-      TakeElementLine(line, m_record.line1);
+      TakeElementLine(line, record.line1);
       m_open = Open::kLine1;
-      return false;
+      return nullptr;
     case LineKind::kElement2:
-      TakeElementLine(line, m_record.line2);
-      return Close(RecordKind::kLoneLine2, record);
+      TakeElementLine(line, record.line2);
+      return Close(RecordKind::kLoneLine2);
     case LineKind::kText:
-      m_record.name.assign(line.text);
+      record.name.assign(line.text);
       m_open = Open::kName;
-      return false;
+      return nullptr;
     case LineKind::kBlank:
     case LineKind::kComment: break;
   }
-  return false;
+  return nullptr;
 }
 
-// Hands the record in progress to the caller; the caller's old record becomes the storage of
-// the next one, so that the buffers of both are reused.
-bool RecordGrouper::Close(RecordKind kind, Record& record) {
-  m_record.kind = kind;
-  std::swap(m_record, record);
+const Record* RecordGrouper::Close(RecordKind kind) {
+  Record& record = Current();
+  record.kind = kind;
+  m_current = 1 - m_current;
   m_open = Open::kNothing;
-  return true;
+  return &record;
 }
 
 }  // namespace batch

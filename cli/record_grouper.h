@@ -8,6 +8,7 @@
 // line 1 with no line 2 after it, a line 2 with no line 1 before it (each with the name line
 // before it, if any), or stray text.
 
+#include <array>   // std::array
 #include <string>  // std::string
 
 #include "cli/line_reader.h"
@@ -28,23 +29,27 @@ struct Record {
 
 class RecordGrouper {
  public:
-  // Takes the next line of the input; true when that completes a record, which is then in
-  // `record`. Later pieces of a cut line are skipped.
-  bool Add(const InputLine& line, Record& record);
+  // Takes the next line of the input and returns the record that it completes, or nullptr.
+  // The record stays valid until the next call. Later pieces of a cut line are skipped.
+  const Record* Add(const InputLine& line);
 
-  // At the end of the input: true when a record was still open; it is then in `record`.
-  bool Finish(Record& record);
+  // At the end of the input: the record still open, or nullptr.
+  const Record* Finish();
 
  private:
   enum class Open { kNothing, kName, kLine1 };
 
-  bool AddToName(const InputLine& line, LineKind kind, Record& record);
-  bool AddToLine1(const InputLine& line, LineKind kind, Record& record);
-  bool Start(const InputLine& line, LineKind kind, Record& record);
-  bool Close(RecordKind kind, Record& record);
+  const Record* AddToName(const InputLine& line, LineKind kind);
+  const Record* AddToLine1(const InputLine& line, LineKind kind);
+  const Record* Start(const InputLine& line, LineKind kind);
+  const Record* Close(RecordKind kind);
+  Record& Current() { return m_records[m_current]; }
 
   Open m_open = Open::kNothing;
-  Record m_record;  // the record in progress
+  // The record in progress, and the one handed out last; they swap roles at every record, so
+  // that no line is copied twice and no buffer allocated again.
+  std::array<Record, 2> m_records;
+  std::size_t m_current = 0;
 };
 
 }  // namespace batch

@@ -1,0 +1,104 @@
+#include "batch_support.h"
+
+#include <cstdlib>     // mkdtemp
+#include <filesystem>  // std::filesystem
+#include <fstream>     // std::ifstream, std::ofstream
+#include <iterator>    // std::istreambuf_iterator
+#include <sstream>     // std::istringstream
+#include <stdexcept>   // std::runtime_error
+
+#include "cli/batch_run.h"
+#include "cli/human_report.h"
+#include "cli/tsv_report.h"
+#include "tle/template_set.h"
+
+namespace batch::testing {
+
+CapturedOutput::CapturedOutput() : m_file(std::tmpfile()), m_out(fileno(m_file)) {}
+
+CapturedOutput::~CapturedOutput() { std::fclose(m_file); }
+
+std::string CapturedOutput::Text() {
+  m_out.Flush();
+  std::rewind(m_file);
+  std::string text;
+  for (int c = std::fgetc(m_file); c != EOF; c = std::fgetc(m_file)) text += static_cast<char>(c);
+  return text;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-check-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+  m_path = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string TempDir::Path(std::string_view name) const { return m_path + "/" + std::string(name); }
+
+std::string TempDir::Write(std::string_view name, std::string_view bytes) const {
+  const std::string path = Path(name);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::string TempDir::Read(std::string_view name) const {
+  std::ifstream file(Path(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string Ao91Line(int lineNumber) {
+  const tle::LineBuffer& bytes = lineNumber == 1 ? tle::kTemplateLine1 : tle::kTemplateLine2;
+  std::string line(bytes.begin(), bytes.begin() + tle::kTleLineLength);
+  for (char& c : line) {
+    if (c == '\xA0') c = ' ';
+  }
+  return line;
+}
+
+std::string WithCharacter(std::string line, int column, char character) {
+  line.at(static_cast<std::size_t>(column - 1)) = character;
+  return line;
+}
+
+namespace {
+
+std::string Report(std::string_view input, ReportWriter& report, CapturedOutput& output,
+                   Tally* tally) {
+  std::istringstream stream{std::string(input)};
+  StreamChunkSource source(stream);
+  Tally counts;
+  CheckInput(source, "in.tle", report, counts);
+  report.WriteSummary(counts);
+  if (tally) *tally = counts;
+  return output.Text();
+}
+
+}  // namespace
+
+std::string TsvOf(std::string_view input, Tally* tally) {
+  CapturedOutput output;
+  TsvReport report(output.Out());
+  return Report(input, report, output, tally);
+}
+
+std::string TextOf(std::string_view input, bool verbose, Tally* tally) {
+  CapturedOutput output;
+  HumanReport report(output.Out(), verbose, false);
+  return Report(input, report, output, tally);
+}
+
+std::string FixedText(std::string_view input, Tally* tally) {
+  std::istringstream stream{std::string(input)};
+  StreamChunkSource source(stream);
+  CapturedOutput output;
+  Tally counts;
+  FixInput(source, &output.Out(), counts);
+  if (tally) *tally = counts;
+  return output.Text();
+}
+
+}  // namespace batch::testing

@@ -1,0 +1,77 @@
+#pragma once
+// Helpers of the batch checker's tests: the reference set, and the checker run over a text in
+// memory with its output caught.
+
+#include <gtest/gtest.h>
+
+#include <cctype>       // std::isalnum
+#include <cstdio>       // std::FILE
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+
+#include "cli/output.h"
+#include "cli/report.h"
+
+namespace batch::testing {
+
+// What an FdOutput writes, caught in a temporary file.
+class CapturedOutput {
+ public:
+  CapturedOutput();
+  ~CapturedOutput();
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+  FdOutput& Out() { return m_out; }
+  // Everything written so far.
+  std::string Text();
+
+ private:
+  std::FILE* m_file;
+  FdOutput m_out;
+};
+
+// Element line 1 or 2 of the AO-91 reference set, with plain blanks where the reference has
+// no-break spaces.
+std::string Ao91Line(int lineNumber);
+
+// `line` with the character in `column` (counted from 1) replaced.
+std::string WithCharacter(std::string line, int column, char character);
+
+// The report of the input named "in.tle", and the counts.
+std::string TsvOf(std::string_view input, Tally* tally = nullptr);
+std::string TextOf(std::string_view input, bool verbose = false, Tally* tally = nullptr);
+
+// What --fix-checksums writes for the input.
+std::string FixedText(std::string_view input, Tally* tally = nullptr);
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The path of `name` in the folder.
+  std::string Path(std::string_view name) const;
+  // Writes `bytes` as the file `name` and returns its path.
+  std::string Write(std::string_view name, std::string_view bytes) const;
+  // The bytes of the file `name`.
+  std::string Read(std::string_view name) const;
+
+ private:
+  std::string m_path;
+};
+
+// A test's name from the `what` of its case: "trailing blank" gives trailing_blank.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.what;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+}  // namespace batch::testing

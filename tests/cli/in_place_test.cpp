@@ -1,0 +1,79 @@
+// --fix-checksums --in-place: a file rewritten in one step, or not at all.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>     // AT_FDCWD
+#include <sys/stat.h>  // stat, chmod, utimensat
+#include <unistd.h>    // symlink
+
+#include <string>  // std::string
+
+#include "batch_support.h"
+#include "cli/in_place.h"
+
+namespace batch {
+namespace {
+
+using testing::Ao91Line;
+using testing::TempDir;
+using testing::WithCharacter;
+
+struct stat StatusOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+const std::string kRight = "AO-91\r\n" + Ao91Line(1) + "\r\n" + Ao91Line(2) + "\r\n";
+const std::string kWrong = "AO-91\r\n" + Ao91Line(1) + "\r\n" + WithCharacter(Ao91Line(2), 69, '0') + "\r\n";
+
+TEST(InPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
+  TempDir dir;
+  const std::string path = dir.Write("right.tle", kRight);
+  const struct timespec past = {1'000'000'000, 0};
+  const struct timespec times[2] = {past, past};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  const struct stat before = StatusOf(path);
+  Tally tally;
+  EXPECT_EQ(FixInPlace(path, tally), "");
+  const struct stat after = StatusOf(path);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(tally.valid, 1);
+}
+
+TEST(InPlace, ReplacesAFileWithItsCorrectionAndKeepsItsPermissions) {
+  TempDir dir;
+  const std::string path = dir.Write("wrong.tle", kWrong);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const struct stat before = StatusOf(path);
+  Tally tally;
+  EXPECT_EQ(FixInPlace(path, tally), "");
+  EXPECT_EQ(dir.Read("wrong.tle"), kRight);
+  const struct stat after = StatusOf(path);
+  EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the old one's place";
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(tally.valid, 1) << "the sets count as corrected";
+}
+
+TEST(InPlace, FollowsASymbolicLink) {
+  TempDir dir;
+  const std::string target = dir.Write("target.tle", kWrong);
+  const std::string link = dir.Path("link.tle");
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  Tally tally;
+  EXPECT_EQ(FixInPlace(link, tally), "");
+  EXPECT_EQ(dir.Read("target.tle"), kRight);
+  struct stat status {};
+  ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+}
+
+TEST(InPlace, SaysWhyAFileCannotBeRewritten) {
+  TempDir dir;
+  Tally tally;
+  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally), "cannot open it: No such file or directory");
+  EXPECT_EQ(FixInPlace(dir.Path(""), tally), "it is not a regular file");
+}
+
+}  // namespace
+}  // namespace batch

@@ -1,0 +1,93 @@
+// The streaming line reader: lines, line ends and line numbers, whatever the window size.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>   // EIO
+#include <cstring>  // std::memcpy
+#include <sstream>  // std::istringstream
+#include <string>   // std::string
+
+#include "cli/line_reader.h"
+
+namespace batch {
+namespace {
+
+// "number:text|ending" for every line or piece, with CR and LF spelled out.
+std::string Lines(const std::string& input, std::size_t pieceBytes) {
+  std::istringstream stream(input);
+  StreamChunkSource source(stream);
+  LineReader reader(source, pieceBytes);
+  std::string lines;
+  InputLine line;
+  while (reader.Next(line)) {
+    std::string ending;
+    for (const char c : line.ending) ending += c == '\r' ? "CR" : "LF";
+    lines += std::to_string(line.number) + (line.continued ? "+" : ":") + std::string(line.text) +
+             "|" + ending + " ";
+  }
+  return lines;
+}
+
+TEST(LineReader, SplitsAtLfAndCrLf) {
+  EXPECT_EQ(Lines("a\nbc\r\n\nd", 64), "1:a|LF 2:bc|CRLF 3:|LF 4:d| ");
+}
+
+TEST(LineReader, LoneCrStaysInTheLine) { EXPECT_EQ(Lines("a\rb\n", 64), "1:a\rb|LF "); }
+
+TEST(LineReader, EmptyInputHasNoLine) { EXPECT_EQ(Lines("", 64), ""); }
+
+TEST(LineReader, FinalLineBreakAddsNoLine) { EXPECT_EQ(Lines("a\n", 64), "1:a|LF "); }
+
+TEST(LineReader, OverlongLineComesInPiecesOfOneNumber) {
+  EXPECT_EQ(Lines("abcdefghij\nk\n", 4), "1:abcd| 1+efgh| 1+ij|LF 2:k|LF ");
+}
+
+TEST(LineReader, CrLfSplitByAPieceEndIsKept) {
+  EXPECT_EQ(Lines("abcd\r\nx\n", 4), "1:abcd| 1+|CRLF 2:x|LF ");
+}
+
+// Every byte comes back, in order, for windows that cut the input at every possible place.
+TEST(LineReader, GivesBackEveryByte) {
+  const std::string input = "ISS\r\n1 25544\n\n2 25544 " + std::string(300, 'x') + "\r\r\n# c\nend";
+  for (std::size_t pieceBytes = 1; pieceBytes <= 40; ++pieceBytes) {
+    std::istringstream stream(input);
+    StreamChunkSource source(stream);
+    LineReader reader(source, pieceBytes);
+    std::string copy;
+    InputLine line;
+    while (reader.Next(line)) {
+      EXPECT_LE(line.text.size(), pieceBytes + 1);
+      copy += std::string(line.text) + std::string(line.ending);
+    }
+    EXPECT_EQ(copy, input) << "with pieces of " << pieceBytes << " bytes";
+  }
+}
+
+// Hands out its text in bits of three bytes, then fails.
+class FailingSource final : public ChunkSource {
+ public:
+  explicit FailingSource(std::string text) : m_text(std::move(text)) {}
+  ChunkRead Read(char* buffer, std::size_t capacity) override {
+    if (m_text.empty()) return {0, EIO};
+    const std::size_t count = std::min({capacity, m_text.size(), std::size_t{3}});
+    std::memcpy(buffer, m_text.data(), count);
+    m_text.erase(0, count);
+    return {count, 0};
+  }
+
+ private:
+  std::string m_text;
+};
+
+TEST(LineReader, StopsAtAFailedReadAndSaysWhy) {
+  FailingSource source("ab\ncd");
+  LineReader reader(source, 64);
+  InputLine line;
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_EQ(line.text, "ab");
+  EXPECT_FALSE(reader.Next(line)) << "the line cut off by the failure is not handed out";
+  EXPECT_EQ(reader.Error(), EIO);
+}
+
+}  // namespace
+}  // namespace batch

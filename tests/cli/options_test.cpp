@@ -1,0 +1,72 @@
+// The command line of quorvel-check.
+
+#include <gtest/gtest.h>
+
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
+
+#include "batch_support.h"
+#include "cli/options.h"
+
+namespace batch {
+namespace {
+
+std::string Parse(std::vector<std::string_view> arguments, Options& options) {
+  return ParseOptions(arguments, options);
+}
+
+TEST(Options, ReadsEveryOption) {
+  Options options;
+  EXPECT_EQ(Parse({"-v", "--format=tsv", "--color=never", "a.tle", "-", "--", "--b"}, options), "");
+  EXPECT_TRUE(options.verbose);
+  EXPECT_EQ(options.format, ReportFormat::kTsv);
+  EXPECT_EQ(options.colour, ColourMode::kNever);
+  EXPECT_EQ(options.files, (std::vector<std::string>{"a.tle", "-", "--b"}));
+}
+
+TEST(Options, FormatTakesItsValueFromTheNextArgumentToo) {
+  Options options;
+  EXPECT_EQ(Parse({"--format", "tsv", "a"}, options), "");
+  EXPECT_EQ(options.format, ReportFormat::kTsv);
+  EXPECT_EQ(options.files, std::vector<std::string>{"a"});
+}
+
+TEST(Options, BareColorMeansAlways) {
+  Options options;
+  EXPECT_EQ(Parse({"--color"}, options), "");
+  EXPECT_EQ(options.colour, ColourMode::kAlways);
+}
+
+struct UsageCase {
+  const char* what;
+  std::vector<std::string_view> arguments;
+  const char* failure;
+};
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrors, SayWhatIsWrong) {
+  Options options;
+  EXPECT_EQ(Parse(GetParam().arguments, options), GetParam().failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrors,
+    ::testing::Values(
+        UsageCase{"unknown option", {"--frobnicate"}, "unknown option '--frobnicate'"},
+        UsageCase{"unknown format", {"--format=xml"}, "unknown report format 'xml' (use 'text' or 'tsv')"},
+        UsageCase{"format without value", {"--format"}, "--format needs a value: 'text' or 'tsv'"},
+        UsageCase{"unknown colour", {"--color=pink"},
+                  "unknown colour mode 'pink' (use 'auto', 'always' or 'never')"},
+        UsageCase{"in place alone", {"--in-place", "a"}, "--in-place needs --fix-checksums"},
+        UsageCase{"in place without files", {"--fix-checksums", "--in-place"},
+                  "--in-place needs files to rewrite"},
+        UsageCase{"in place on standard input", {"--fix-checksums", "--in-place", "a", "-"},
+                  "--in-place cannot rewrite standard input"},
+        UsageCase{"fix with a report format", {"--fix-checksums", "--format=tsv"},
+                  "--fix-checksums writes the corrected text, not a report: leave out --format"}),
+    testing::CaseName<UsageCase>);
+
+}  // namespace
+}  // namespace batch

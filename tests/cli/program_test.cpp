@@ -1,0 +1,143 @@
+// quorvel-check as users run it: files and standard input, exit statuses, messages, --help.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>  // WEXITSTATUS
+
+#include <cstdio>  // popen, pclose, fread
+#include <string>  // std::string
+
+#include "batch_support.h"
+
+namespace batch {
+namespace {
+
+using testing::Ao91Line;
+using testing::TempDir;
+using testing::WithCharacter;
+
+struct Outcome {
+  std::string out;
+  std::string errors;
+  int status = -1;
+};
+
+// Runs the program with `arguments` (shell words) in `dir`, with `input` as standard input.
+Outcome RunProgram(const TempDir& dir, const std::string& arguments, const std::string& input = "") {
+  dir.Write("stdin", input);
+  const std::string command = "cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " +
+                              arguments + " <stdin 2>stderr";
+  Outcome outcome;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    outcome.out.append(buffer, count);
+  }
+  outcome.status = WEXITSTATUS(::pclose(pipe));
+  outcome.errors = dir.Read("stderr");
+  return outcome;
+}
+
+const std::string kValid = "AO-91\n" + Ao91Line(1) + "\n" + Ao91Line(2) + "\n";
+const std::string kInvalid = Ao91Line(1) + "\n" + WithCharacter(Ao91Line(2), 69, '0') + "\n";
+
+TEST(Program, ExitsZeroWhenEverySetIsValid) {
+  TempDir dir;
+  dir.Write("a.tle", kValid);
+  const Outcome outcome = RunProgram(dir, "a.tle");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "1 set: 1 valid, 0 invalid, 0 malformed records\n");
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(Program, ExitsOneForAnInvalidSetOrAMalformedRecord) {
+  TempDir dir;
+  dir.Write("a.tle", kValid);
+  dir.Write("b.tle", kInvalid);
+  dir.Write("c.tle", kValid + "stray\n");
+  EXPECT_EQ(RunProgram(dir, "a.tle b.tle").status, 1);
+  EXPECT_EQ(RunProgram(dir, "c.tle").status, 1);
+}
+
+TEST(Program, ExitsTwoForAnUnreadableFileAndChecksTheOthers) {
+  TempDir dir;
+  dir.Write("a.tle", kValid);
+  ::mkdir(dir.Path("folder").c_str(), 0755);
+  const Outcome outcome = RunProgram(dir, "missing.tle folder a.tle");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.errors,
+            "quorvel-check: cannot read 'missing.tle': No such file or directory\n"
+            "quorvel-check: cannot read 'folder': Is a directory\n");
+  EXPECT_EQ(outcome.out, "1 set: 1 valid, 0 invalid, 0 malformed records, 2 files not read\n");
+}
+
+TEST(Program, ExitsTwoForAUsageError) {
+  TempDir dir;
+  const Outcome outcome = RunProgram(dir, "--format=xml");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.errors,
+            "quorvel-check: unknown report format 'xml' (use 'text' or 'tsv')\n"
+            "Try 'quorvel-check --help' for more information.\n");
+}
+
+TEST(Program, ReadsStandardInputWithoutFilesAndForADash) {
+  TempDir dir;
+  dir.Write("a.tle", kValid);
+  EXPECT_EQ(RunProgram(dir, "--format=tsv", kInvalid).out,
+            "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n"
+            "-\t1\t\t43017\t43017\t9\t3\tINVALID\t2018-01-04   12:13:27\n");
+  const Outcome outcome = RunProgram(dir, "a.tle -", kInvalid);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.out,
+            "(standard input):1: catalog number 43017: INVALID\n"
+            "  line 2, column 69: checksum digit 0, computed 3\n"
+            "2 sets: 1 valid, 1 invalid, 0 malformed records\n");
+}
+
+TEST(Program, ColoursOnlyWhenAsked) {
+  TempDir dir;
+  EXPECT_EQ(RunProgram(dir, "", kInvalid).out.find('\x1b'), std::string::npos) << "a pipe is no terminal";
+  const std::string coloured = RunProgram(dir, "--color=always", kInvalid).out;
+  EXPECT_NE(coloured.find("\x1b[1;31mINVALID\x1b[0m"), std::string::npos) << coloured;
+}
+
+TEST(Program, FixesChecksumsToStandardOutput) {
+  TempDir dir;
+  dir.Write("b.tle", kInvalid);
+  const Outcome outcome = RunProgram(dir, "--fix-checksums b.tle");
+  EXPECT_EQ(outcome.out, Ao91Line(1) + "\n" + Ao91Line(2) + "\n");
+  EXPECT_EQ(outcome.status, 0) << "every set is valid once corrected";
+}
+
+TEST(Program, FixesChecksumsInPlace) {
+  TempDir dir;
+  dir.Write("b.tle", kInvalid);
+  const Outcome outcome = RunProgram(dir, "--fix-checksums --in-place b.tle missing.tle");
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.errors,
+            "quorvel-check: cannot rewrite 'missing.tle': cannot open it: No such file or "
+            "directory\n");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(dir.Read("b.tle"), Ao91Line(1) + "\n" + Ao91Line(2) + "\n");
+}
+
+TEST(Program, ReportsAFailedWrite) {
+  TempDir dir;
+  dir.Write("a.tle", kValid);
+  const Outcome outcome = RunProgram(dir, "a.tle >/dev/full");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.errors, "quorvel-check: cannot write standard output: No space left on device\n");
+}
+
+TEST(Program, HelpAndVersion) {
+  TempDir dir;
+  const Outcome help = RunProgram(dir, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: quorvel-check [OPTION]... [FILE]...\n", 0), 0u) << help.out;
+  const Outcome version = RunProgram(dir, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quorvel-check (Quorvel) " QUORVEL_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace batch
