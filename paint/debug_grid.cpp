@@ -1,0 +1,49 @@
+#include "paint/debug_grid.h"
+
+#include "paint/cell_marks.h"
+#include "paint/grid_frame.h"
+#include "paint/rule_cursors.h"
+
+namespace paint {
+namespace {
+
+using platform::kColours;
+
+// What the grid knows of one line while it paints.
+struct CheckedLine {
+  int lineNumber;
+  const tle::LineBuffer& bytes;
+  int expectedDigit;
+  RuleCursors cursors;
+};
+
+// Draws one cell in its mark's colours, if it has one, and leaves black on white behind.
+void DrawCheckedCell(platform::CDC& dc, const GridGeometry& geometry, CheckedLine& line,
+                     int index) {
+  const unsigned char byte = line.bytes[index];
+  const tle::ColumnRule rule = line.cursors.Next(index);
+  if (const auto mark = MarkCell(line.lineNumber, rule, byte, line.expectedDigit)) {
+    if (mark->text) dc.SetTextColor(*mark->text);
+    dc.SetBkColor(mark->background);
+  }
+  dc.TextOut(geometry.ColumnX(index), geometry.LineTop(line.lineNumber), CellText(byte));
+  dc.SetTextColor(kColours.black);
+  dc.SetBkColor(kColours.white);
+}
+
+}  // namespace
+
+void DrawDebugGrid(platform::CDC& dc, platform::ClientRect rect, const tle::LineBuffer& line1,
+                   const tle::LineBuffer& line2) {
+  GridFrame frame(dc, rect);
+  CheckedLine lines[] = {{1, line1, ExpectedDigit(line1), RuleCursors(1)},
+                         {2, line2, ExpectedDigit(line2), RuleCursors(2)}};
+  for (int index = 0; index < tle::kTleLineLength; ++index) {
+    frame.DrawRulerAndSelectBold(index);
+    dc.SetTextColor(kColours.black);
+    dc.SetBkColor(kColours.white);
+    for (CheckedLine& line : lines) DrawCheckedCell(dc, frame.Geometry(), line, index);
+  }
+}
+
+}  // namespace paint

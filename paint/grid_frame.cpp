@@ -1,0 +1,64 @@
+#include "paint/grid_frame.h"
+
+#include "paint/panel_fonts.h"
+
+namespace paint {
+namespace {
+
+// The ruler and the first column keep this distance from the panel's left edge.
+constexpr int kLeftMargin = 15;
+// Cells are as wide as the panel divided by this, one less than the columns of a line.
+constexpr int kWidthDivisor = tle::kTleLineLength - 1;
+
+int Pitch(platform::TextMetrics metrics) { return metrics.tmHeight + metrics.tmInternalLeading; }
+
+}  // namespace
+
+GridGeometry MakeGridGeometry(platform::ClientRect rect, platform::TextMetrics small,
+                              platform::TextMetrics bold) {
+  const int rulerTop = rect.top + Pitch(small);
+  return {.firstColumnX = rect.left + kLeftMargin,
+          .cellWidth = (rect.right - rect.left) / kWidthDivisor,
+          .rulerTop = rulerTop,
+          .line1Top = rulerTop + Pitch(bold),
+          .line2Top = rulerTop + 2 * Pitch(bold),
+          .rowPitch = Pitch(bold)};
+}
+
+std::optional<GridCell> GridCellAt(platform::ClientRect rect, int x, int y) {
+  const GridGeometry geometry = MakeGridGeometry(rect, CreatePanelFont(kSmallFont).Metrics(),
+                                                 CreatePanelFont(kBoldFont).Metrics());
+  if (geometry.cellWidth <= 0 || x < geometry.firstColumnX || y < geometry.line1Top) {
+    return std::nullopt;
+  }
+  const int index = (x - geometry.firstColumnX) / geometry.cellWidth;
+  const int row = (y - geometry.line1Top) / geometry.rowPitch;
+  if (index >= tle::kTleLineLength || row > 1) return std::nullopt;
+  return GridCell{.lineNumber = row + 1, .index = index};
+}
+
+QString CellText(unsigned char byte) {
+  return byte == 0 ? QString() : QString(QChar(char16_t{byte}));
+}
+
+GridFrame::GridFrame(platform::CDC& dc, platform::ClientRect rect)
+    : m_dc(dc),
+      m_small(CreatePanelFont(kSmallFont)),
+      m_bold(CreatePanelFont(kBoldFont)),
+      m_kept(dc.SelectObject(m_small)) {
+  const platform::TextMetrics small = m_dc.GetTextMetrics();
+  m_dc.SelectObject(m_bold);
+  const platform::TextMetrics bold = m_dc.GetTextMetrics();
+  m_dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+  m_geometry = MakeGridGeometry(rect, small, bold);
+}
+
+GridFrame::~GridFrame() { m_dc.SelectObject(*m_kept); }
+
+void GridFrame::DrawRulerAndSelectBold(int index) {
+  m_dc.SelectObject(m_small);
+  m_dc.TextOut(m_geometry.ColumnX(index), m_geometry.rulerTop, QString::asprintf("%2d", index + 1));
+  m_dc.SelectObject(m_bold);
+}
+
+}  // namespace paint

@@ -1,0 +1,34 @@
+#include "paint/panel_accessible.h"
+
+#include <QAccessibleWidget>  // QAccessibleWidget
+
+#include "paint/panel_view.h"
+
+namespace paint {
+namespace {
+
+class CPanelAccessible : public QAccessibleWidget {
+ public:
+  explicit CPanelAccessible(CPanelView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const auto* view = static_cast<const CPanelView*>(widget());
+    if (kind == QAccessible::Name && view->IsStatusBadge()) return view->BadgeText();
+    if (kind == QAccessible::Description && view->IsGrid()) return view->GridText();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* CreatePanelAccessible(const QString& /*className*/, QObject* object) {
+  auto* view = qobject_cast<CPanelView*>(object);
+  return view ? new CPanelAccessible(view) : nullptr;
+}
+
+}  // namespace
+
+void InstallPanelAccessibility() {
+  [[maybe_unused]] static const bool installed =
+      (QAccessible::installFactory(&CreatePanelAccessible), true);
+}
+
+}  // namespace paint

@@ -1,0 +1,26 @@
+#pragma once
+// The fonts of the painted panels. Each painter makes its fonts anew for every paint and
+// destroys them before it returns.
+
+#include "platform/device_context.h"
+
+namespace paint {
+
+struct PanelFont {
+  const char* face;
+  int cellHeight;  // pixels, ascent plus descent
+  int weight;      // 400 normal, 700 bold, 800 extra bold
+};
+
+// The ruler's column numbers.
+inline constexpr PanelFont kSmallFont{"Arial", 12, 400};
+// The characters of both grids.
+inline constexpr PanelFont kBoldFont{"Arial", 19, 700};
+// The status badge's word.
+inline constexpr PanelFont kBadgeFont{"Arial", 20, 800};
+
+inline platform::CFont CreatePanelFont(const PanelFont& font) {
+  return platform::CFont(QString::fromLatin1(font.face), font.cellHeight, font.weight);
+}
+
+}  // namespace paint

@@ -1,0 +1,106 @@
+#include "platform/device_context.h"
+
+#include <QColor>           // QColor
+#include <QFontInfo>        // QFontInfo
+#include <QGlyphRun>        // QGlyphRun
+#include <QPainter>         // QPainter
+#include <QPen>             // QPen
+#include <QVarLengthArray>  // QVarLengthArray
+
+namespace platform {
+namespace {
+
+int CellHeight(const QFontMetrics& measures) { return measures.ascent() + measures.descent(); }
+
+// Qt rounds ascent and descent to whole pixels, so the cell is found by trying pixel sizes: the
+// cell height itself always overshoots, and each smaller size is tried until the cell fits.
+QFont FontForCell(const QString& face, int cellHeight, int weight) {
+  QFont font(face);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  for (int pixels = cellHeight; pixels > 1; --pixels) {
+    font.setPixelSize(pixels);
+    if (CellHeight(QFontMetrics(font)) <= cellHeight) break;
+  }
+  return font;
+}
+
+// The glyphs of a text and their pen positions along the baseline, from 0.
+struct GlyphLine {
+  QVarLengthArray<quint32, 8> glyphs;
+  QVarLengthArray<QPointF, 8> positions;
+  qreal width = 0;
+};
+
+// Maps characters to glyphs one to one and sets each glyph after the advance of the one before:
+// no shaping and no kerning, which is also what keeps a paint of some four hundred texts fast.
+GlyphLine LayOutGlyphs(const QRawFont& font, const QString& text) {
+  GlyphLine line;
+  int count = static_cast<int>(text.size());
+  line.glyphs.resize(count);
+  font.glyphIndexesForChars(text.constData(), count, line.glyphs.data(), &count);
+  line.glyphs.resize(count);
+  line.positions.resize(count);
+  font.advancesForGlyphIndexes(line.glyphs.constData(), line.positions.data(), count);
+  for (QPointF& position : line.positions) {
+    const qreal advance = position.x();
+    position = QPointF(line.width, 0);
+    line.width += advance;
+  }
+  return line;
+}
+
+QColor ToQColor(COLORREF colour) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+}  // namespace
+
+CFont::CFont(const QString& face, int cellHeight, int weight)
+    : CFont(FontForCell(face, cellHeight, weight)) {}
+
+CFont::CFont(const QFont& font)
+    : m_font(font), m_measures(font), m_glyphs(QRawFont::fromFont(font)) {}
+
+TextMetrics CFont::Metrics() const {
+  const int cell = CellHeight(m_measures);
+  return {.tmHeight = cell, .tmInternalLeading = cell - QFontInfo(m_font).pixelSize()};
+}
+
+CDC::CDC(QPainter& painter) : m_painter(painter), m_stockFont(painter.font()) {
+  m_painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+CFont* CDC::SelectObject(CFont& font) {
+  CFont* previous = m_font;
+  m_font = &font;  // the painter's own font plays no part: TextOut draws the font's glyphs
+  return previous;
+}
+
+void CDC::SetTextColor(COLORREF colour) { m_textColour = colour; }
+
+void CDC::SetBkColor(COLORREF colour) { m_bkColour = colour; }
+
+void CDC::TextOut(int x, int y, const QString& text) {
+  if (text.isEmpty()) return;
+  const QFontMetrics& measures = m_font->Measures();
+  const GlyphLine line = LayOutGlyphs(m_font->Glyphs(), text);
+  m_painter.fillRect(x, y, qRound(line.width), CellHeight(measures), ToQColor(m_bkColour));
+  QGlyphRun run;
+  run.setRawFont(m_font->Glyphs());
+  run.setRawData(line.glyphs.constData(), line.positions.constData(),
+                 static_cast<int>(line.glyphs.size()));
+  m_painter.setPen(ToQColor(m_textColour));
+  m_painter.drawGlyphRun(QPointF(x, y + measures.ascent()), run);
+}
+
+TextMetrics CDC::GetTextMetrics() const { return m_font->Metrics(); }
+
+void CDC::Rectangle(int left, int top, int right, int bottom) {
+  if (right <= left || bottom <= top) return;
+  m_painter.setPen(QPen(ToQColor(kColours.black), 1));
+  m_painter.setBrush(ToQColor(kColours.white));
+  // An aliased one-pixel outline of a w by h rectangle covers w + 1 columns and h + 1 rows.
+  m_painter.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+}  // namespace platform

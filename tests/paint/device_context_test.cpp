@@ -1,0 +1,130 @@
+// The device-context facade: fonts by cell height, text boxes, and the frame rectangle.
+
+#include "platform/device_context.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QtTest>
+
+#include "paint/panel_fonts.h"
+
+namespace {
+
+constexpr QRgb kGrey = 0xFF808080;
+
+QImage GreyCanvas() {
+  QImage image(60, 40, QImage::Format_RGB32);
+  image.fill(kGrey);
+  return image;
+}
+
+}  // namespace
+
+class DeviceContextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void FontsMatchArialCells_data();
+  void FontsMatchArialCells();
+  void SelectObjectReturnsTheFontItReplaces();
+  void TextOutFillsTheBoxBehindTheText();
+  void EmptyTextDrawsNothing();
+  void RectangleLeavesRightAndBottomEdgesOut();
+};
+
+// Windows makes these Arial cells with the same internal leading: the cell less the em height.
+void DeviceContextTest::FontsMatchArialCells_data() {
+  QTest::addColumn<int>("cellHeight");
+  QTest::addColumn<int>("weight");
+  QTest::addColumn<int>("internalLeading");
+
+  QTest::newRow("ruler") << paint::kSmallFont.cellHeight << paint::kSmallFont.weight << 1;
+  QTest::newRow("characters") << paint::kBoldFont.cellHeight << paint::kBoldFont.weight << 2;
+  QTest::newRow("badge") << paint::kBadgeFont.cellHeight << paint::kBadgeFont.weight << 2;
+}
+
+void DeviceContextTest::FontsMatchArialCells() {
+  QFETCH(int, cellHeight);
+  QFETCH(int, weight);
+  QFETCH(int, internalLeading);
+
+  const platform::CFont font(QStringLiteral("Arial"), cellHeight, weight);
+
+  QCOMPARE(QFontInfo(font.Font()).family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(QFontInfo(font.Font()).bold(), weight >= 700);
+  QCOMPARE(font.Metrics().tmHeight, cellHeight);
+  QCOMPARE(font.Metrics().tmInternalLeading, internalLeading);
+}
+
+void DeviceContextTest::SelectObjectReturnsTheFontItReplaces() {
+  QImage image = GreyCanvas();
+  QPainter painter(&image);
+  platform::CDC dc(painter);
+  platform::CFont small = paint::CreatePanelFont(paint::kSmallFont);
+  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
+
+  platform::CFont* stock = dc.SelectObject(small);
+  QCOMPARE(dc.SelectObject(bold), &small);
+  QCOMPARE(dc.GetTextMetrics().tmHeight, 19);
+  QCOMPARE(dc.SelectObject(*stock), &bold);
+}
+
+void DeviceContextTest::TextOutFillsTheBoxBehindTheText() {
+  QImage image = GreyCanvas();
+  QPainter painter(&image);
+  platform::CDC dc(painter);
+  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
+  dc.SelectObject(bold);
+  dc.SetTextColor(platform::kColours.blue);
+  dc.SetBkColor(platform::kColours.yellow);
+
+  dc.TextOut(10, 5, QStringLiteral("1"));
+  painter.end();
+
+  const int advance = bold.Measures().horizontalAdvance(QLatin1Char('1'));
+  QCOMPARE(image.pixel(10, 5), 0xFFFFFF00);
+  QCOMPARE(image.pixel(10 + advance - 1, 5 + 19 - 1), 0xFFFFFF00);
+  QCOMPARE(image.pixel(9, 5), kGrey);
+  QCOMPARE(image.pixel(10 + advance, 5), kGrey);
+  QCOMPARE(image.pixel(10, 4), kGrey);
+  QCOMPARE(image.pixel(10, 5 + 19), kGrey);
+  bool blueInk = false;
+  for (int y = 5; y < 24; ++y) {
+    for (int x = 10; x < 10 + advance; ++x) blueInk |= image.pixel(x, y) == 0xFF0000FF;
+  }
+  QVERIFY(blueInk);
+}
+
+void DeviceContextTest::EmptyTextDrawsNothing() {
+  QImage image = GreyCanvas();
+  QPainter painter(&image);
+  platform::CDC dc(painter);
+  dc.SetBkColor(platform::kColours.yellow);
+
+  dc.TextOut(10, 5, QString());
+  painter.end();
+
+  QCOMPARE(image, GreyCanvas());
+}
+
+void DeviceContextTest::RectangleLeavesRightAndBottomEdgesOut() {
+  QImage image = GreyCanvas();
+  QPainter painter(&image);
+  platform::CDC dc(painter);
+
+  dc.Rectangle(5, 6, 25, 16);
+  painter.end();
+
+  for (const QPoint outline : {QPoint(5, 6), QPoint(24, 6), QPoint(5, 15), QPoint(24, 15),
+                               QPoint(14, 6), QPoint(14, 15), QPoint(5, 10), QPoint(24, 10)}) {
+    QCOMPARE(image.pixel(outline), 0xFF000000);
+  }
+  QCOMPARE(image.pixel(6, 7), 0xFFFFFFFF);
+  QCOMPARE(image.pixel(23, 14), 0xFFFFFFFF);
+  for (const QPoint outside : {QPoint(25, 10), QPoint(14, 16), QPoint(4, 10), QPoint(14, 5)}) {
+    QCOMPARE(image.pixel(outside), kGrey);
+  }
+}
+
+QTEST_MAIN(DeviceContextTest)
+#include "device_context_test.moc"

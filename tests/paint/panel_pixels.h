@@ -1,0 +1,107 @@
+#pragma once
+// Test support for the painted panels: element lines from text, panels rendered offscreen, and
+// the colours found in a grid's cells.
+
+#include <QByteArray>  // QByteArray
+#include <QImage>      // QImage
+#include <QList>       // QList
+#include <QPoint>      // QPoint
+#include <QRect>       // QRect
+#include <QSet>        // QSet
+#include <QSize>       // QSize
+#include <algorithm>   // std::copy_n
+
+#include "paint/grid_frame.h"
+#include "paint/panel_view.h"
+#include "tle/element_line.h"
+
+namespace paint_test {
+
+// The AO-91 element set with plain blanks: every blank, point, sign and checksum digit right.
+inline const QByteArray kLine1 =
+    "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999";
+inline const QByteArray kLine2 =
+    "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933";
+
+// The panels of the dialog at its font: 617 x 57 and 49 x 18 dialog units.
+inline constexpr QSize kGridPanelSize{925, 93};
+inline constexpr QSize kStatusPanelSize{74, 29};
+
+// Where the grid's cells stand in a grid panel: pitches 13 (12 + 1) and 21 (19 + 2), cells of
+// 925 / 68 pixels.
+inline constexpr paint::GridGeometry kGridGeometry{.firstColumnX = 15,
+                                                   .cellWidth = 13,
+                                                   .rulerTop = 13,
+                                                   .line1Top = 34,
+                                                   .line2Top = 55,
+                                                   .rowPitch = 21};
+// The bold font's cell, as high as each cell's text box.
+inline constexpr int kCellHeight = 19;
+
+inline constexpr QRgb kBlack = 0xFF000000;
+inline constexpr QRgb kWhite = 0xFFFFFFFF;
+inline constexpr QRgb kRed = 0xFFFF0000;
+inline constexpr QRgb kGreen = 0xFF00FF00;
+inline constexpr QRgb kBlue = 0xFF0000FF;
+inline constexpr QRgb kYellow = 0xFFFFFF00;
+
+// A line buffer holding `text` and zeros after it.
+inline tle::LineBuffer MakeLine(const QByteArray& text) {
+  tle::LineBuffer line{};
+  std::copy_n(text.constData(), std::min<qsizetype>(text.size(), tle::kTleLineLength),
+              line.begin());
+  return line;
+}
+
+// `line` with the byte at `column` (counted from 1) replaced.
+inline QByteArray Edited(QByteArray line, int column, int byte) {
+  line[column - 1] = static_cast<char>(byte);
+  return line;
+}
+
+inline QImage Render(paint::CPanelView& view, QSize size) {
+  view.resize(size);
+  return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Every colour inside the text box of the cell at `column` of element line `lineNumber`.
+inline QSet<QRgb> CellColours(const QImage& image, int lineNumber, int column) {
+  const int left = kGridGeometry.ColumnX(column - 1);
+  const int top = kGridGeometry.LineTop(lineNumber);
+  QSet<QRgb> colours;
+  for (int y = top; y < top + kCellHeight; ++y) {
+    for (int x = left; x < left + kGridGeometry.cellWidth; ++x) colours.insert(image.pixel(x, y));
+  }
+  return colours;
+}
+
+// How many pixels of `area` in `image` pass `test`.
+template <typename PixelTest>
+int CountPixels(const QImage& image, const QRect& area, PixelTest test) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) count += test(image.pixel(x, y)) ? 1 : 0;
+  }
+  return count;
+}
+
+inline bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }
+
+// The background of a cell's text box, from its top row, where no digit or letter reaches.
+inline QRgb CellBackground(const QImage& image, int lineNumber, int column) {
+  return image.pixel(kGridGeometry.ColumnX(column - 1) + 1, kGridGeometry.LineTop(lineNumber));
+}
+
+// The cells on yellow or black, as (line, column) pairs.
+inline QList<QPoint> MarkedCells(const QImage& image) {
+  QList<QPoint> marked;
+  for (int lineNumber : {1, 2}) {
+    for (int column = 1; column <= tle::kTleLineLength; ++column) {
+      const QRgb background = CellBackground(image, lineNumber, column);
+      if (background == kYellow || background == kBlack) marked.append({lineNumber, column});
+    }
+  }
+  return marked;
+}
+
+}  // namespace paint_test

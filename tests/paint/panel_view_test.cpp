@@ -1,0 +1,187 @@
+// The panel widget beyond its picture: the cell under the mouse, tooltips, what screen readers
+// read, and the panel's own text where no painter draws.
+
+#include "paint/panel_view.h"
+
+#include <QAccessible>
+#include <QToolTip>
+#include <QtTest>
+
+#include "panel_pixels.h"
+#include "tle/template_set.h"
+
+using namespace paint_test;
+
+namespace {
+
+// The middle of a character cell, in panel coordinates.
+QPoint CellCentre(int lineNumber, int column) {
+  return {kGridGeometry.ColumnX(column - 1) + kGridGeometry.cellWidth / 2,
+          kGridGeometry.LineTop(lineNumber) + kCellHeight / 2};
+}
+
+QString ToolTipAt(paint::CPanelView& view, QPoint pos) {
+  QHelpEvent help(QEvent::ToolTip, pos, view.mapToGlobal(pos));
+  QCoreApplication::sendEvent(&view, &help);
+  return QToolTip::text();
+}
+
+QString AccessibleText(QWidget& widget, QAccessible::Text kind) {
+  return QAccessible::queryAccessibleInterface(&widget)->text(kind);
+}
+
+}  // namespace
+
+class PanelViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void FindsTheCellUnderAPoint_data();
+  void FindsTheCellUnderAPoint();
+  void ToolTipsExplainCells_data();
+  void ToolTipsExplainCells();
+  void ToolTipChangesNothingPainted();
+  void BadgeIsReadAsItsWord_data();
+  void BadgeIsReadAsItsWord();
+  void GridsAreReadAsTheirLines();
+  void PanelWithoutPainterShowsItsText();
+};
+
+void PanelViewTest::FindsTheCellUnderAPoint_data() {
+  QTest::addColumn<QPoint>("point");
+  QTest::addColumn<QPoint>("cell");  // (line, column); (0, 0) for none
+
+  QTest::newRow("first cell of line 1") << QPoint(15, 34) << QPoint(1, 1);
+  QTest::newRow("last pixel of a cell") << QPoint(15 + 13 * 24 - 1, 54) << QPoint(1, 24);
+  QTest::newRow("first row of line 2") << QPoint(40, 55) << QPoint(2, 2);
+  QTest::newRow("column 69 of line 2") << QPoint(905, 70) << QPoint(2, 69);
+  QTest::newRow("left margin") << QPoint(14, 40) << QPoint();
+  QTest::newRow("ruler") << QPoint(40, 20) << QPoint();
+  QTest::newRow("below line 2") << QPoint(40, 76) << QPoint();
+  QTest::newRow("right of column 69") << QPoint(914, 40) << QPoint();
+}
+
+void PanelViewTest::FindsTheCellUnderAPoint() {
+  QFETCH(QPoint, point);
+  QFETCH(QPoint, cell);
+  const auto found = paint::GridCellAt({0, 0, kGridPanelSize.width(), kGridPanelSize.height()},
+                                       point.x(), point.y());
+
+  QCOMPARE(found ? QPoint(found->lineNumber, found->index + 1) : QPoint(), cell);
+}
+
+void PanelViewTest::ToolTipsExplainCells_data() {
+  QTest::addColumn<QByteArray>("line1");
+  QTest::addColumn<QByteArray>("line2");
+  QTest::addColumn<QPoint>("cell");  // (line, column)
+  QTest::addColumn<QString>("tip");
+
+  QTest::newRow("plain cell") << kLine1 << kLine2 << QPoint(1, 20)
+                              << QStringLiteral(
+                                     "Line 1, column 20\n"
+                                     "Columns 19\u201332: epoch (year, day of year "
+                                     "and fraction)");
+  QTest::newRow("right point") << kLine1 << kLine2 << QPoint(1, 24)
+                               << QStringLiteral(
+                                      "Line 1, column 24\n"
+                                      "Columns 19\u201332: epoch (year, day of year "
+                                      "and fraction)");
+  QTest::newRow("wrong point") << Edited(kLine1, 24, ' ') << kLine2 << QPoint(1, 24)
+                               << QStringLiteral(
+                                      "Line 1, column 24\n"
+                                      "Columns 19\u201332: epoch (year, day of year "
+                                      "and fraction)\n"
+                                      "Column 24 must be '.', found ' '");
+  QTest::newRow("wrong blank, one-column field")
+      << kLine1 << Edited(kLine2, 17, 0xB7) << QPoint(2, 17)
+      << QStringLiteral(
+             "Line 2, column 17\n"
+             "Column 17: blank between the inclination and the right ascension of "
+             "the ascending node\n"
+             "Column 17 must be a blank, found '\u00B7' (byte 0xB7)");
+  QTest::newRow("tab in a blank column")
+      << Edited(kLine1, 9, '\t') << kLine2 << QPoint(1, 9)
+      << QStringLiteral(
+             "Line 1, column 9\n"
+             "Column 9: blank between the classification and the international "
+             "designator\n"
+             "Column 9 must be a blank, found byte 0x09");
+  QTest::newRow("wrong checksum digit") << kLine1 << Edited(kLine2, 69, '7') << QPoint(2, 69)
+                                        << QStringLiteral(
+                                               "Line 2, column 69\n"
+                                               "Column 69: checksum (modulo 10)\n"
+                                               "Column 69: checksum digit 3, found 7");
+}
+
+void PanelViewTest::ToolTipsExplainCells() {
+  QFETCH(QByteArray, line1);
+  QFETCH(QByteArray, line2);
+  QFETCH(QPoint, cell);
+  QFETCH(QString, tip);
+  const tle::LineBuffer buffer1 = MakeLine(line1);
+  const tle::LineBuffer buffer2 = MakeLine(line2);
+  paint::CPanelView view(QStringLiteral("."));
+  view.ShowDebugGrid(buffer1, buffer2);
+  view.resize(kGridPanelSize);
+
+  QCOMPARE(ToolTipAt(view, CellCentre(cell.x(), cell.y())), tip);
+}
+
+void PanelViewTest::ToolTipChangesNothingPainted() {
+  const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 24, ' '));
+  const tle::LineBuffer line2 = MakeLine(kLine2);
+  paint::CPanelView view(QStringLiteral("."));
+  view.ShowDebugGrid(line1, line2);
+  const QImage before = Render(view, kGridPanelSize);
+
+  QVERIFY(!ToolTipAt(view, CellCentre(1, 24)).isEmpty());
+
+  QCOMPARE(Render(view, kGridPanelSize), before);
+  QCOMPARE(view.GridText(), QString::fromLatin1(Edited(kLine1, 24, ' ') + '\n' + kLine2));
+}
+
+void PanelViewTest::BadgeIsReadAsItsWord_data() {
+  QTest::addColumn<QString>("tleText");
+  QTest::addColumn<bool>("valid");
+  QTest::addColumn<QString>("name");
+
+  QTest::newRow("no badge") << QStringLiteral("12") << true << QString();
+  QTest::newRow("valid") << QStringLiteral("123") << true << QStringLiteral("VALID");
+  QTest::newRow("invalid") << QStringLiteral("123") << false << QStringLiteral("INVALID");
+}
+
+void PanelViewTest::BadgeIsReadAsItsWord() {
+  QFETCH(QString, tleText);
+  QFETCH(bool, valid);
+  QFETCH(QString, name);
+  paint::CPanelView view(QStringLiteral("."));
+  view.ShowStatusBadge(tleText, valid);
+
+  QCOMPARE(AccessibleText(view, QAccessible::Name), name);
+}
+
+void PanelViewTest::GridsAreReadAsTheirLines() {
+  const tle::LineBuffer line1 = MakeLine(kLine1);
+  const tle::LineBuffer line2 = MakeLine(kLine2.left(30));
+  paint::CPanelView debugView(QStringLiteral("."));
+  debugView.ShowDebugGrid(line1, line2);
+  paint::CPanelView templateView(QStringLiteral("-"));
+  templateView.ShowTemplateGrid();
+
+  QCOMPARE(AccessibleText(debugView, QAccessible::Description),
+           QString::fromLatin1(kLine1 + '\n' + kLine2.left(30)));
+  QCOMPARE(AccessibleText(templateView, QAccessible::Description),
+           QString::fromLatin1(reinterpret_cast<const char*>(tle::kTemplateLine1.data())) + '\n' +
+               QString::fromLatin1(reinterpret_cast<const char*>(tle::kTemplateLine2.data())));
+}
+
+// Until the dialog hands the panel its state, it is the static control of the dialog template.
+void PanelViewTest::PanelWithoutPainterShowsItsText() {
+  paint::CPanelView view(QStringLiteral("-"));
+  const QImage image = Render(view, kGridPanelSize);
+
+  QVERIFY(CountPixels(image, QRect(0, 0, 20, 20), IsDark) > 0);
+}
+
+QTEST_MAIN(PanelViewTest)
+#include "panel_view_test.moc"
