@@ -12,10 +12,8 @@ class CPanelAccessible : public QAccessibleWidget {
   explicit CPanelAccessible(CPanelView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
-    const auto* view = static_cast<const CPanelView*>(widget());
-    if (kind == QAccessible::Name && view->IsStatusBadge()) return view->BadgeText();
-    if (kind == QAccessible::Description && view->IsGrid()) return view->GridText();
-    return QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
+    return static_cast<const CPanelView*>(widget())->PaintedText();
   }
 };
 

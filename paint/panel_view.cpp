@@ -42,17 +42,15 @@ void CPanelView::ShowTemplateGrid() {
   update();
 }
 
-QString CPanelView::BadgeText() const {
-  const auto* badge = std::get_if<BadgeState>(&m_state);
-  return badge ? StatusBadgeText(badge->tleText->size(), *badge->valid) : QString();
+QString CPanelView::PaintedText() const {
+  if (const auto* grid = std::get_if<GridState>(&m_state)) {
+    return LineText(*grid->line1) + QLatin1Char('\n') + LineText(*grid->line2);
+  }
+  if (const auto* badge = std::get_if<BadgeState>(&m_state)) {
+    return StatusBadgeText(badge->tleText->size(), *badge->valid);
+  }
+  return QString();
 }
-
-QString CPanelView::GridText() const {
-  const auto* grid = std::get_if<GridState>(&m_state);
-  return grid ? LineText(*grid->line1) + QLatin1Char('\n') + LineText(*grid->line2) : QString();
-}
-
-bool CPanelView::IsStatusBadge() const { return std::holds_alternative<BadgeState>(m_state); }
 
 bool CPanelView::IsGrid() const { return std::holds_alternative<GridState>(m_state); }
 

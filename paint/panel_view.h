@@ -2,7 +2,7 @@
 // A panel of the dialog that paints over itself: it shows its own text as a static control
 // does, then one of the panel painters draws over it from the state it is given, on every paint.
 // The grids explain their cells in tooltips; screen readers get the badge's word and the grids'
-// lines.
+// lines as the panel's accessible description.
 
 #include <QLabel>   // QLabel
 #include <QString>  // QString
@@ -25,12 +25,9 @@ class CPanelView : public QLabel {
   void ShowStatusBadge(const QString& tleText, const bool& valid);
   void ShowTemplateGrid();
 
-  // The badge's word as painted; empty when no badge is drawn or the panel is no badge.
-  QString BadgeText() const;
-  // The two lines a grid shows, one per text line; empty when the panel is no grid.
-  QString GridText() const;
-  bool IsStatusBadge() const;
-  bool IsGrid() const;
+  // What the painter shows, in words for screen readers: the badge's word (empty while no badge
+  // is drawn), or the grid's two lines, one per text line.
+  QString PaintedText() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -47,6 +44,7 @@ class CPanelView : public QLabel {
     const bool* valid;
   };
 
+  bool IsGrid() const;
   void ShowCellToolTip(QHelpEvent& help);
 
   std::variant<std::monostate, GridState, BadgeState> m_state;

@@ -41,9 +41,9 @@ class PanelViewTest : public QObject {
   void ToolTipsExplainCells_data();
   void ToolTipsExplainCells();
   void ToolTipChangesNothingPainted();
-  void BadgeIsReadAsItsWord_data();
-  void BadgeIsReadAsItsWord();
-  void GridsAreReadAsTheirLines();
+  void BadgeIsDescribedByItsWord_data();
+  void BadgeIsDescribedByItsWord();
+  void GridsAreDescribedByTheirLines();
   void PanelWithoutPainterShowsItsText();
 };
 
@@ -137,30 +137,32 @@ void PanelViewTest::ToolTipChangesNothingPainted() {
   QVERIFY(!ToolTipAt(view, CellCentre(1, 24)).isEmpty());
 
   QCOMPARE(Render(view, kGridPanelSize), before);
-  QCOMPARE(view.GridText(), QString::fromLatin1(Edited(kLine1, 24, ' ') + '\n' + kLine2));
+  QCOMPARE(view.PaintedText(), QString::fromLatin1(Edited(kLine1, 24, ' ') + '\n' + kLine2));
 }
 
-void PanelViewTest::BadgeIsReadAsItsWord_data() {
+void PanelViewTest::BadgeIsDescribedByItsWord_data() {
   QTest::addColumn<QString>("tleText");
   QTest::addColumn<bool>("valid");
-  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
 
   QTest::newRow("no badge") << QStringLiteral("12") << true << QString();
   QTest::newRow("valid") << QStringLiteral("123") << true << QStringLiteral("VALID");
   QTest::newRow("invalid") << QStringLiteral("123") << false << QStringLiteral("INVALID");
 }
 
-void PanelViewTest::BadgeIsReadAsItsWord() {
+void PanelViewTest::BadgeIsDescribedByItsWord() {
   QFETCH(QString, tleText);
   QFETCH(bool, valid);
-  QFETCH(QString, name);
+  QFETCH(QString, description);
   paint::CPanelView view(QStringLiteral("."));
+  view.setAccessibleName(QStringLiteral("status"));
   view.ShowStatusBadge(tleText, valid);
 
-  QCOMPARE(AccessibleText(view, QAccessible::Name), name);
+  QCOMPARE(AccessibleText(view, QAccessible::Description), description);
+  QCOMPARE(AccessibleText(view, QAccessible::Name), QStringLiteral("status"));
 }
 
-void PanelViewTest::GridsAreReadAsTheirLines() {
+void PanelViewTest::GridsAreDescribedByTheirLines() {
   const tle::LineBuffer line1 = MakeLine(kLine1);
   const tle::LineBuffer line2 = MakeLine(kLine2.left(30));
   paint::CPanelView debugView(QStringLiteral("."));
