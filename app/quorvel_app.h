@@ -1,0 +1,10 @@
+#pragma once
+// The application: names the settings' company, runs the main dialog and ends with it.
+
+class CQuorvelApp {
+ public:
+  // Runs the program's one dialog to its end. Returns false: there is nothing to run after it.
+  bool InitInstance();
+};
+
+extern CQuorvelApp theApp;

@@ -1,0 +1,11 @@
+#pragma once
+// The About box: the program's icon, name and version.
+
+#include "platform/dialog_base.h"
+
+class CAboutDlg final : public platform::CDialog {
+  Q_OBJECT
+
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,18 @@
+#include "platform/dialog_units.h"
+
+namespace platform {
+
+static_assert(DialogUnitsToPixelsX(631) == 947 && DialogUnitsToPixelsY(290) == 471);
+static_assert(DialogUnitsToPixelsX(7) == 11, "halves round up");
+
+QRect MapDialogRect(int x, int y, int cx, int cy) {
+  const QPoint topLeft(DialogUnitsToPixelsX(x), DialogUnitsToPixelsY(y));
+  const QPoint bottomRight(DialogUnitsToPixelsX(x + cx), DialogUnitsToPixelsY(y + cy));
+  return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+}
+
+QSize MapDialogSize(int cx, int cy) {
+  return QSize(DialogUnitsToPixelsX(cx), DialogUnitsToPixelsY(cy));
+}
+
+}  // namespace platform

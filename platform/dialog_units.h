@@ -1,0 +1,26 @@
+#pragma once
+// Dialog units to pixels, as the dialog manager maps them for the dialog font "MS Shell Dlg"
+// at 8 points on a 96-dpi screen. Higher resolutions are Qt's device-pixel scaling, on top.
+
+#include <QRect>  // QRect
+#include <QSize>  // QSize
+
+namespace platform {
+
+// The dialog font's average character width and cell height, in pixels.
+inline constexpr int kDialogBaseUnitX = 6;
+inline constexpr int kDialogBaseUnitY = 13;
+
+// A horizontal or vertical dialog-unit coordinate (0 or more) in pixels: a quarter of the
+// average character width or an eighth of the cell height per unit, rounded to the nearest.
+constexpr int DialogUnitsToPixelsX(int units) { return (units * kDialogBaseUnitX * 2 + 4) / 8; }
+constexpr int DialogUnitsToPixelsY(int units) { return (units * kDialogBaseUnitY * 2 + 8) / 16; }
+
+// A rectangle in dialog units (x, y, width, height) in pixels. Each corner is mapped on its
+// own, as the dialog manager does, so the width can differ by one from a mapped width.
+QRect MapDialogRect(int x, int y, int cx, int cy);
+
+// The size of a client area given in dialog units.
+QSize MapDialogSize(int cx, int cy);
+
+}  // namespace platform

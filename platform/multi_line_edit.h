@@ -1,0 +1,54 @@
+#pragma once
+// The multi-line edit box of the dialog, as a Windows edit control without word wrap and
+// without the want-return style: its lines are the text's hard lines, a line break counts two
+// characters (CR LF) against the limit, Enter goes to the dialog's default button and
+// Ctrl+Enter starts a new line.
+
+#include <QPlainTextEdit>  // QPlainTextEdit
+
+#include "platform/edit_control.h"
+
+class QInputMethodEvent;
+class QKeyEvent;
+class QMimeData;
+
+namespace platform {
+
+class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
+  Q_OBJECT
+
+ public:
+  explicit CMultiLineEdit(QWidget* parent = nullptr);
+
+  // The text with its lines joined by CR LF.
+  QString GetWindowText() const override;
+  // Any line break in `text` (CR LF, CR or LF) starts a new line.
+  void SetWindowText(const QString& text) override;
+  void SelectAllAndFocus() override;
+
+  // The length of GetWindowText(), without building it.
+  int GetTextLength() const;
+
+ signals:
+  // The user changed the text: typing, pasting, cutting, deleting, undoing or redoing. Sent
+  // once for each change, never for text that the program puts in.
+  void Change();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  // Inserts `text` at the caret over the selection, cut to the room that the limit leaves.
+  void InsertLimited(const QString& text);
+  // The part of `text` (lines joined by LF) that fits the room left by the limit.
+  QString FittingPart(const QString& text) const;
+
+  bool m_settingText = false;
+};
+
+// `text` with every CR LF, lone CR and lone LF made one LF.
+QString WithLineFeeds(QString text);
+
+}  // namespace platform

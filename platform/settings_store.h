@@ -1,0 +1,20 @@
+#pragma once
+// The settings that outlive a run, kept per user: under the company given to SetRegistryKey
+// and the program's name (its executable's name), in sections of named text values. On
+// Windows they are in the registry, elsewhere in the user's configuration folder.
+
+#include <QAnyStringView>  // QAnyStringView
+#include <QString>         // QString
+
+namespace platform {
+
+// Names the company under which the settings are kept. Call it before any other function here.
+void SetRegistryKey(const QString& company);
+
+// The text stored under `section` and `key`, or `defaultValue` when there is none. A value
+// written by hand without quotes reads back as written, commas and all.
+QString GetProfileString(QAnyStringView section, QAnyStringView key, const QString& defaultValue);
+
+void WriteProfileString(QAnyStringView section, QAnyStringView key, const QString& value);
+
+}  // namespace platform

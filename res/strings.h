@@ -1,0 +1,39 @@
+#pragma once
+// The program's own words that are not part of a dialog template. UTF-8.
+
+#include <array>        // std::array
+#include <string_view>  // std::string_view
+
+namespace res {
+
+// The menu item that opens the About box.
+inline constexpr std::string_view kAboutMenuText = "&About Quorvel...";
+
+// The About box's line under the program's name and version.
+inline constexpr std::string_view kAboutSecondLine = "Checks NORAD two-line element sets.";
+
+// The help text under the fictive number, three sentences shown as one run of text.
+inline constexpr std::array<std::string_view, 3> kHelpSentences{
+    "The debug rectangle shows wrong position of each space, comma and dot as described in "
+    "the TLE definition..",
+    "Bugs are marked with yellow color and can be corrected mostly by adding and removing "
+    "spaces or adding two commas etc.",
+    "The template data of AO91 shows valid positions for each character.These are very "
+    "helpful for comparison with edited data.",
+};
+
+// The web page that documents the element-set format: "https://", a host that the settings
+// may change, and a fixed path.
+inline constexpr std::string_view kDocScheme = "https://";
+inline constexpr std::string_view kDefaultDocHost = "celestrak.org";
+inline constexpr std::string_view kDocPath = "/NORAD/documentation/tle-fmt.asp";
+// The link's text in the main dialog's template: the address on the default host.
+inline constexpr std::string_view kDefaultDocAddress =
+    "https://celestrak.org/NORAD/documentation/tle-fmt.asp";
+static_assert(kDefaultDocAddress.size() ==
+                  kDocScheme.size() + kDefaultDocHost.size() + kDocPath.size() &&
+              kDefaultDocAddress.starts_with(kDocScheme) && kDefaultDocAddress.ends_with(kDocPath) &&
+              kDefaultDocAddress.substr(kDocScheme.size(), kDefaultDocHost.size()) ==
+                  kDefaultDocHost);
+
+}  // namespace res

@@ -1,0 +1,45 @@
+#include "tests/dialog/dialog_test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+
+TestSettings::TestSettings() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+  platform::InterceptMessageBoxes([this](const QString& text) { m_messages << text; });
+}
+
+TestSettings::~TestSettings() { platform::InterceptMessageBoxes({}); }
+
+void TestSettings::WriteSettingsFile(const QString& contents) const {
+  const QString folder = m_folder.filePath(QCoreApplication::organizationName());
+  QDir().mkpath(folder);
+  QFile file(folder + u'/' + QCoreApplication::applicationName() + QStringLiteral(".conf"));
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the settings file");
+  file.write(contents.toUtf8());
+}
+
+void InitDialogTests() { platform::SetRegistryKey(QStringLiteral("Quorvel")); }
+
+std::unique_ptr<CQuorvelDlg> ShowMainDialog() {
+  auto dialog = std::make_unique<CQuorvelDlg>();
+  dialog->Create();
+  dialog->show();
+  if (!QTest::qWaitForWindowExposed(dialog.get())) qFatal("the dialog was not shown");
+  return dialog;
+}
+
+void TypeText(QWidget& widget, const QString& text) {
+  for (const QChar character : text) {
+    if (character == u'\n') {
+      QTest::keyClick(&widget, Qt::Key_Return, Qt::ControlModifier);
+    } else {
+      QTest::keyClick(&widget, character.toLatin1());
+    }
+  }
+}

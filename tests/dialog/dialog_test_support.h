@@ -1,0 +1,52 @@
+#pragma once
+// What the dialog tests share: an empty settings store of their own for each test, message
+// boxes answered and recorded instead of shown, and a shown main dialog.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>  // std::unique_ptr
+
+#include "dialog/quorvel_dlg.h"
+#include "platform/multi_line_edit.h"
+#include "res/resource.h"
+
+// The AO-91 element set with plain blanks: checksums 9 and 3, epoch 2018-01-04 12:13:27.
+inline const QString kAo91Line1 =
+    QStringLiteral("1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999");
+inline const QString kAo91Line2 =
+    QStringLiteral("2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933");
+
+class TestSettings {
+ public:
+  // Points the settings store at a new empty folder and sends message boxes to Messages().
+  TestSettings();
+  ~TestSettings();
+  TestSettings(const TestSettings&) = delete;
+  TestSettings& operator=(const TestSettings&) = delete;
+
+  // Writes the program's settings file as a person would, line by line.
+  void WriteSettingsFile(const QString& contents) const;
+  const QStringList& Messages() const { return m_messages; }
+
+ private:
+  QTemporaryDir m_folder;
+  QStringList m_messages;
+};
+
+// Once per test program: the company under which the settings are kept.
+void InitDialogTests();
+
+// A main dialog, created and shown, ready for events.
+std::unique_ptr<CQuorvelDlg> ShowMainDialog();
+
+// Types `text` into the focused widget key by key; "\n" is typed as Ctrl+Enter.
+void TypeText(QWidget& widget, const QString& text);
+
+// The widget of control `id`, as its class.
+template <class Widget>
+Widget& Item(const CQuorvelDlg& dialog, int id) {
+  auto* widget = qobject_cast<Widget*>(dialog.GetDlgItem(id));
+  Q_ASSERT(widget);
+  return *widget;
+}

@@ -1,0 +1,126 @@
+// Where the controls stand and how the dialog looks: dialog units in pixels, the fonts, and
+// labels that show their whole text.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#include "platform/dialog_units.h"
+#include "platform/hyper_link.h"
+#include "platform/multi_line_edit.h"
+#include "platform/number_edit.h"
+#include "platform/static_text.h"
+#include "platform/up_down.h"
+#include "res/dialog_templates.h"
+#include "tests/dialog/dialog_test_support.h"
+
+class GeometryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InitDialogTests(); }
+
+  void dialogUnitsMapToPixels_data();
+  void dialogUnitsMapToPixels();
+  void clientAreaIsFixed();
+  void panelsAreAsWideAsTheirGrids();
+  void controlsStandWhereTheTemplatePutsThem();
+  void upDownSitsAtTheNumberBoxsRightEdge();
+  void fontsResolveToMetricCompatibleFaces();
+  void labelsShowTheirWholeText();
+  void rendersTheWholeDialog();
+
+};
+
+void GeometryTest::dialogUnitsMapToPixels_data() {
+  QTest::addColumn<QRect>("units");
+  QTest::addColumn<QRect>("pixels");
+  QTest::newRow("half pixels round up") << QRect(7, 72, 617, 57) << QRect(11, 117, 925, 93);
+  QTest::newRow("each corner on its own") << QRect(1, 1, 1, 1) << QRect(2, 2, 1, 1);
+  QTest::newRow("exact quarters") << QRect(40, 8, 4, 8) << QRect(60, 13, 6, 13);
+  QTest::newRow("status panel") << QRect(575, 22, 49, 18) << QRect(863, 36, 73, 29);
+}
+
+void GeometryTest::dialogUnitsMapToPixels() {
+  QFETCH(QRect, units);
+  QFETCH(QRect, pixels);
+  QCOMPARE(platform::MapDialogRect(units.x(), units.y(), units.width(), units.height()), pixels);
+}
+
+void GeometryTest::clientAreaIsFixed() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  QCOMPARE(dialog->size(), QSize(947, 471));
+  QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+}
+
+void GeometryTest::panelsAreAsWideAsTheirGrids() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  const QWidget* debug = dialog->GetDlgItem(IDC_DEBUG_VIEW);
+  const QWidget* reference = dialog->GetDlgItem(IDC_TEMPLATE_VIEW);
+  QCOMPARE(debug->width(), 925);
+  QCOMPARE(reference->width(), 925);
+  QCOMPARE(reference->x(), debug->x());
+  QCOMPARE(dialog->GetDlgItem(IDC_STATUS_VIEW)->size(), QSize(73, 29));
+}
+
+void GeometryTest::controlsStandWhereTheTemplatePutsThem() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  for (const platform::DialogControl& control : res::kMainDialogControls) {
+    const bool aligned = control.id == IDC_NORAD_ID || control.id == IDC_NORAD_SPIN;
+    if (control.id == IDC_STATIC || aligned) continue;
+    QCOMPARE(dialog->GetDlgItem(control.id)->geometry(),
+             platform::MapDialogRect(control.x, control.y, control.cx, control.cy));
+  }
+}
+
+void GeometryTest::upDownSitsAtTheNumberBoxsRightEdge() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  const QRect box = dialog->GetDlgItem(IDC_NORAD_ID)->geometry();
+  const QRect spin = dialog->GetDlgItem(IDC_NORAD_SPIN)->geometry();
+  const QRect template_ = platform::MapDialogRect(65, 240, 45, 14);
+  QCOMPARE(box.left(), template_.left());
+  QCOMPARE(spin.right(), template_.right());
+  QCOMPARE(spin.left(), box.right() + 1);
+  QCOMPARE(spin.height(), template_.height());
+  QCOMPARE(spin.width(), platform::MapDialogRect(113, 240, 11, 14).width());
+}
+
+void GeometryTest::fontsResolveToMetricCompatibleFaces() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  const QFont editFont = dialog->m_editTle->font();
+  QCOMPARE(QFontInfo(editFont).family(), QStringLiteral("Liberation Mono"));
+  const QFontMetrics edit(editFont);
+  QCOMPARE(edit.ascent() + edit.descent(), 20);
+  QCOMPARE(QFontInfo(dialog->font()).family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(QFontInfo(dialog->m_link->font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+void GeometryTest::labelsShowTheirWholeText() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  for (const auto* label : dialog->findChildren<platform::CStaticText*>()) {
+    const QFontMetrics metrics(label->font());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+    QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+    QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
+  }
+}
+
+void GeometryTest::rendersTheWholeDialog() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  dialog->m_editTle->setFocus();
+  TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);
+  const QImage picture = dialog->grab().toImage();
+  QCOMPARE(picture.size(), QSize(947, 471) * dialog->devicePixelRatio());
+  QVERIFY(picture.save(QDir::temp().filePath(QStringLiteral("quorvel_dialog.png"))));
+}
+
+QTEST_MAIN(GeometryTest)
+#include "geometry_test.moc"

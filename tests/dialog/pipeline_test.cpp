@@ -1,0 +1,199 @@
+// The check pipeline on text that the user types or pastes: checksum digits, epoch, verdict
+// and catalog number follow every change, once per change, and never text the program sets.
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/dialog/dialog_test_support.h"
+
+namespace {
+
+QString Ao91() { return kAo91Line1 + QStringLiteral("\r\n") + kAo91Line2; }
+
+// `line` with the character at 0-based `index` replaced.
+QString With(QString line, int index, QChar character) {
+  line[index] = character;
+  return line;
+}
+
+void Paste(QWidget& edit, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keySequence(&edit, QKeySequence::Paste);
+}
+
+}  // namespace
+
+class PipelineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InitDialogTests(); }
+  void init() { m_settings = std::make_unique<TestSettings>(); }
+  void cleanup() { m_settings.reset(); }
+
+  void typedSetIsChecked();
+  void pastedSetIsChecked_data();
+  void pastedSetIsChecked();
+  void otherLineCountsKeepTheDigits_data();
+  void otherLineCountsKeepTheDigits();
+  void eachUserChangeRunsThePipelineOnce_data();
+  void eachUserChangeRunsThePipelineOnce();
+  void programSetTextIsNeitherCutNorChecked();
+  void exchangeTakesTheSpunNumber();
+
+ private:
+  std::unique_ptr<TestSettings> m_settings;
+};
+
+void PipelineTest::typedSetIsChecked() {
+  const auto dialog = ShowMainDialog();
+  dialog->m_editTle->setFocus();
+  TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);
+  QCOMPARE(dialog->m_strTle, Ao91());
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+  QVERIFY(dialog->m_bValid);
+  QCOMPARE(dialog->m_nNoradId, 43017);
+  QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), QStringLiteral("98,001"));
+  QCOMPARE(dialog->m_line1[68], '9');
+  QCOMPARE(dialog->m_line2[68], '3');
+}
+
+void PipelineTest::pastedSetIsChecked_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("sum1");
+  QTest::addColumn<QString>("sum2");
+  QTest::addColumn<bool>("valid");
+  QTest::addColumn<QString>("satName");
+  const QChar nbsp(0xA0);
+  QTest::newRow("two lines, CR LF") << Ao91() << "9" << "3" << true << "";
+  QTest::newRow("three lines, LF") << "AO-91\n" + kAo91Line1 + u'\n' + kAo91Line2 << "9" << "3"
+                                   << true << "AO-91";
+  QTest::newRow("lone CR breaks lines") << kAo91Line1 + u'\r' + kAo91Line2 << "9" << "3" << true
+                                        << "";
+  QTest::newRow("no-break spaces in blank columns")
+      << With(kAo91Line1, 32, nbsp) + u'\n' + With(kAo91Line2, 7, nbsp) << "9" << "3" << true
+      << "";
+  QTest::newRow("no-break space after the line number")
+      << With(kAo91Line1, 1, nbsp) + u'\n' + kAo91Line2 << "9" << "3" << false << "";
+  QTest::newRow("wrong checksum digit shows the right one")
+      << With(kAo91Line1, 68, u'4') + u'\n' + kAo91Line2 << "9" << "3" << false << "";
+  // U+0100 is stored as its low byte, 0, which ends the line's byte string early.
+  QTest::newRow("line cut short in its buffer shows -1")
+      << With(kAo91Line1, 10, QChar(0x100)) + u'\n' + kAo91Line2 << "-1" << "3" << false << "";
+  QTest::newRow("short line keeps the digits")
+      << kAo91Line1.left(68) + u'\n' + kAo91Line2 << " " << " " << false << "";
+  QTest::newRow("plus exponent in line 1")
+      << With(With(kAo91Line1, 50, u'+'), 68, u'8') + u'\n' + kAo91Line2 << "8" << "3" << false
+      << "";
+}
+
+void PipelineTest::pastedSetIsChecked() {
+  QFETCH(QString, text);
+  QFETCH(QString, sum1);
+  QFETCH(QString, sum2);
+  QFETCH(bool, valid);
+  QFETCH(QString, satName);
+  const auto dialog = ShowMainDialog();
+  dialog->m_editTle->setFocus();
+  Paste(*dialog->m_editTle, text);
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), sum1);
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), sum2);
+  QCOMPARE(dialog->m_bValid, valid);
+  QCOMPARE(QString::fromUtf16(dialog->m_satName.data()), satName);
+  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+  QCOMPARE(dialog->m_strTle.count(QStringLiteral("\r\n")), text.count(u'\n') + text.count(u'\r') -
+                                                              text.count(QStringLiteral("\r\n")));
+}
+
+void PipelineTest::otherLineCountsKeepTheDigits_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("one line") << kAo91Line1;
+  QTest::newRow("empty") << QString();
+  QTest::newRow("four lines") << "name\n" + kAo91Line1 + "\n" + kAo91Line2 + "\nmore";
+}
+
+void PipelineTest::otherLineCountsKeepTheDigits() {
+  QFETCH(QString, text);
+  const auto dialog = ShowMainDialog();
+  dialog->m_editTle->setFocus();
+  Paste(*dialog->m_editTle, With(kAo91Line1, 68, u'0') + u'\n' + kAo91Line2);
+  const tle::LineBuffer line1 = dialog->m_line1;
+  QTest::keySequence(dialog->m_editTle, QKeySequence::SelectAll);
+  if (text.isEmpty()) {
+    QTest::keyClick(dialog->m_editTle, Qt::Key_Delete);
+  } else {
+    Paste(*dialog->m_editTle, text);
+  }
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
+  QVERIFY(!dialog->m_bValid);
+  QCOMPARE(dialog->m_line1, line1);
+  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+}
+
+void PipelineTest::eachUserChangeRunsThePipelineOnce_data() {
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<QString>("textAfter");
+  QTest::newRow("typing") << "type" << "12x";
+  QTest::newRow("typing over a selection") << "type over" << "x";
+  QTest::newRow("pasting") << "paste" << "12pasted";
+  QTest::newRow("cutting") << "cut" << "";
+  QTest::newRow("deleting") << "backspace" << "1";
+  QTest::newRow("undoing") << "undo" << "1";
+  QTest::newRow("redoing") << "redo" << "12";
+}
+
+void PipelineTest::eachUserChangeRunsThePipelineOnce() {
+  QFETCH(QString, action);
+  QFETCH(QString, textAfter);
+  const auto dialog = ShowMainDialog();
+  platform::CMultiLineEdit& edit = *dialog->m_editTle;
+  edit.setFocus();
+  QTest::keyClicks(&edit, QStringLiteral("1"));
+  QTest::keyClick(&edit, Qt::Key_Space);
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  QTest::keyClicks(&edit, QStringLiteral("2"));
+  if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Undo);
+  QSignalSpy changes(&edit, &platform::CMultiLineEdit::Change);
+  if (action == u"type") QTest::keyClick(&edit, 'x');
+  if (action == u"type over" || action == u"cut") QTest::keySequence(&edit, QKeySequence::SelectAll);
+  if (action == u"type over") QTest::keyClick(&edit, 'x');
+  if (action == u"paste") Paste(edit, QStringLiteral("pasted"));
+  if (action == u"cut") QTest::keySequence(&edit, QKeySequence::Cut);
+  if (action == u"backspace") QTest::keyClick(&edit, Qt::Key_Backspace);
+  if (action == u"undo") QTest::keySequence(&edit, QKeySequence::Undo);
+  if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Redo);
+  QCOMPARE(edit.GetWindowText(), textAfter);
+  QCOMPARE(changes.count(), 1);
+  QCOMPARE(dialog->m_strTle, textAfter);
+}
+
+void PipelineTest::programSetTextIsNeitherCutNorChecked() {
+  const auto dialog = ShowMainDialog();
+  QSignalSpy changes(dialog->m_editTle, &platform::CMultiLineEdit::Change);
+  const QString longText = Ao91() + QStringLiteral("\r\n") + QString(100, u'x');
+  dialog->SetDlgItemText(IDC_TLE_EDIT, longText);
+  QCOMPARE(dialog->GetDlgItemText(IDC_TLE_EDIT), longText);
+  dialog->m_strTle = Ao91();
+  dialog->UpdateData(false);
+  QCOMPARE(dialog->GetDlgItemText(IDC_TLE_EDIT), Ao91());
+  QCOMPARE(changes.count(), 0);
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));
+  QVERIFY(!dialog->m_bValid);
+  QVERIFY(m_settings->Messages().isEmpty());
+}
+
+void PipelineTest::exchangeTakesTheSpunNumber() {
+  const auto dialog = ShowMainDialog();
+  QTest::keyClick(dialog->GetDlgItem(IDC_NORAD_ID), Qt::Key_Up);
+  QCOMPARE(dialog->m_strNoradId, QStringLiteral("98,001"));
+  dialog->m_editTle->setFocus();
+  QTest::keyClick(dialog->m_editTle, 'x');
+  QCOMPARE(dialog->m_strNoradId, QStringLiteral("98,002"));
+}
+
+QTEST_MAIN(PipelineTest)
+#include "pipeline_test.moc"

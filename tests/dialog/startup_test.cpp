@@ -1,0 +1,218 @@
+// The dialog as it opens: the fictive number from the settings, every text of the template,
+// the help text, the link, the accessible names and the focus.
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/hyper_link.h"
+#include "platform/number_edit.h"
+#include "platform/settings_store.h"
+#include "platform/static_text.h"
+#include "res/dialog_templates.h"
+#include "tests/dialog/dialog_test_support.h"
+
+// Stands in for the browser: records each address it is asked to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened << url; }
+};
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InitDialogTests(); }
+
+  void restoresTheFictiveNumber_data();
+  void restoresTheFictiveNumber();
+  void showsEveryTemplateText();
+  void showsTheHelpTextOnTwoLines();
+  void startsWithTheFocusOnOk();
+  void hasTheProgramIcon();
+  void linkOpensTheDocumentation_data();
+  void linkOpensTheDocumentation();
+  void linkLooksLikeALink();
+  void namesEveryControlForAssistiveTechnology_data();
+  void namesEveryControlForAssistiveTechnology();
+  void valueTextsAreReadable();
+};
+
+void StartupTest::restoresTheFictiveNumber_data() {
+  QTest::addColumn<QString>("settingsFile");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<int>("value");
+  QTest::newRow("no settings: the default") << QString() << "98,001" << 98001;
+  QTest::newRow("a stored number") << "[setup]\nNoradID=\"12,345\"\n" << "12,345" << 12345;
+  QTest::newRow("written by hand without quotes") << "[setup]\nNoradID=98,001\n"
+                                                  << "98,001" << 98001;
+  QTest::newRow("not in the six-character form") << "[setup]\nNoradID=100,000\n"
+                                                 << "100,000" << 0;
+  QTest::newRow("an empty value stays empty") << "[setup]\nNoradID=\n" << "" << 0;
+}
+
+void StartupTest::restoresTheFictiveNumber() {
+  QFETCH(QString, settingsFile);
+  QFETCH(QString, shown);
+  QFETCH(int, value);
+  TestSettings settings;
+  if (!settingsFile.isNull()) settings.WriteSettingsFile(settingsFile);
+  const auto dialog = ShowMainDialog();
+  QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), shown);
+  QCOMPARE(dialog->m_strNoradId, shown);
+  QCOMPARE(dialog->m_nNoradId, value);
+  QVERIFY(settings.Messages().isEmpty());
+}
+
+void StartupTest::showsEveryTemplateText() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  QCOMPARE(dialog->windowTitle(), QStringLiteral("Quorvel"));
+  QStringList labels;
+  for (const auto* label : dialog->findChildren<platform::CStaticText*>()) labels << label->text();
+  for (const char* text :
+       {"TLE:", "sum:", "status:", " Fictive Norad ID:", "TLE epoch:",
+        "Template - valid TLE data of AO-91:", "TLE definition on web:",
+        "TLE data with debug info. Each error is marked by yellow color. Positions 69 holds the "
+        "Check Sum. "}) {
+    QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+  }
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));
+  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral(" "));
+  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("-"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_SAVED_TO), QStringLiteral("`"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_DEBUG_VIEW), QStringLiteral("."));
+  QCOMPARE(dialog->GetDlgItemText(IDC_STATUS_VIEW), QStringLiteral("."));
+  QCOMPARE(dialog->GetDlgItemText(IDC_TEMPLATE_VIEW), QStringLiteral("-"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_TLE_EDIT), QString());
+  QCOMPARE(dialog->GetDlgItemText(IDC_CLIPBOARD), QStringLiteral("Clipboard"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_CHANGE_NORAD), QStringLiteral("change Norad ID"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_CORRECT_SUM), QStringLiteral("correct check sum"));
+  QCOMPARE(dialog->GetDlgItemText(IDC_SAVE_TLE), QStringLiteral("save TLE to file"));
+  QCOMPARE(dialog->GetDlgItemText(IDOK), QStringLiteral("OK"));
+  QVERIFY(!dialog->m_bValid);
+}
+
+void StartupTest::showsTheHelpTextOnTwoLines() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  const QString help = dialog->GetDlgItemText(IDC_HELP_TEXT);
+  QCOMPARE(help.size(), 345);
+  QVERIFY(help.startsWith(QStringLiteral("The debug rectangle shows")));
+  QVERIFY(help.contains(QStringLiteral("definition..Bugs are marked")));
+  QVERIFY(help.contains(QStringLiteral("two commas etc.The template data of AO91")));
+  QVERIFY(help.endsWith(QStringLiteral("comparison with edited data.")));
+  const auto& label = Item<QLabel>(*dialog, IDC_HELP_TEXT);
+  QVERIFY(label.wordWrap());
+  QVERIFY(label.heightForWidth(label.width()) <= label.height());
+}
+
+void StartupTest::startsWithTheFocusOnOk() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  QCOMPARE(QApplication::focusWidget(), dialog->GetDlgItem(IDOK));
+  QVERIFY(Item<QPushButton>(*dialog, IDOK).isDefault());
+}
+
+void StartupTest::hasTheProgramIcon() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  for (const int size : {16, 24, 32, 48, 256}) {
+    QCOMPARE(dialog->m_hIcon.actualSize(QSize(size, size)), QSize(size, size));
+  }
+  QCOMPARE(dialog->windowIcon().cacheKey(), dialog->m_hIcon.cacheKey());
+}
+
+void StartupTest::linkOpensTheDocumentation_data() {
+  QTest::addColumn<QString>("settingsFile");
+  QTest::addColumn<QString>("address");
+  QTest::newRow("the default host") << QString()
+                                    << "https://celestrak.org/NORAD/documentation/tle-fmt.asp";
+  QTest::newRow("a host from the settings")
+      << "[setup]\nDocHost=example.org\n" << "https://example.org/NORAD/documentation/tle-fmt.asp";
+}
+
+void StartupTest::linkOpensTheDocumentation() {
+  QFETCH(QString, settingsFile);
+  QFETCH(QString, address);
+  TestSettings settings;
+  if (!settingsFile.isNull()) settings.WriteSettingsFile(settingsFile);
+  const auto dialog = ShowMainDialog();
+  UrlRecorder browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+  QTest::mouseClick(dialog->m_link, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
+  QCOMPARE(dialog->m_link->text(), address);
+  QCOMPARE(dialog->m_link->toolTip(), address);
+}
+
+void StartupTest::linkLooksLikeALink() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  platform::CHyperLink& link = *dialog->m_link;
+  QVERIFY(link.font().underline());
+  QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
+  QCOMPARE(link.palette().color(link.foregroundRole()), link.palette().color(QPalette::Link));
+  const QImage picture = link.grab().toImage();
+  const QColor linkColour = link.palette().color(QPalette::Link);
+  bool drawnInLinkColour = false;
+  for (int y = 0; y < picture.height() && !drawnInLinkColour; ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixelColor(x, y) == linkColour) drawnInLinkColour = true;
+    }
+  }
+  QVERIFY(drawnInLinkColour);
+}
+
+void StartupTest::namesEveryControlForAssistiveTechnology_data() {
+  QTest::addColumn<int>("id");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("element-set box") << IDC_TLE_EDIT << "TLE";
+  QTest::newRow("first checksum") << IDC_SUM_LINE1 << "sum line 1";
+  QTest::newRow("second checksum") << IDC_SUM_LINE2 << "sum line 2";
+  QTest::newRow("epoch") << IDC_EPOCH << "TLE epoch";
+  QTest::newRow("number box") << IDC_NORAD_ID << "Fictive Norad ID";
+  QTest::newRow("saved to") << IDC_SAVED_TO << "saved to";
+  QTest::newRow("button by its text") << IDC_CORRECT_SUM << "correct check sum";
+  QTest::newRow("OK") << IDOK << "OK";
+}
+
+void StartupTest::namesEveryControlForAssistiveTechnology() {
+  QFETCH(int, id);
+  QFETCH(QString, name);
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id));
+  QVERIFY(accessible);
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  for (const platform::DialogControl& control : res::kMainDialogControls) {
+    if (control.id == IDC_STATIC) continue;
+    QVERIFY2(!dialog->GetDlgItem(control.id)->accessibleName().isEmpty(),
+             qPrintable(QString::number(control.id)));
+  }
+}
+
+void StartupTest::valueTextsAreReadable() {
+  TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  dialog->m_editTle->setFocus();
+  TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);
+  const auto description = [&](int id) {
+    return QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id))
+        ->text(QAccessible::Description);
+  };
+  QCOMPARE(description(IDC_SUM_LINE1), QStringLiteral("9"));
+  QCOMPARE(description(IDC_SUM_LINE2), QStringLiteral("3"));
+  QCOMPARE(description(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+  QCOMPARE(description(IDC_SAVED_TO), QStringLiteral("`"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
