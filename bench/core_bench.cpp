@@ -51,32 +51,24 @@ void ReportAllocations(benchmark::State& state, std::size_t before) {
       static_cast<double>(bench::HeapAllocations() - before), benchmark::Counter::kAvgIterations);
 }
 
+// The argument says whether the run also makes the epoch text, the one allocation allowed.
 void BM_KeystrokePipeline(benchmark::State& state) {
+  const bool withEpochText = state.range(0) != 0;
   const std::u16string text = PastedText();
   DialogState dialog;
   const std::size_t before = bench::HeapAllocations();
   for (auto _ : state) {
     RunCheckPipeline(text, dialog);
-    std::string epochText = tle::FormatEpoch(dialog.epoch);
-    benchmark::DoNotOptimize(epochText.data());
+    if (withEpochText) {
+      std::string epochText = tle::FormatEpoch(dialog.epoch);
+      benchmark::DoNotOptimize(epochText.data());
+    }
     benchmark::DoNotOptimize(dialog);
   }
   ReportAllocations(state, before);
   if (!dialog.verdict.valid || dialog.noradId != 43017) state.SkipWithError("AO-91 not VALID");
 }
-BENCHMARK(BM_KeystrokePipeline);
-
-void BM_KeystrokePipelineWithoutEpochText(benchmark::State& state) {
-  const std::u16string text = PastedText();
-  DialogState dialog;
-  const std::size_t before = bench::HeapAllocations();
-  for (auto _ : state) {
-    RunCheckPipeline(text, dialog);
-    benchmark::DoNotOptimize(dialog);
-  }
-  ReportAllocations(state, before);
-}
-BENCHMARK(BM_KeystrokePipelineWithoutEpochText);
+BENCHMARK(BM_KeystrokePipeline)->ArgName("epoch_text")->Arg(1)->Arg(0);
 
 void BM_FormatEpoch(benchmark::State& state) {
   const tle::TleEpoch epoch{2018, 1, 4, 12, 13, 27};

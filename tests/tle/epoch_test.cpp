@@ -168,4 +168,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "-2147483648--2147483648--2147483648   -2147483648:-2147483648:-2147483648"}),
     tle_test::CaseName());
 
+// The text as printf writes it with "%4d-%2d-%2d" and "%2d:%2d:%2d", blanks made zeros.
+std::string PrintfEpochText(const tle::TleEpoch& e) {
+  std::array<char, 80> date{};
+  std::array<char, 80> time{};
+  std::snprintf(date.data(), date.size(), "%4d-%2d-%2d", e.year, e.month, e.day);
+  std::snprintf(time.data(), time.size(), "%2d:%2d:%2d", e.hour, e.minute, e.second);
+  std::string text = std::string(date.data()) + "|" + time.data();
+  for (char& c : text) c = c == ' ' ? '0' : c;
+  return text.replace(text.find('|'), 1, "   ");
+}
+
+TEST(FormatEpoch, PadsAsPrintfDoesForEveryWidth) {
+  for (const int value : {-123456, -1000, -100, -10, -9, -1, 0, 1, 9, 10, 99, 100, 999, 1000, 9999,
+                          10000, 123456, kIntMin, std::numeric_limits<int>::max()}) {
+    const tle::TleEpoch epoch{value, value, value, value, value, value};
+    EXPECT_EQ(tle::FormatEpoch(epoch), PrintfEpochText(epoch)) << value;
+  }
+}
+
 }  // namespace
