@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Reproduces the batch checker's figures in bench/README.md: builds quorvel-check optimised,
+# generates a catalog of 1,000,000 sets and one of 30,000, and times the default check and
+# --fix-checksums against python3-sgp4, tle.js and `wc -l`, in one run on this machine.
+#
+#   bench/run-batch-bench.sh [RUNS]      (RUNS: timed runs of each fast command, default 10)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build-batch-bench
+runs=${1:-10}
+slowRuns=3  # the Python and JavaScript runs take many seconds each
+
+packages=(python3-sgp4 time hyperfine nodejs npm libbenchmark-dev)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON \
+  -DQUORVEL_GUI=OFF >/dev/null
+cmake --build "$build" --target quorvel-check make_catalog >/dev/null
+check=$build/cli/quorvel-check
+
+# tle.js from the npm registry, into the build folder; never into the source tree.
+tlejs=$build/node/node_modules/tle.js/src/index.js
+[[ -f $tlejs ]] || npm install --silent --prefix "$build/node" tle.js@5.0.3 >/dev/null
+export TLEJS_MODULE=$tlejs
+
+mkdir -p "$build/data" "$build/results"
+declare -A sets=([1m]=1000000 [30k]=30000)
+declare -A seeds=([1m]=6 [30k]=30)
+for size in 1m 30k; do
+  catalog=$build/data/catalog-$size.tle
+  [[ -f $catalog ]] || "$build/bench/make_catalog" "${sets[$size]}" "$catalog" "${seeds[$size]}"
+done
+
+python=/usr/bin/python3  # Debian's, which sees python3-sgp4
+commands=(
+  # name|command|timed runs (slow commands get no warm-up run)
+  "quorvel-check|$check FILE|$runs"
+  "quorvel-check --fix-checksums|$check --fix-checksums FILE|$runs"
+  "python3-sgp4|$python bench/sgp4_check.py FILE|$slowRuns"
+  "python3-sgp4 fix_checksum|$python bench/sgp4_check.py --fix-checksums FILE|$slowRuns"
+  "tle.js|node bench/tlejs_check.mjs FILE|$slowRuns"
+  "tle.js computeChecksum|node bench/tlejs_check.mjs --fix-checksums FILE|$slowRuns"
+  "wc -l|wc -l FILE|$runs"
+)
+
+results=$build/results/batch.tsv
+printf 'catalog\tsets\tcommand\tseconds\tpeak_kb\n' >"$results"
+for size in 1m 30k; do
+  catalog=$build/data/catalog-$size.tle
+  for entry in "${commands[@]}"; do
+    IFS='|' read -r name command count <<<"$entry"
+    command=${command//FILE/$catalog}
+    json=$build/results/$size-${name//[^a-z0-9]/_}.json
+    # -i: quorvel-check exits 1 when it finds broken sets, as it should here.
+    warmup=$([[ $count -eq $slowRuns ]] && echo 0 || echo 1)
+    hyperfine --style none -i --warmup "$warmup" --runs "$count" --output null --export-json "$json" \
+      "$command" >/dev/null
+    seconds=$($python -c "import json,sys; print(json.load(open(sys.argv[1]))['results'][0]['mean'])" "$json")
+    /usr/bin/time -f '%M' -o "$build/results/peak" sh -c "exec $command >/dev/null" || true
+    peak=$(tail -1 "$build/results/peak")
+    printf '%s\t%s\t%s\t%s\t%s\n' "$size" "${sets[$size]}" "$name" "$seconds" "$peak" >>"$results"
+    echo "$size  $name: $seconds s, $peak KB" >&2
+  done
+done
+
+$python bench/batch_table.py "$results"
