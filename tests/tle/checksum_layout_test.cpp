@@ -5,7 +5,9 @@
 #include <set>          // std::multiset
 #include <string>       // std::string
 #include <string_view>  // std::string_view
+#include <tuple>        // std::tuple
 #include <utility>      // std::pair
+#include <vector>       // std::vector
 
 #include "tests/tle/tle_test_support.h"
 #include "tle/checksum.h"
@@ -27,6 +29,23 @@ std::string Fitted(std::string line) {
   tle::ComputeLineChecksum(Line(line), digit);
   line.at(tle::kChecksumIndex) = static_cast<char>('0' + digit);
   return line;
+}
+
+// The built-in template is the AO-91 set with no-break spaces in some of its blank columns.
+TEST(Template, IsTheAo91SetWithNoBreakSpaces) {
+  for (const auto& [line, typed, noBreakSpaces] :
+       {std::tuple{tle::kTemplateLine1, kAo91Line1, std::vector<int>{15, 16, 32, 43, 52, 63}},
+        std::tuple{tle::kTemplateLine2, kAo91Line2, std::vector<int>{7, 33, 63}}}) {
+    std::string blanked = tle_test::Bytes(line);
+    std::vector<int> found;
+    for (int index = 0; index < tle::kTleLineLength; ++index) {
+      if (line[index] != 0xA0) continue;
+      found.push_back(index);
+      blanked[index] = ' ';
+    }
+    EXPECT_EQ(blanked, typed);
+    EXPECT_EQ(found, noBreakSpaces);
+  }
 }
 
 TEST(Checksum, Ao91GivesNineAndThreeWithEitherBlank) {
