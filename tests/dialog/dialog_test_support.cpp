@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
@@ -26,6 +28,12 @@ void TestSettings::WriteSettingsFile(const QString& contents) const {
 
 void InitDialogTests() { platform::SetRegistryKey(QStringLiteral("Quorvel")); }
 
+void DialogTestCase::initTestCase() { InitDialogTests(); }
+
+void DialogTestCase::init() { m_settings = std::make_unique<TestSettings>(); }
+
+void DialogTestCase::cleanup() { m_settings.reset(); }
+
 std::unique_ptr<CQuorvelDlg> ShowMainDialog() {
   auto dialog = std::make_unique<CQuorvelDlg>();
   dialog->Create();
@@ -42,4 +50,16 @@ void TypeText(QWidget& widget, const QString& text) {
       QTest::keyClick(&widget, character.toLatin1());
     }
   }
+}
+
+void WhenOpened(std::function<void(QWidget& opened)> answer) {
+  QTimer::singleShot(10, [answer = std::move(answer)]() mutable {
+    QWidget* opened = QApplication::activePopupWidget();
+    if (!opened) opened = QApplication::activeModalWidget();
+    if (opened) {
+      answer(*opened);
+    } else {
+      WhenOpened(std::move(answer));
+    }
+  });
 }

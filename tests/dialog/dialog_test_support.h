@@ -2,10 +2,12 @@
 // What the dialog tests share: an empty settings store of their own for each test, message
 // boxes answered and recorded instead of shown, and a shown main dialog.
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <memory>  // std::unique_ptr
+#include <functional>  // std::function
+#include <memory>      // std::unique_ptr
 
 #include "dialog/quorvel_dlg.h"
 #include "platform/multi_line_edit.h"
@@ -37,6 +39,23 @@ class TestSettings {
 // Once per test program: the company under which the settings are kept.
 void InitDialogTests();
 
+// The base of the dialog tests: each test function runs with an empty settings store of its
+// own and with message boxes recorded.
+class DialogTestCase : public QObject {
+  Q_OBJECT
+
+ protected:
+  TestSettings& Settings() { return *m_settings; }
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+ private:
+  std::unique_ptr<TestSettings> m_settings;
+};
+
 // A main dialog, created and shown, ready for events.
 std::unique_ptr<CQuorvelDlg> ShowMainDialog();
 
@@ -50,3 +69,7 @@ Widget& Item(const CQuorvelDlg& dialog, int id) {
   Q_ASSERT(widget);
   return *widget;
 }
+
+// Runs `answer` on the next popup menu or modal dialog that opens, from inside its own event
+// loop, so that the test can look at it and close it.
+void WhenOpened(std::function<void(QWidget& opened)> answer);

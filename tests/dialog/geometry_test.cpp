@@ -14,12 +14,10 @@
 #include "res/dialog_templates.h"
 #include "tests/dialog/dialog_test_support.h"
 
-class GeometryTest : public QObject {
+class GeometryTest : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InitDialogTests(); }
-
   void dialogUnitsMapToPixels_data();
   void dialogUnitsMapToPixels();
   void clientAreaIsFixed();
@@ -48,14 +46,12 @@ void GeometryTest::dialogUnitsMapToPixels() {
 }
 
 void GeometryTest::clientAreaIsFixed() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   QCOMPARE(dialog->size(), QSize(947, 471));
   QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
 }
 
 void GeometryTest::panelsAreAsWideAsTheirGrids() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   const QWidget* debug = dialog->GetDlgItem(IDC_DEBUG_VIEW);
   const QWidget* reference = dialog->GetDlgItem(IDC_TEMPLATE_VIEW);
@@ -66,7 +62,6 @@ void GeometryTest::panelsAreAsWideAsTheirGrids() {
 }
 
 void GeometryTest::controlsStandWhereTheTemplatePutsThem() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   for (const platform::DialogControl& control : res::kMainDialogControls) {
     const bool aligned = control.id == IDC_NORAD_ID || control.id == IDC_NORAD_SPIN;
@@ -77,7 +72,6 @@ void GeometryTest::controlsStandWhereTheTemplatePutsThem() {
 }
 
 void GeometryTest::upDownSitsAtTheNumberBoxsRightEdge() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   const QRect box = dialog->GetDlgItem(IDC_NORAD_ID)->geometry();
   const QRect spin = dialog->GetDlgItem(IDC_NORAD_SPIN)->geometry();
@@ -90,7 +84,6 @@ void GeometryTest::upDownSitsAtTheNumberBoxsRightEdge() {
 }
 
 void GeometryTest::fontsResolveToMetricCompatibleFaces() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   const QFont editFont = dialog->m_editTle->font();
   QCOMPARE(QFontInfo(editFont).family(), QStringLiteral("Liberation Mono"));
@@ -101,7 +94,6 @@ void GeometryTest::fontsResolveToMetricCompatibleFaces() {
 }
 
 void GeometryTest::labelsShowTheirWholeText() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   for (const auto* label : dialog->findChildren<platform::CStaticText*>()) {
     const QFontMetrics metrics(label->font());
@@ -113,7 +105,6 @@ void GeometryTest::labelsShowTheirWholeText() {
 }
 
 void GeometryTest::rendersTheWholeDialog() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   dialog->m_editTle->setFocus();
   TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);

@@ -18,14 +18,10 @@ void Paste(QWidget& edit, const QString& text) {
 
 }  // namespace
 
-class LimitsTest : public QObject {
+class LimitsTest : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InitDialogTests(); }
-  void init() { m_settings = std::make_unique<TestSettings>(); }
-  void cleanup() { m_settings.reset(); }
-
   void elementSetBoxStopsAt180_data();
   void elementSetBoxStopsAt180();
   void numberBoxTakesSixDigits_data();
@@ -34,9 +30,6 @@ class LimitsTest : public QObject {
   void exchangePromptsForAnOverLongText_data();
   void exchangePromptsForAnOverLongText();
   void okStaysOpenUntilTheExchangeHolds();
-
- private:
-  std::unique_ptr<TestSettings> m_settings;
 };
 
 void LimitsTest::elementSetBoxStopsAt180_data() {
@@ -83,7 +76,7 @@ void LimitsTest::elementSetBoxStopsAt180() {
   }
   QCOMPARE(edit.GetWindowText(), after);
   QCOMPARE(dialog->m_strTle, after);
-  QVERIFY(m_settings->Messages().isEmpty());
+  QVERIFY(Settings().Messages().isEmpty());
 }
 
 void LimitsTest::numberBoxTakesSixDigits_data() {
@@ -141,7 +134,7 @@ void LimitsTest::exchangePromptsForAnOverLongText() {
   const auto dialog = ShowMainDialog();
   dialog->SetDlgItemText(id, text);
   QVERIFY(!dialog->UpdateData(true));
-  QCOMPARE(m_settings->Messages(), QStringList{prompt});
+  QCOMPARE(Settings().Messages(), QStringList{prompt});
   QCOMPARE(QApplication::focusWidget(), dialog->GetDlgItem(id));
   if (id == IDC_TLE_EDIT) {
     QCOMPARE(dialog->m_editTle->textCursor().selectedText(), text);
@@ -159,7 +152,7 @@ void LimitsTest::okStaysOpenUntilTheExchangeHolds() {
   dialog->SetDlgItemText(IDC_NORAD_ID, QStringLiteral("100,000"));
   QTest::mouseClick(&ok, Qt::LeftButton);
   QVERIFY(dialog->isVisible());
-  QCOMPARE(m_settings->Messages(), QStringList{"Enter no more than 6 characters."});
+  QCOMPARE(Settings().Messages(), QStringList{"Enter no more than 6 characters."});
   dialog->SetDlgItemText(IDC_NORAD_ID, QStringLiteral("99,999"));
   QTest::mouseClick(&ok, Qt::LeftButton);
   QVERIFY(!dialog->isVisible());

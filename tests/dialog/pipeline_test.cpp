@@ -24,14 +24,10 @@ void Paste(QWidget& edit, const QString& text) {
 
 }  // namespace
 
-class PipelineTest : public QObject {
+class PipelineTest : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InitDialogTests(); }
-  void init() { m_settings = std::make_unique<TestSettings>(); }
-  void cleanup() { m_settings.reset(); }
-
   void typedSetIsChecked();
   void pastedSetIsChecked_data();
   void pastedSetIsChecked();
@@ -41,9 +37,6 @@ class PipelineTest : public QObject {
   void eachUserChangeRunsThePipelineOnce();
   void programSetTextIsNeitherCutNorChecked();
   void exchangeTakesTheSpunNumber();
-
- private:
-  std::unique_ptr<TestSettings> m_settings;
 };
 
 void PipelineTest::typedSetIsChecked() {
@@ -183,7 +176,7 @@ void PipelineTest::programSetTextIsNeitherCutNorChecked() {
   QCOMPARE(changes.count(), 0);
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));
   QVERIFY(!dialog->m_bValid);
-  QVERIFY(m_settings->Messages().isEmpty());
+  QVERIFY(Settings().Messages().isEmpty());
 }
 
 void PipelineTest::exchangeTakesTheSpunNumber() {

@@ -14,7 +14,7 @@
 #include "tests/dialog/dialog_test_support.h"
 
 // Stands in for the browser: records each address it is asked to open.
-class UrlRecorder : public QObject {
+class UrlRecorder : public DialogTestCase {
   Q_OBJECT
 
  public:
@@ -24,12 +24,10 @@ class UrlRecorder : public QObject {
   void Open(const QUrl& url) { opened << url; }
 };
 
-class StartupTest : public QObject {
+class StartupTest : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InitDialogTests(); }
-
   void restoresTheFictiveNumber_data();
   void restoresTheFictiveNumber();
   void showsEveryTemplateText();
@@ -61,17 +59,15 @@ void StartupTest::restoresTheFictiveNumber() {
   QFETCH(QString, settingsFile);
   QFETCH(QString, shown);
   QFETCH(int, value);
-  TestSettings settings;
-  if (!settingsFile.isNull()) settings.WriteSettingsFile(settingsFile);
+  if (!settingsFile.isNull()) Settings().WriteSettingsFile(settingsFile);
   const auto dialog = ShowMainDialog();
   QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), shown);
   QCOMPARE(dialog->m_strNoradId, shown);
   QCOMPARE(dialog->m_nNoradId, value);
-  QVERIFY(settings.Messages().isEmpty());
+  QVERIFY(Settings().Messages().isEmpty());
 }
 
 void StartupTest::showsEveryTemplateText() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   QCOMPARE(dialog->windowTitle(), QStringLiteral("Quorvel"));
   QStringList labels;
@@ -100,7 +96,6 @@ void StartupTest::showsEveryTemplateText() {
 }
 
 void StartupTest::showsTheHelpTextOnTwoLines() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   const QString help = dialog->GetDlgItemText(IDC_HELP_TEXT);
   QCOMPARE(help.size(), 345);
@@ -114,14 +109,12 @@ void StartupTest::showsTheHelpTextOnTwoLines() {
 }
 
 void StartupTest::startsWithTheFocusOnOk() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   QCOMPARE(QApplication::focusWidget(), dialog->GetDlgItem(IDOK));
   QVERIFY(Item<QPushButton>(*dialog, IDOK).isDefault());
 }
 
 void StartupTest::hasTheProgramIcon() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   for (const int size : {16, 24, 32, 48, 256}) {
     QCOMPARE(dialog->m_hIcon.actualSize(QSize(size, size)), QSize(size, size));
@@ -141,8 +134,7 @@ void StartupTest::linkOpensTheDocumentation_data() {
 void StartupTest::linkOpensTheDocumentation() {
   QFETCH(QString, settingsFile);
   QFETCH(QString, address);
-  TestSettings settings;
-  if (!settingsFile.isNull()) settings.WriteSettingsFile(settingsFile);
+  if (!settingsFile.isNull()) Settings().WriteSettingsFile(settingsFile);
   const auto dialog = ShowMainDialog();
   UrlRecorder browser;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
@@ -154,7 +146,6 @@ void StartupTest::linkOpensTheDocumentation() {
 }
 
 void StartupTest::linkLooksLikeALink() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   platform::CHyperLink& link = *dialog->m_link;
   QVERIFY(link.font().underline());
@@ -187,7 +178,6 @@ void StartupTest::namesEveryControlForAssistiveTechnology_data() {
 void StartupTest::namesEveryControlForAssistiveTechnology() {
   QFETCH(int, id);
   QFETCH(QString, name);
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id));
   QVERIFY(accessible);
@@ -200,7 +190,6 @@ void StartupTest::namesEveryControlForAssistiveTechnology() {
 }
 
 void StartupTest::valueTextsAreReadable() {
-  TestSettings settings;
   const auto dialog = ShowMainDialog();
   dialog->m_editTle->setFocus();
   TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);

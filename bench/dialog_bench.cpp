@@ -1,0 +1,63 @@
+// A keystroke in the element-set box, from the key to the end of the repaint that it causes:
+// the whole check pipeline and the dialog's paint, offscreen.
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "dialog/quorvel_dlg.h"
+#include "platform/multi_line_edit.h"
+#include "platform/settings_store.h"
+#include "res/resource.h"
+
+namespace {
+
+// Counts the paints of the widget it watches.
+class PaintCounter final : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+class DialogBench : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keystrokeToRepaint();
+};
+
+void DialogBench::keystrokeToRepaint() {
+  QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+  platform::SetRegistryKey(QStringLiteral("Quorvel"));
+  CQuorvelDlg dialog;
+  dialog.Create();
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  platform::CMultiLineEdit& edit = *dialog.m_editTle;
+  edit.setFocus();
+  edit.insertPlainText(QStringLiteral(
+      "AO-91\n1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\n"
+      "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  693"));
+  QApplication::processEvents();
+  PaintCounter counter;
+  dialog.GetDlgItem(IDC_DEBUG_VIEW)->installEventFilter(&counter);
+  bool complete = false;
+  // Each round types the last checksum digit or takes it back: one keystroke, one repaint.
+  QBENCHMARK {
+    QTest::keyClick(&edit, complete ? Qt::Key_Backspace : Qt::Key_3);
+    QApplication::processEvents();
+    complete = !complete;
+  }
+  QVERIFY(counter.paints > 0);
+}
+
+QTEST_MAIN(DialogBench)
+#include "dialog_bench.moc"

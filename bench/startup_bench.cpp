@@ -1,0 +1,71 @@
+// Start-up to the first painted dialog, and the memory the program then holds. Prints
+//   first paint: <ms from main() to the end of the dialog's first paint>
+//   resident: <MB now>, peak <MB at most>
+// and ends. Run it under hyperfine for the whole process, start of the binary included.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>  // std::printf
+
+#include "dialog/program_icon.h"
+#include "dialog/quorvel_dlg.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+// Ends the program once the widget it watches has been painted for the first time.
+class FirstPaint final : public QObject {
+ public:
+  explicit FirstPaint(const QElapsedTimer& clock) : m_clock(clock) {}
+  qint64 milliseconds = -1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && milliseconds < 0) {
+      // The paint itself runs after this filter: the end of this event's turn is the end of it.
+      QTimer::singleShot(0, this, [this] {
+        milliseconds = m_clock.elapsed();
+        QApplication::quit();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const QElapsedTimer& m_clock;
+};
+
+// The value of a field such as "VmRSS:" of /proc/self/status, in megabytes.
+double StatusMegabytes(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ')[0].toDouble() / 1024;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QElapsedTimer clock;
+  clock.start();
+  QApplication application(argc, argv);
+  QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+  platform::SetRegistryKey(QStringLiteral("Quorvel"));
+  QApplication::setWindowIcon(LoadProgramIcon());
+  CQuorvelDlg dialog;
+  FirstPaint firstPaint(clock);
+  dialog.installEventFilter(&firstPaint);
+  dialog.Create();
+  dialog.show();
+  QApplication::exec();
+  std::printf("first paint: %lld ms\nresident: %.1f MB, peak %.1f MB\n",
+              static_cast<long long>(firstPaint.milliseconds), StatusMegabytes("VmRSS:"),
+              StatusMegabytes("VmHWM:"));
+  return 0;
+}

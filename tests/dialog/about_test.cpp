@@ -1,0 +1,83 @@
+// The About box, and the two ways to it: the dialog's context menu and F1.
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialog/about_dlg.h"
+#include "platform/static_text.h"
+#include "tests/dialog/dialog_test_support.h"
+
+namespace {
+
+// Checks that `opened` is the About box and closes it with its OK button.
+void CheckAndCloseAboutBox(QWidget& opened, bool& seen) {
+  auto* about = qobject_cast<CAboutDlg*>(&opened);
+  QVERIFY(about);
+  QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvel"));
+  seen = true;
+  QTest::mouseClick(about->GetDlgItem(IDOK), Qt::LeftButton);
+}
+
+}  // namespace
+
+class AboutTest : public DialogTestCase {
+  Q_OBJECT
+
+ private slots:
+  void contextMenuOpensTheAboutBox();
+  void f1OpensTheAboutBox();
+  void aboutBoxShowsNameVersionAndIcon();
+};
+
+void AboutTest::contextMenuOpensTheAboutBox() {
+  const auto dialog = ShowMainDialog();
+  bool seen = false;
+  WhenOpened([&](QWidget& opened) {
+    auto* menu = qobject_cast<QMenu*>(&opened);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().front()->text(), QStringLiteral("&About Quorvel..."));
+    WhenOpened([&](QWidget& about) { CheckAndCloseAboutBox(about, seen); });
+    menu->actions().front()->trigger();
+    menu->close();
+  });
+  const QPoint background(dialog->width() / 2, dialog->height() - 5);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, background, dialog->mapToGlobal(background));
+  QApplication::sendEvent(dialog.get(), &click);
+  QTRY_VERIFY(seen);
+  QVERIFY(dialog->isVisible());
+}
+
+void AboutTest::f1OpensTheAboutBox() {
+  const auto dialog = ShowMainDialog();
+  bool seen = false;
+  WhenOpened([&](QWidget& about) { CheckAndCloseAboutBox(about, seen); });
+  QTest::keyClick(dialog.get(), Qt::Key_F1);
+  QTRY_VERIFY(seen);
+}
+
+void AboutTest::aboutBoxShowsNameVersionAndIcon() {
+  CAboutDlg about;
+  about.Create();
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QCOMPARE(about.size(), QSize(255, 101));
+  QStringList texts;
+  for (const auto* label : about.findChildren<platform::CStaticText*>()) texts << label->text();
+  QCOMPARE(texts, (QStringList{"Quorvel, Version 1.0", "Checks NORAD two-line element sets."}));
+  const auto icons = about.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const auto hasIcon = std::any_of(icons.begin(), icons.end(), [](const QLabel* label) {
+    return !label->pixmap().isNull() && label->pixmap().width() >= 32;
+  });
+  QVERIFY(hasIcon);
+  auto* ok = qobject_cast<QPushButton*>(about.GetDlgItem(IDOK));
+  QVERIFY(ok->isDefault());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QVERIFY(!about.isVisible());
+  QCOMPARE(about.result(), IDOK);
+}
+
+QTEST_MAIN(AboutTest)
+#include "about_test.moc"
