@@ -61,4 +61,12 @@ class CQuorvelDlg : public platform::CDialog {
 
   void OnVScroll(int step);
   void OnAboutBox();
+
+  // The buttons: repairs.cpp, clipboard_import.cpp and save_tle.cpp.
+  void OnBnClickedClipboard();
+  bool ApplyNoradId();
+  bool CorrectCheckSums();
+  void OnBnClickedChangeNoradId();
+  void OnBnClickedCorrectCheckSum();
+  void OnBnClickedSaveTle();
 };

@@ -1,0 +1,52 @@
+// "save TLE to file": the element set as the last intake left it, in a three-line file named
+// after the set in the working folder, and the fictive number series kept going in the
+// settings.
+#include <QDir>
+#include <QLatin1StringView>
+#include <string>  // std::u16string
+
+#include "dialog/quorvel_dlg.h"
+#include "dialog/settings_keys.h"
+#include "platform/file_writer.h"
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+#include "res/resource.h"
+#include "tle/norad_id.h"
+#include "tle/save_name.h"
+
+namespace {
+
+constexpr QLatin1StringView kSavedToPrefix{"saved to: "};
+// Every line of the file ends so, also the last.
+constexpr QLatin1StringView kLineEnd{"\r\n"};
+
+// An element line's bytes, each read as the character of that code.
+QString LineText(const tle::LineBuffer& line) {
+  return QString::fromLatin1(reinterpret_cast<const char*>(line.data()), tle::LineLength(line));
+}
+
+}  // namespace
+
+void CQuorvelDlg::OnBnClickedSaveTle() {
+  UpdateData(true);
+  platform::WriteProfileString(kSettingsSection, kNoradIdKey, m_strNoradId);
+
+  const std::u16string baseName = tle::SaveBaseName(tle::SaveNamePart(m_satName, m_nNoradId));
+  const QString fileName = QString::fromStdU16String(tle::SaveFileName(baseName));
+  const QString contents = QString::fromStdU16String(baseName) + kLineEnd + LineText(m_line1) +
+                           kLineEnd + LineText(m_line2) + kLineEnd;
+  const QString failure = platform::WriteLatin1File(QDir::current().filePath(fileName), contents);
+  if (!failure.isEmpty()) {
+    platform::AfxMessageBox(this, failure);
+    return;
+  }
+  SetDlgItemText(IDC_SAVED_TO, kSavedToPrefix + fileName);
+
+  // A new file name moves the series on: the next start offers the next number.
+  if (platform::GetProfileString(kSettingsSection, kLastSatKey, kDefaultLastSat) != fileName) {
+    std::u16string stepped = m_strNoradId.toStdU16String();
+    tle::StepNoradId(+1, stepped);
+    platform::WriteProfileString(kSettingsSection, kNoradIdKey, QString::fromStdU16String(stepped));
+    platform::WriteProfileString(kSettingsSection, kLastSatKey, fileName);
+  }
+}
