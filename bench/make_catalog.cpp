@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kNames[] = {"STARLINK-", "COSMOS ", "ONEWEB-", "IRIDIUM ", "NOAA ",
+constexpr const char* kNames[] = {"STARLINK-", "COSMOS ",         "ONEWEB-",    "IRIDIUM ", "NOAA ",
                                   "GPS BIIF-", "FENGYUN 1C DEB ", "SL-16 R/B ", "FLOCK 4P-"};
 
 class Generator {
@@ -71,14 +71,34 @@ void SetChecksum(std::string& line) {
 // Breaks one set in one of ten ways; the lines are those of a correct set.
 void Break(Generator& random, std::string& name, std::string& line1, std::string& line2) {
   switch (random.Uniform(0, 9)) {
-    case 0: case 1: case 2: line2[68] = static_cast<char>('0' + (line2[68] - '0' + 1) % 10); break;
-    case 3: line1 += ' '; break;                         // a trailing blank
-    case 4: line2.erase(static_cast<std::size_t>(random.Uniform(10, 60)), 1); break;
-    case 5: line1[23] = ','; break;                      // the epoch's point
-    case 6: line1[59] = '+'; break;                      // a plus exponent
-    case 7: line2[16] = '\t'; break;                     // a tab for a blank
-    case 8: line2.clear(); break;                        // line 2 lost: a lone line 1
-    default: name = "(no elements for this object)"; line1.clear(); line2.clear(); break;
+    case 0:
+    case 1:
+    case 2:
+      line2[68] = static_cast<char>('0' + (line2[68] - '0' + 1) % 10);
+      break;
+    case 3:
+      line1 += ' ';
+      break;  // a trailing blank
+    case 4:
+      line2.erase(static_cast<std::size_t>(random.Uniform(10, 60)), 1);
+      break;
+    case 5:
+      line1[23] = ',';
+      break;  // the epoch's point
+    case 6:
+      line1[59] = '+';
+      break;  // a plus exponent
+    case 7:
+      line2[16] = '\t';
+      break;  // a tab for a blank
+    case 8:
+      line2.clear();
+      break;  // line 2 lost: a lone line 1
+    default:
+      name = "(no elements for this object)";
+      line1.clear();
+      line2.clear();
+      break;
   }
 }
 

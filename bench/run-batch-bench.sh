@@ -11,12 +11,15 @@ build=$root/build-batch-bench
 runs=${1:-10}
 slowRuns=3  # the Python and JavaScript runs take many seconds each
 
-packages=(python3-sgp4 time hyperfine nodejs npm libbenchmark-dev)
+packages=(python3-sgp4 time hyperfine libbenchmark-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
+# Node.js may come from elsewhere with npm inside it; Debian's packages only when there is none.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 if [[ ${#missing[@]} -gt 0 ]]; then
   sudo_cmd=()
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)

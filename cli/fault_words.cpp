@@ -37,9 +37,10 @@ std::string DescribeFault(int lineNumber, const LineCharacters& line, const tle:
         return where + "checksum digit " + static_cast<char>(fault.found) + ", computed " +
                static_cast<char>(fault.expected);
       }
-      return where + "expected checksum digit " + static_cast<char>(fault.expected) +
-             ", found " + ShowCharacter(found);
-    case tle::TleFaultKind::kEndsEarly: break;
+      return where + "expected checksum digit " + static_cast<char>(fault.expected) + ", found " +
+             ShowCharacter(found);
+    case tle::TleFaultKind::kEndsEarly:
+      break;
   }
   return where + ShowCharacter(found) + " reads as a zero byte, which ends the line";
 }
@@ -73,10 +74,14 @@ std::vector<std::string> DescribeSetFaults(const Record& set, const SetCheck& ch
 
 std::string_view DescribeMalformed(RecordKind kind) {
   switch (kind) {
-    case RecordKind::kLoneLine1: return "line 1 without a line 2 after it";
-    case RecordKind::kLoneLine2: return "line 2 without a line 1 before it";
-    case RecordKind::kStrayText: return "text that is neither an element line nor a set's name";
-    case RecordKind::kSet: break;
+    case RecordKind::kLoneLine1:
+      return "line 1 without a line 2 after it";
+    case RecordKind::kLoneLine2:
+      return "line 2 without a line 1 before it";
+    case RecordKind::kStrayText:
+      return "text that is neither an element line nor a set's name";
+    case RecordKind::kSet:
+      break;
   }
   return "";
 }

@@ -46,8 +46,8 @@ void HumanReport::WriteMalformed(std::string_view file, const Record& record) {
 }
 
 void HumanReport::WriteSummary(const Tally& tally) {
-  std::string summary = Count(tally.sets, "set") + ": " + std::to_string(tally.valid) +
-                        " valid, " + std::to_string(tally.invalid) + " invalid, " +
+  std::string summary = Count(tally.sets, "set") + ": " + std::to_string(tally.valid) + " valid, " +
+                        std::to_string(tally.invalid) + " invalid, " +
                         Count(tally.malformed, "malformed record");
   if (tally.unreadableFiles > 0) {
     summary += ", " + Count(tally.unreadableFiles, "file") + " not read";

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>     // open, O_RDONLY, O_CLOEXEC
 #include <sys/stat.h>  // fstat, fchmod
-#include <unistd.h>    // close, fsync, unlink
+#include <unistd.h>    // close, fchown, fsync, lseek, unlink
 
 #include <cerrno>   // errno
 #include <climits>  // PATH_MAX
@@ -31,26 +31,35 @@ class FdCloser {
   int m_fd;
 };
 
-// Writes the corrected text of `input` into the new file `temporary`, with the old file's
-// permissions, and makes it durable.
-std::string WriteCorrected(int input, const std::string& temporary, int fd, mode_t mode) {
+// Writes the corrected text of `input` into the new file `temporary`, with the permissions of
+// the old file, and makes it durable.
+std::string WriteCorrected(int input, const std::string& temporary, int fd,
+                           const struct stat& old) {
   FdChunkSource source(input);
   Tally ignored;  // the first pass counted the sets
   FdOutput out(fd);
   const FixResult result = FixInput(source, &out, ignored);
   if (result.readError != 0) return "cannot read it: " + Cause(result.readError);
   if (!out.Flush()) return "cannot write " + temporary + ": " + Cause(out.Error());
-  if (::fchmod(fd, mode) != 0) return "cannot set the permissions of " + temporary;
+  if (::fchmod(fd, old.st_mode & 07777) != 0) {
+    return "cannot set the permissions of " + temporary + ": " + Cause(errno);
+  }
+  // The owner is kept where we may set it; elsewhere the file becomes the caller's, as an
+  // editor's save would make it.
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+    return "cannot set the owner of " + temporary + ": " + Cause(errno);
+  }
   if (::fsync(fd) != 0) return "cannot write " + temporary + ": " + Cause(errno);
   return {};
 }
 
-std::string Replace(const std::string& target, int input, mode_t mode) {
+std::string Replace(const std::string& target, int input, const struct stat& old) {
   std::string temporary = target + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return "cannot create a temporary file beside it: " + Cause(errno);
-  std::string failure = WriteCorrected(input, temporary, fd, mode);
-  if (::close(fd) != 0 && failure.empty()) failure = "cannot write " + temporary + ": " + Cause(errno);
+  std::string failure = WriteCorrected(input, temporary, fd, old);
+  if (::close(fd) != 0 && failure.empty())
+    failure = "cannot write " + temporary + ": " + Cause(errno);
   if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0) {
     failure = "cannot replace it: " + Cause(errno);
   }
@@ -75,7 +84,7 @@ std::string FixInPlace(const std::string& path, Tally& tally) {
   if (result.readError != 0) return "cannot read it: " + Cause(result.readError);
   if (result.linesFixed == 0) return {};
   if (::lseek(input, 0, SEEK_SET) != 0) return "cannot read it again: " + Cause(errno);
-  return Replace(resolved, input, status.st_mode & 07777);
+  return Replace(resolved, input, status);
 }
 
 }  // namespace batch

@@ -17,7 +17,7 @@ int SequenceAt(std::string_view bytes, char32_t& codePoint) {
     return 1;
   }
   int length = 0;
-  unsigned char low = 0x80;  // the range of the second byte, narrowed for the lead bytes that
+  unsigned char low = 0x80;   // the range of the second byte, narrowed for the lead bytes that
   unsigned char high = 0xBF;  // would otherwise allow overlong forms or surrogates
   if (lead >= 0xC2 && lead <= 0xDF) length = 2;
   if (lead >= 0xE0 && lead <= 0xEF) length = 3;
@@ -106,7 +106,7 @@ bool FindCharacter(std::string_view text, int index, CharacterBytes& bytes) {
       bytes = {offset, static_cast<std::size_t>(size)};
       return true;
     }
-    unit += size == 4 ? 2 : 1;  // a four-byte character is two units
+    unit += size == 4 ? 2 : 1;       // a four-byte character is two units
     if (unit > index) return false;  // `index` is the second unit of such a character
     offset += static_cast<std::size_t>(size);
   }

@@ -42,7 +42,8 @@ void CountFailure(FdOutput& out, Tally& tally, const std::string& message) {
 }
 
 void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file, int error) {
-  if (error != 0) CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + std::strerror(error));
+  if (error != 0)
+    CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + std::strerror(error));
 }
 
 // Runs `work` on a descriptor open for the file (standard input for "-"); returns its errno.
@@ -74,8 +75,7 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
   const std::unique_ptr<ReportWriter> report = MakeReport(options, out);
   const bool tsv = options.format == ReportFormat::kTsv;
   for (const std::string& file : options.files) {
-    const std::string shown =
-        file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
+    const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
     const int error = WithInput(file, [&](int fd) {
       FdChunkSource source(fd);
       return CheckInput(source, shown, *report, tally);
@@ -89,7 +89,8 @@ void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
   for (const std::string& file : options.files) {
     if (options.inPlace) {
       const std::string failure = FixInPlace(file, tally);
-      if (!failure.empty()) CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + failure);
+      if (!failure.empty())
+        CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + failure);
       continue;
     }
     const int error = WithInput(file, [&](int fd) {

@@ -15,18 +15,24 @@ const Record* RecordGrouper::Add(const InputLine& line) {
   const LineKind kind = ClassifyLine(line.text);
   if (kind == LineKind::kComment) return nullptr;
   switch (m_open) {
-    case Open::kName: return AddToName(line, kind);
-    case Open::kLine1: return AddToLine1(line, kind);
-    case Open::kNothing: break;
+    case Open::kName:
+      return AddToName(line, kind);
+    case Open::kLine1:
+      return AddToLine1(line, kind);
+    case Open::kNothing:
+      break;
   }
   return Start(line, kind);
 }
 
 const Record* RecordGrouper::Finish() {
   switch (m_open) {
-    case Open::kName: return Close(RecordKind::kStrayText);
-    case Open::kLine1: return Close(RecordKind::kLoneLine1);
-    case Open::kNothing: break;
+    case Open::kName:
+      return Close(RecordKind::kStrayText);
+    case Open::kLine1:
+      return Close(RecordKind::kLoneLine1);
+    case Open::kNothing:
+      break;
   }
   return nullptr;
 }
@@ -76,7 +82,8 @@ const Record* RecordGrouper::Start(const InputLine& line, LineKind kind) {
       m_open = Open::kName;
       return nullptr;
     case LineKind::kBlank:
-    case LineKind::kComment: break;
+    case LineKind::kComment:
+      break;
   }
   return nullptr;
 }

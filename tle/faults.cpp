@@ -1,6 +1,6 @@
 #include "tle/faults.h"
 
-#include <optional>  // std::optional
+#include <array>  // std::array
 
 #include "tle/checksum.h"
 #include "tle/column_tables.h"
@@ -9,18 +9,36 @@
 namespace tle {
 namespace {
 
-// The character a fixed column of the line must hold, or nothing for a free column. The
-// checksum column is left to the checksum.
-std::optional<unsigned char> RequiredCharacter(int lineNumber, int index) {
-  if (index == 0) return static_cast<unsigned char>('0' + lineNumber);
-  switch (ColumnRuleAt(lineNumber, index)) {
-    case ColumnRule::kBlank: return ' ';
-    case ColumnRule::kPoint: return '.';
-    case ColumnRule::kMinus: return '-';
-    case ColumnRule::kNone:
-    case ColumnRule::kChecksum: break;
+// The character each column of element line 1 and 2 must hold by the column tables, 0 for a
+// free column and for the checksum column, which is left to the checksum. Built once, since a
+// catalog may have many broken sets to list.
+using Requirements = std::array<unsigned char, kTleLineLength>;
+
+Requirements RequirementsOf(int lineNumber) {
+  Requirements required{};
+  required[0] = static_cast<unsigned char>('0' + lineNumber);
+  for (int index = 1; index < kTleLineLength; ++index) {
+    switch (ColumnRuleAt(lineNumber, index)) {
+      case ColumnRule::kBlank:
+        required[index] = ' ';
+        break;
+      case ColumnRule::kPoint:
+        required[index] = '.';
+        break;
+      case ColumnRule::kMinus:
+        required[index] = '-';
+        break;
+      case ColumnRule::kNone:
+      case ColumnRule::kChecksum:
+        break;
+    }
   }
-  return std::nullopt;
+  return required;
+}
+
+const Requirements& RequiredCharacters(int lineNumber) {
+  static const std::array<Requirements, 2> kRequired{RequirementsOf(1), RequirementsOf(2)};
+  return kRequired[lineNumber == 1 ? 0 : 1];
 }
 
 // The blank after the line number must be a plain 0x20; the other blanks take more.
@@ -34,10 +52,10 @@ bool Holds(unsigned char byte, unsigned char required, int index) {
 std::vector<TleFault> ListLineFaults(int lineNumber, const LineBuffer& line) {
   std::vector<TleFault> faults;
   const int length = LineLength(line);
+  const Requirements& required = RequiredCharacters(lineNumber);
   for (int index = 0; index < length; ++index) {
-    const std::optional<unsigned char> required = RequiredCharacter(lineNumber, index);
-    if (required && !Holds(line[index], *required, index)) {
-      faults.push_back({TleFaultKind::kCharacter, index + 1, line[index], *required});
+    if (required[index] != 0 && !Holds(line[index], required[index], index)) {
+      faults.push_back({TleFaultKind::kCharacter, index + 1, line[index], required[index]});
     }
   }
   int digit = 0;

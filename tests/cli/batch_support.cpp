@@ -1,5 +1,7 @@
 #include "batch_support.h"
 
+#include <sys/wait.h>  // WEXITSTATUS
+
 #include <cstdlib>     // mkdtemp
 #include <filesystem>  // std::filesystem
 #include <fstream>     // std::ifstream, std::ofstream
@@ -48,6 +50,19 @@ std::string TempDir::Write(std::string_view name, std::string_view bytes) const 
 std::string TempDir::Read(std::string_view name) const {
   std::ifstream file(Path(name), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string CommandOutput(const std::string& command, int* status) {
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + command);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    out.append(buffer, count);
+  }
+  const int result = ::pclose(pipe);
+  if (status) *status = WEXITSTATUS(result);
+  return out;
 }
 
 std::string Ao91Line(int lineNumber) {

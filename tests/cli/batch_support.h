@@ -64,6 +64,9 @@ class TempDir {
   std::string m_path;
 };
 
+// Runs a shell command and gives back its standard output; its exit status into `status`.
+std::string CommandOutput(const std::string& command, int* status = nullptr);
+
 // A test's name from the `what` of its case: "trailing blank" gives trailing_blank.
 template <typename Case>
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {

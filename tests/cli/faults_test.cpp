@@ -1,5 +1,7 @@
 // The faults of a set, as the core lists them and as the reports word them.
 
+#include "tle/faults.h"
+
 #include <gtest/gtest.h>
 
 #include <string>  // std::string
@@ -8,7 +10,6 @@
 #include "batch_support.h"
 #include "cli/fault_words.h"
 #include "cli/line_reader.h"
-#include "tle/faults.h"
 #include "tle/intake.h"
 #include "tle/template_set.h"
 #include "tle/verdict.h"
@@ -29,8 +30,8 @@ TEST(LineFaults, EmptyExactlyWhenTheSetIsValid) {
         tle::LineBuffer lines[2] = {tle::kTemplateLine1, tle::kTemplateLine2};
         lines[lineNumber - 1][static_cast<std::size_t>(index)] = byte;
         const bool valid = tle::JudgeElementSet(true, lines[0], lines[1]).valid;
-        const bool noFault = tle::ListLineFaults(1, lines[0]).empty() &&
-                             tle::ListLineFaults(2, lines[1]).empty();
+        const bool noFault =
+            tle::ListLineFaults(1, lines[0]).empty() && tle::ListLineFaults(2, lines[1]).empty();
         EXPECT_EQ(noFault, valid) << "line " << lineNumber << ", index " << index << ", byte "
                                   << int{byte};
       }
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"no digit in the checksum column", kLine1, WithCharacter(kLine2, 69, 'x'),
                   "  line 2, column 69: expected checksum digit 3, found 'x'\n"},
         WordsCase{"trailing blank", kLine1 + " ", kLine2, "  line 1: 70 characters, expected 69\n"},
-        WordsCase{"a dropped character shifts the columns after it", kLine1.substr(0, 60) + kLine1.substr(61), kLine2,
+        WordsCase{"a dropped character shifts the columns after it",
+                  kLine1.substr(0, 60) + kLine1.substr(61), kLine2,
                   "  line 1: 68 characters, expected 69\n"
                   "  line 1, column 62: expected ' ', found '0' in the blank between the drag "
                   "term and the ephemeris type\n"},
@@ -92,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "motion (decimal point assumed, with exponent)\n"
                   "  line 2, column 8: expected ' ', found U+0009 in the blank between the catalog "
                   "number and the inclination\n"},
-        WordsCase{"a character with a zero low byte", kLine1.substr(0, 9) + "\xC4\x80" + kLine1.substr(10),
-                  kLine2,
+        WordsCase{"a character with a zero low byte",
+                  kLine1.substr(0, 9) + "\xC4\x80" + kLine1.substr(10), kLine2,
                   "  line 1, column 10: U+0100 reads as a zero byte, which ends the line\n"}),
     testing::CaseName<WordsCase>);
 
@@ -108,7 +110,8 @@ TEST(FaultWords, MalformedRecordsSayWhy) {
 }
 
 TEST(FaultWords, ValidSetsOnlyWhenVerbose) {
-  const std::string set = "AO-91\n" + kLine1 + "\n" + kLine2 + "\n" + kLine1 + "\n" + kLine2 + "x\n";
+  const std::string set =
+      "AO-91\n" + kLine1 + "\n" + kLine2 + "\n" + kLine1 + "\n" + kLine2 + "x\n";
   EXPECT_EQ(testing::TextOf(set),
             "in.tle:4: catalog number 43017: INVALID\n"
             "  line 2: 70 characters, expected 69\n"

@@ -27,7 +27,9 @@ struct FixCase {
 
 class FixChecksums : public ::testing::TestWithParam<FixCase> {};
 
-TEST_P(FixChecksums, ChangesOnlyTheDigits) { EXPECT_EQ(FixedText(GetParam().input), GetParam().output); }
+TEST_P(FixChecksums, ChangesOnlyTheDigits) {
+  EXPECT_EQ(FixedText(GetParam().input), GetParam().output);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogs, FixChecksums,
@@ -40,16 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "# 1 x\n\n  \nstray 0\n" + kWrong1 + "\n# c\n" + kWrong2 + "\n",
                 "# 1 x\n\n  \nstray 0\n" + kLine1 + "\n# c\n" + kLine2 + "\n"},
         FixCase{"a lone element line is an element line too", kWrong2 + "\n", kLine2 + "\n"},
-        FixCase{"lines not 69 characters long are left", kWrong1 + " \n" + kWrong2.substr(0, 68) + "\n",
+        FixCase{"lines not 69 characters long are left",
+                kWrong1 + " \n" + kWrong2.substr(0, 68) + "\n",
                 kWrong1 + " \n" + kWrong2.substr(0, 68) + "\n"},
-        FixCase{"a non-digit in column 69 is replaced", WithCharacter(kLine1, 69, ' ') + "\n" + kLine2,
-                kLine1 + "\n" + kLine2},
-        FixCase{"UTF-8 blanks count as one character",
-                "1 43017U 17073E\xC2\xA0\xC2\xA0 18004.50934508  .00000557  00000-0  48727-4 0  9990\n",
-                "1 43017U 17073E\xC2\xA0\xC2\xA0 18004.50934508  .00000557  00000-0  48727-4 0  9999\n"},
+        FixCase{"a non-digit in column 69 is replaced",
+                WithCharacter(kLine1, 69, ' ') + "\n" + kLine2, kLine1 + "\n" + kLine2},
+        FixCase{
+            "UTF-8 blanks count as one character",
+            "1 43017U 17073E\xC2\xA0\xC2\xA0 18004.50934508  .00000557  00000-0  48727-4 0  9990\n",
+            "1 43017U 17073E\xC2\xA0\xC2\xA0 18004.50934508  .00000557  00000-0  48727-4 0  "
+            "9999\n"},
         FixCase{"a two-byte character in column 69 becomes one digit",
                 kLine1.substr(0, 68) + "\xC2\xB7\n", kLine1 + "\n"},
-        FixCase{"no-break spaces as single bytes", WithCharacter(WithCharacter(kWrong1, 16, '\xA0'), 17, '\xA0'),
+        FixCase{"no-break spaces as single bytes",
+                WithCharacter(WithCharacter(kWrong1, 16, '\xA0'), 17, '\xA0'),
                 WithCharacter(WithCharacter(kLine1, 16, '\xA0'), 17, '\xA0')},
         FixCase{"a line cut short by a zero byte keeps its digit",
                 kWrong1.substr(0, 20) + std::string(1, '\0') + kWrong1.substr(21),

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>   // popen, pclose
 #include <fstream>  // std::ifstream
 #include <sstream>  // std::istringstream
 #include <string>   // std::string, std::getline
 #include <vector>   // std::vector
 
+#include "batch_support.h"
 #include "tle/catalog_number.h"
 #include "tle/checksum.h"
 #include "tle/epoch.h"
@@ -21,15 +21,8 @@ namespace {
 
 std::vector<std::string> Rows(const std::string& path) {
   const std::string command = "'" QUORVEL_CHECK_PATH "' --format=tsv '" + path + "'";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    out.append(buffer, count);
-  }
-  ::pclose(pipe);
   std::vector<std::string> rows;
-  std::istringstream lines(out);
+  std::istringstream lines(testing::CommandOutput(command));
   for (std::string row; std::getline(lines, row);) rows.push_back(row);
   return rows;
 }

@@ -1,14 +1,15 @@
 // --fix-checksums --in-place: a file rewritten in one step, or not at all.
 
+#include "cli/in_place.h"
+
+#include <fcntl.h>  // AT_FDCWD
 #include <gtest/gtest.h>
-#include <fcntl.h>     // AT_FDCWD
 #include <sys/stat.h>  // stat, chmod, utimensat
 #include <unistd.h>    // symlink
 
 #include <string>  // std::string
 
 #include "batch_support.h"
-#include "cli/in_place.h"
 
 namespace batch {
 namespace {
@@ -24,7 +25,8 @@ struct stat StatusOf(const std::string& path) {
 }
 
 const std::string kRight = "AO-91\r\n" + Ao91Line(1) + "\r\n" + Ao91Line(2) + "\r\n";
-const std::string kWrong = "AO-91\r\n" + Ao91Line(1) + "\r\n" + WithCharacter(Ao91Line(2), 69, '0') + "\r\n";
+const std::string kWrong =
+    "AO-91\r\n" + Ao91Line(1) + "\r\n" + WithCharacter(Ao91Line(2), 69, '0') + "\r\n";
 
 TEST(InPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
   TempDir dir;
@@ -71,7 +73,8 @@ TEST(InPlace, FollowsASymbolicLink) {
 TEST(InPlace, SaysWhyAFileCannotBeRewritten) {
   TempDir dir;
   Tally tally;
-  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally), "cannot open it: No such file or directory");
+  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally),
+            "cannot open it: No such file or directory");
   EXPECT_EQ(FixInPlace(dir.Path(""), tally), "it is not a regular file");
 }
 

@@ -1,5 +1,7 @@
 // The streaming line reader: lines, line ends and line numbers, whatever the window size.
 
+#include "cli/line_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>   // EIO
@@ -7,24 +9,28 @@
 #include <sstream>  // std::istringstream
 #include <string>   // std::string
 
-#include "cli/line_reader.h"
-
 namespace batch {
 namespace {
 
-// "number:text|ending" for every line or piece, with CR and LF spelled out.
-std::string Lines(const std::string& input, std::size_t pieceBytes) {
+// Hands every line or piece that the reader finds in `input` to `visit`.
+template <typename Visit>
+void ForEachLine(const std::string& input, std::size_t pieceBytes, Visit visit) {
   std::istringstream stream(input);
   StreamChunkSource source(stream);
   LineReader reader(source, pieceBytes);
-  std::string lines;
   InputLine line;
-  while (reader.Next(line)) {
+  while (reader.Next(line)) visit(line);
+}
+
+// "number:text|ending" for every line or piece, with CR and LF spelled out.
+std::string Lines(const std::string& input, std::size_t pieceBytes) {
+  std::string lines;
+  ForEachLine(input, pieceBytes, [&](const InputLine& line) {
     std::string ending;
     for (const char c : line.ending) ending += c == '\r' ? "CR" : "LF";
     lines += std::to_string(line.number) + (line.continued ? "+" : ":") + std::string(line.text) +
              "|" + ending + " ";
-  }
+  });
   return lines;
 }
 
@@ -50,15 +56,11 @@ TEST(LineReader, CrLfSplitByAPieceEndIsKept) {
 TEST(LineReader, GivesBackEveryByte) {
   const std::string input = "ISS\r\n1 25544\n\n2 25544 " + std::string(300, 'x') + "\r\r\n# c\nend";
   for (std::size_t pieceBytes = 1; pieceBytes <= 40; ++pieceBytes) {
-    std::istringstream stream(input);
-    StreamChunkSource source(stream);
-    LineReader reader(source, pieceBytes);
     std::string copy;
-    InputLine line;
-    while (reader.Next(line)) {
-      EXPECT_LE(line.text.size(), pieceBytes + 1);
+    ForEachLine(input, pieceBytes, [&](const InputLine& line) {
+      EXPECT_LE(line.text.size(), pieceBytes);
       copy += std::string(line.text) + std::string(line.ending);
-    }
+    });
     EXPECT_EQ(copy, input) << "with pieces of " << pieceBytes << " bytes";
   }
 }

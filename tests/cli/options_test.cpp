@@ -1,5 +1,7 @@
 // The command line of quorvel-check.
 
+#include "cli/options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>       // std::string
@@ -7,7 +9,6 @@
 #include <vector>       // std::vector
 
 #include "batch_support.h"
-#include "cli/options.h"
 
 namespace batch {
 namespace {
@@ -55,16 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLines, UsageErrors,
     ::testing::Values(
         UsageCase{"unknown option", {"--frobnicate"}, "unknown option '--frobnicate'"},
-        UsageCase{"unknown format", {"--format=xml"}, "unknown report format 'xml' (use 'text' or 'tsv')"},
+        UsageCase{"unknown format",
+                  {"--format=xml"},
+                  "unknown report format 'xml' (use 'text' or 'tsv')"},
         UsageCase{"format without value", {"--format"}, "--format needs a value: 'text' or 'tsv'"},
-        UsageCase{"unknown colour", {"--color=pink"},
+        UsageCase{"unknown colour",
+                  {"--color=pink"},
                   "unknown colour mode 'pink' (use 'auto', 'always' or 'never')"},
         UsageCase{"in place alone", {"--in-place", "a"}, "--in-place needs --fix-checksums"},
-        UsageCase{"in place without files", {"--fix-checksums", "--in-place"},
+        UsageCase{"in place without files",
+                  {"--fix-checksums", "--in-place"},
                   "--in-place needs files to rewrite"},
-        UsageCase{"in place on standard input", {"--fix-checksums", "--in-place", "a", "-"},
+        UsageCase{"in place on standard input",
+                  {"--fix-checksums", "--in-place", "a", "-"},
                   "--in-place cannot rewrite standard input"},
-        UsageCase{"fix with a report format", {"--fix-checksums", "--format=tsv"},
+        UsageCase{"fix with a report format",
+                  {"--fix-checksums", "--format=tsv"},
                   "--fix-checksums writes the corrected text, not a report: leave out --format"}),
     testing::CaseName<UsageCase>);
 

@@ -1,9 +1,8 @@
 // quorvel-check as users run it: files and standard input, exit statuses, messages, --help.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>  // WEXITSTATUS
+#include <sys/stat.h>  // mkdir
 
-#include <cstdio>  // popen, pclose, fread
 #include <string>  // std::string
 
 #include "batch_support.h"
@@ -22,17 +21,13 @@ struct Outcome {
 };
 
 // Runs the program with `arguments` (shell words) in `dir`, with `input` as standard input.
-Outcome RunProgram(const TempDir& dir, const std::string& arguments, const std::string& input = "") {
+Outcome RunProgram(const TempDir& dir, const std::string& arguments,
+                   const std::string& input = "") {
   dir.Write("stdin", input);
-  const std::string command = "cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " +
-                              arguments + " <stdin 2>stderr";
+  const std::string command =
+      "cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " + arguments + " <stdin 2>stderr";
   Outcome outcome;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    outcome.out.append(buffer, count);
-  }
-  outcome.status = WEXITSTATUS(::pclose(pipe));
+  outcome.out = testing::CommandOutput(command, &outcome.status);
   outcome.errors = dir.Read("stderr");
   return outcome;
 }
@@ -96,7 +91,8 @@ TEST(Program, ReadsStandardInputWithoutFilesAndForADash) {
 
 TEST(Program, ColoursOnlyWhenAsked) {
   TempDir dir;
-  EXPECT_EQ(RunProgram(dir, "", kInvalid).out.find('\x1b'), std::string::npos) << "a pipe is no terminal";
+  EXPECT_EQ(RunProgram(dir, "", kInvalid).out.find('\x1b'), std::string::npos)
+      << "a pipe is no terminal";
   const std::string coloured = RunProgram(dir, "--color=always", kInvalid).out;
   EXPECT_NE(coloured.find("\x1b[1;31mINVALID\x1b[0m"), std::string::npos) << coloured;
 }
@@ -126,7 +122,8 @@ TEST(Program, ReportsAFailedWrite) {
   dir.Write("a.tle", kValid);
   const Outcome outcome = RunProgram(dir, "a.tle >/dev/full");
   EXPECT_EQ(outcome.status, 2);
-  EXPECT_EQ(outcome.errors, "quorvel-check: cannot write standard output: No space left on device\n");
+  EXPECT_EQ(outcome.errors,
+            "quorvel-check: cannot write standard output: No space left on device\n");
 }
 
 TEST(Program, HelpAndVersion) {

@@ -14,7 +14,8 @@ using testing::Ao91Line;
 using testing::TsvOf;
 using testing::WithCharacter;
 
-constexpr const char* kHeader = "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n";
+constexpr const char* kHeader =
+    "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n";
 
 // The AO-91 reference as the dialog saves it: its no-break spaces as single bytes 0xA0.
 std::string Ao91AsSaved() {
@@ -38,7 +39,9 @@ struct RowCase {
 
 class TsvRows : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(TsvRows, Columns) { EXPECT_EQ(TsvOf(GetParam().input), kHeader + std::string(GetParam().row)); }
+TEST_P(TsvRows, Columns) {
+  EXPECT_EQ(TsvOf(GetParam().input), kHeader + std::string(GetParam().row));
+}
 
 const std::string kLine1 = Ao91Line(1);
 const std::string kLine2 = Ao91Line(2);
@@ -53,15 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "in.tle\t1\tX\t43017\t43017\t9\t-1\tINVALID\t2018-01-04   12:13:27\n"},
         RowCase{"line 1 too short", kLine1.substr(0, 68) + "\n" + kLine2 + "\n",
                 "in.tle\t1\t\t43017\t43017\t-1\t3\tINVALID\t2018-01-04   12:13:27\n"},
-        RowCase{"catalog numbers that differ",
-                WithCharacter(kLine1, 7, '8') + "\n" + kLine2 + "\n",
+        RowCase{"catalog numbers that differ", WithCharacter(kLine1, 7, '8') + "\n" + kLine2 + "\n",
                 "in.tle\t1\t\t43018\t43017\t0\t3\tINVALID\t2018-01-04   12:13:27\n"},
         RowCase{"a digit where the classification belongs",
                 WithCharacter(kLine1, 8, '5') + "\n" + kLine2 + "\n",
                 "in.tle\t1\t\t430175\t43017\t4\t3\tINVALID\t2018-01-04   12:13:27\n"},
-        RowCase{"day past the end of the year", WithCharacter(kLine1, 21, '9') + "\n" + kLine2 + "\n",
+        RowCase{"day past the end of the year",
+                WithCharacter(kLine1, 21, '9') + "\n" + kLine2 + "\n",
                 "in.tle\t1\t\t43017\t43017\t8\t3\tINVALID\t2018-13-00   12:13:27\n"},
-        RowCase{"a name with a tab and trailing blanks", "ISS\t(ZARYA)   \r\n" + kLine1 + "\r\n" + kLine2,
+        RowCase{"a name with a tab and trailing blanks",
+                "ISS\t(ZARYA)   \r\n" + kLine1 + "\r\n" + kLine2,
                 "in.tle\t1\tISS (ZARYA)\t43017\t43017\t9\t3\tVALID\t2018-01-04   12:13:27\n"},
         RowCase{"malformed records", "NAME\n" + kLine2 + "\n\nstray\n",
                 "in.tle\t1\tNAME\t\t\t\t\tMALFORMED\t\n"
