@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>      // std::ostream
 #include <string>       // std::u16string
 #include <string_view>  // std::u16string_view
 
@@ -19,6 +20,9 @@ struct NamePartCase {
   int noradId;
   std::u16string_view expected;
 };
+
+// Names the row in test listings by what it shows.
+void PrintTo(const NamePartCase& row, std::ostream* out) { *out << row.what; }
 
 class SaveNamePartTest : public testing::TestWithParam<NamePartCase> {};
 
