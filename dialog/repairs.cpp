@@ -1,11 +1,12 @@
 // The two repairs of the element set in the edit box: the stamp of the fictive catalog number
 // and the checksum correction. Both find the element lines in m_strTle by their own rule and
 // change single characters in place, never its length; then intake follows the repaired text.
+#include "tle/repairs.h"
+
 #include <string>  // std::u16string
 
 #include "dialog/quorvel_dlg.h"
 #include "tle/checksum.h"
-#include "tle/repairs.h"
 
 bool CQuorvelDlg::ApplyNoradId() {
   UpdateData(true);

@@ -13,8 +13,8 @@ namespace {
 
 // The first character of `text` that ISO 8859-1 has no byte for, or an empty text.
 QString FirstBeyondLatin1(const QString& text) {
-  const auto beyond = std::find_if(text.begin(), text.end(),
-                                   [](QChar c) { return c.unicode() > 0xFF; });
+  const auto beyond =
+      std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
   if (beyond == text.end()) return {};
   // A character outside the basic plane takes two units; show it whole.
   const bool pair = beyond->isHighSurrogate() && beyond + 1 != text.end();

@@ -115,7 +115,6 @@ class ClipboardImportTest : public DialogTestCase {
     QCOMPARE(TleBoxText(*dialog), kAo91Set);
     QVERIFY(dialog->m_bValid);
   }
-
 };
 
 QTEST_MAIN(ClipboardImportTest)

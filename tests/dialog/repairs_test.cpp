@@ -29,7 +29,8 @@ class RepairsTest : public DialogTestCase {
     const QString stamped1 = Relabelled(kAo91Line1, "98001", u'2');
     const QString stamped2 = Relabelled(kAo91Line2, "98001", u'6');
     QTest::newRow("three-line set stays valid and takes 98001")
-        << kAo91Set << "98,001" << "AO-91\r\n" + stamped1 + "\r\n" + stamped2 << true << 98001;
+        << kAo91Set << "98,001"
+        << "AO-91\r\n" + stamped1 + "\r\n" + stamped2 << true << 98001;
     QTest::newRow("two-line set alone: both lines stamped and corrected")
         << kAo91Line1 + "\r\n" + kAo91Line2 << "98,001" << stamped1 + "\r\n" + stamped2 << true
         << 98001;
@@ -58,10 +59,12 @@ class RepairsTest : public DialogTestCase {
         << "AO\r\n1 12\r\n" + kAo91Line2 << "98,001"
         << "AO\r\n1 98\r\n" + Relabelled(kAo91Line2, "98001", u'3') << false << kUnchanged;
     QTest::newRow("text ends inside line 2's number: kept at its length")
-        << "AO\r\n" + kAo91Line1 + "\r\n2 43" << "98,001"
+        << "AO\r\n" + kAo91Line1 + "\r\n2 43"
+        << "98,001"
         << "AO\r\n" + Relabelled(kAo91Line1, "98001", u'9') + "\r\n2 98" << false << kUnchanged;
-    QTest::newRow("text of two characters: nothing found")
-        << "1 " << "98,001" << "1 " << false << kUnchanged;
+    QTest::newRow("text of two characters: nothing found") << "1 "
+                                                           << "98,001"
+                                                           << "1 " << false << kUnchanged;
   }
   void changeNoradId() {
     const auto dialog = ShowMainDialog();
@@ -111,15 +114,18 @@ class RepairsTest : public DialogTestCase {
     QTest::addColumn<QString>("sum1");
     QTest::addColumn<QString>("sum2");
     QTest::newRow("wrong digits of a three-line set are written")
-        << "AO-91\r\n" + kBadSum1 + "\r\n" + kBadSum2 << kAo91Set << true << "9" << "3";
+        << "AO-91\r\n" + kBadSum1 + "\r\n" + kBadSum2 << kAo91Set << true << "9"
+        << "3";
     QTest::newRow("two-line set alone is corrected")
         << kBadSum1 + "\r\n" + kBadSum2 << kAo91Line1 + "\r\n" + kAo91Line2 << true << "9"
         << "3";
     QTest::newRow("line 2 before line 1: nothing changes")
-        << kBadSum2 + "\r\n" + kBadSum1 << kBadSum2 + "\r\n" + kBadSum1 << false << "3" << "9";
+        << kBadSum2 + "\r\n" + kBadSum1 << kBadSum2 + "\r\n" + kBadSum1 << false << "3"
+        << "9";
     QTest::newRow("line without a computed digit is left, the other corrected")
         << "X\r\n" + kLine1WithZeroByte + "\r\n" + kBadSum2
-        << "X\r\n" + kLine1WithZeroByte + "\r\n" + kAo91Line2 << false << "-1" << "3";
+        << "X\r\n" + kLine1WithZeroByte + "\r\n" + kAo91Line2 << false << "-1"
+        << "3";
   }
   void correctCheckSum() {
     const auto dialog = ShowMainDialog();
@@ -148,7 +154,6 @@ class RepairsTest : public DialogTestCase {
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("x"));
     QCOMPARE(dialog->m_bValid, false);
   }
-
 };
 
 QTEST_MAIN(RepairsTest)

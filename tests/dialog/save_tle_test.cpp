@@ -37,21 +37,28 @@ class SaveTleTest : public DialogTestCase {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("firstLine");
     const QString lines = kAo91Line1 + "\r\n" + kAo91Line2;
-    QTest::newRow("name form") << kAo91Set << "preAO-91.txt" << "preAO-91";
-    QTest::newRow("number form of a two-line set") << lines << "pre43017.txt" << "pre43017";
+    QTest::newRow("name form") << kAo91Set << "preAO-91.txt"
+                               << "preAO-91";
+    QTest::newRow("number form of a two-line set") << lines << "pre43017.txt"
+                                                   << "pre43017";
     QTest::newRow("name of two characters gives the number form")
-        << "AO\r\n" + lines << "pre43017.txt" << "pre43017";
+        << "AO\r\n" + lines << "pre43017.txt"
+        << "pre43017";
     QTest::newRow("name of three characters gives the name form")
-        << "AO9\r\n" + lines << "preAO9.txt" << "preAO9";
-    QTest::newRow("blank-padded name keeps its blanks")
-        << "AO-91  \r\n" + lines << "preAO-91  .txt" << "preAO-91  ";
+        << "AO9\r\n" + lines << "preAO9.txt"
+        << "preAO9";
+    QTest::newRow("blank-padded name keeps its blanks") << "AO-91  \r\n" + lines << "preAO-91  .txt"
+                                                        << "preAO-91  ";
     QTest::newRow("number below 10000 has a blank after pre")
         << WithNumber(kAo91Line1, "09999") + "\r\n" + WithNumber(kAo91Line2, "09999")
-        << "pre 9999.txt" << "pre 9999";
+        << "pre 9999.txt"
+        << "pre 9999";
     QTest::newRow("saved file pasted back is named pre twice")
-        << "preAO-91\r\n" + lines << "prepreAO-91.txt" << "prepreAO-91";
+        << "preAO-91\r\n" + lines << "prepreAO-91.txt"
+        << "prepreAO-91";
     QTest::newRow("separators and colons become underscores")
-        << "ISS/ZARYA:1\\b\r\n" + lines << "preISS_ZARYA_1_b.txt" << "preISS_ZARYA_1_b";
+        << "ISS/ZARYA:1\\b\r\n" + lines << "preISS_ZARYA_1_b.txt"
+        << "preISS_ZARYA_1_b";
   }
   void namesTheFile() {
     const ScopedWorkingFolder folder;
@@ -150,8 +157,7 @@ class SaveTleTest : public DialogTestCase {
       const ScopedUnwritableFolder unwritable(folder.Path());
       ClickButton(*dialog, IDC_SAVE_TLE);
     }
-    QCOMPARE(Settings().Messages(),
-             QStringList{"Access to the file preAO-91.txt was denied."});
+    QCOMPARE(Settings().Messages(), QStringList{"Access to the file preAO-91.txt was denied."});
     QVERIFY(QDir(folder.Path()).isEmpty());
     QCOMPARE(dialog->GetDlgItemText(IDC_SAVED_TO), savedTo);
     QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));
@@ -176,7 +182,6 @@ class SaveTleTest : public DialogTestCase {
     QCOMPARE(QDir(folder.Path()).entryList(QDir::Files).size(), 1);
     QCOMPARE(Setting("LastSat"), QStringLiteral("(unset)"));
   }
-
 };
 
 QTEST_MAIN(SaveTleTest)

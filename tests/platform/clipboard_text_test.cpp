@@ -1,10 +1,10 @@
+#include "platform/clipboard_text.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QtTest>
-
-#include "platform/clipboard_text.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "platform/file_writer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,7 +8,6 @@
 #include <memory>  // std::unique_ptr
 
 #include "platform/file_write_failure.h"
-#include "platform/file_writer.h"
 #include "tests/support/unwritable_folder.h"
 
 using platform::FileWriteFailure;
@@ -143,22 +144,21 @@ class FileWriterTest : public QObject {
     QTest::addColumn<int>("errorNumber");
     QTest::addColumn<QFileDevice::FileError>("deviceError");
     QTest::addColumn<FileWriteFailure>("failure");
-    QTest::newRow("permission denied") << EACCES << QFileDevice::OpenError
-                                       << FileWriteFailure::kAccessDenied;
-    QTest::newRow("read-only file system") << EROFS << QFileDevice::OpenError
-                                           << FileWriteFailure::kAccessDenied;
-    QTest::newRow("disk full") << ENOSPC << QFileDevice::WriteError
-                               << FileWriteFailure::kDiskFull;
-    QTest::newRow("quota exceeded") << EDQUOT << QFileDevice::WriteError
-                                    << FileWriteFailure::kDiskFull;
-    QTest::newRow("folder missing") << ENOENT << QFileDevice::OpenError
-                                    << FileWriteFailure::kFolderMissing;
-    QTest::newRow("name too long") << ENAMETOOLONG << QFileDevice::OpenError
-                                   << FileWriteFailure::kNameRefused;
-    QTest::newRow("name is a folder") << EISDIR << QFileDevice::OpenError
-                                      << FileWriteFailure::kNameRefused;
-    QTest::newRow("no error number, device says full") << 0 << QFileDevice::ResourceError
-                                                       << FileWriteFailure::kDiskFull;
+    QTest::newRow("permission denied")
+        << EACCES << QFileDevice::OpenError << FileWriteFailure::kAccessDenied;
+    QTest::newRow("read-only file system")
+        << EROFS << QFileDevice::OpenError << FileWriteFailure::kAccessDenied;
+    QTest::newRow("disk full") << ENOSPC << QFileDevice::WriteError << FileWriteFailure::kDiskFull;
+    QTest::newRow("quota exceeded")
+        << EDQUOT << QFileDevice::WriteError << FileWriteFailure::kDiskFull;
+    QTest::newRow("folder missing")
+        << ENOENT << QFileDevice::OpenError << FileWriteFailure::kFolderMissing;
+    QTest::newRow("name too long")
+        << ENAMETOOLONG << QFileDevice::OpenError << FileWriteFailure::kNameRefused;
+    QTest::newRow("name is a folder")
+        << EISDIR << QFileDevice::OpenError << FileWriteFailure::kNameRefused;
+    QTest::newRow("no error number, device says full")
+        << 0 << QFileDevice::ResourceError << FileWriteFailure::kDiskFull;
     QTest::newRow("no error number, device says permissions")
         << 0 << QFileDevice::PermissionsError << FileWriteFailure::kAccessDenied;
     QTest::newRow("unknown cause") << EIO << QFileDevice::WriteError << FileWriteFailure::kOther;

@@ -1,8 +1,8 @@
 #pragma once
 // Makes a folder unwritable for the duration of a test, also when the tests run as root, whom
 // permission bits do not stop: the calling thread's file-system user and group then become
-// "nobody" and "nogroup" until the guard ends. Everything the thread creates meanwhile must be in folders that
-// "nobody" may write.
+// "nobody" and "nogroup" until the guard ends. Everything the thread creates meanwhile must be in
+// folders that "nobody" may write.
 
 #include <sys/fsuid.h>  // setfsuid, setfsgid
 #include <unistd.h>     // geteuid
