@@ -49,14 +49,19 @@ FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
   InputLine line;
   std::string scratch;
   while (reader.Next(line)) {
-    const std::string_view fixed = line.continued ? line.text : FixChecksum(line.text, scratch);
-    if (fixed.data() != line.text.data()) ++result.linesFixed;
+    // The grouping reads every element line once; the correction then works on what it read,
+    // before the set that the line completes is judged.
+    const Record* record = grouper.Add(line);
+    std::string_view text = line.text;
+    if (LineCharacters* element = grouper.LastElementLine()) {
+      text = FixChecksum(line.text, *element, scratch);
+      if (text.data() != line.text.data()) ++result.linesFixed;
+    }
     if (out) {
-      out->Write(fixed);
+      out->Write(text);
       out->Write(line.ending);
     }
-    line.text = fixed;
-    if (const Record* record = grouper.Add(line)) Count(*record, tally);
+    if (record) Count(*record, tally);
   }
   if (const Record* record = grouper.Finish()) Count(*record, tally);
   result.readError = reader.Error();

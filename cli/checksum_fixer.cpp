@@ -1,26 +1,21 @@
 #include "cli/checksum_fixer.h"
 
-#include "cli/line_text.h"
 #include "tle/checksum.h"
-#include "tle/intake.h"
 
 namespace batch {
 
-std::string_view FixChecksum(std::string_view line, std::string& scratch) {
-  const LineKind kind = ClassifyLine(line);
-  if (kind != LineKind::kElement1 && kind != LineKind::kElement2) return line;
-  LineCharacters characters;
-  DecodeLine(line, characters);
-  if (characters.length != tle::kTleLineLength) return line;
-  tle::LineBuffer buffer;
-  tle::StoreElementLine(buffer, characters.units.data(), characters.stored);
+std::string_view FixChecksum(std::string_view text, LineCharacters& line, std::string& scratch) {
+  if (line.length != tle::kTleLineLength) return text;
   int digit = -1;
-  if (tle::ComputeLineChecksum(buffer, digit) || digit < 0) return line;
+  if (tle::ComputeLineChecksum(line.bytes, digit) || digit < 0) return text;
   CharacterBytes checksum;
-  if (!FindCharacter(line, tle::kChecksumIndex, checksum)) return line;
-  scratch.assign(line.substr(0, checksum.offset));
-  scratch += static_cast<char>('0' + digit);
-  scratch.append(line.substr(checksum.offset + checksum.size));
+  if (!FindCharacter(text, tle::kChecksumIndex, checksum)) return text;
+  const char digitCharacter = static_cast<char>('0' + digit);
+  scratch.assign(text.substr(0, checksum.offset));
+  scratch += digitCharacter;
+  scratch.append(text.substr(checksum.offset + checksum.size));
+  line.units[tle::kChecksumIndex] = static_cast<unsigned char>(digitCharacter);
+  line.bytes[tle::kChecksumIndex] = static_cast<unsigned char>(digitCharacter);
   return scratch;
 }
 

@@ -5,11 +5,14 @@
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 
+#include "cli/line_text.h"
+
 namespace batch {
 
-// `line` (without its line end) with its checksum digit corrected: `line` itself when it is no
-// element line of 69 characters, or its digit is right already, or it has no computed digit
-// (a character whose low byte is 0 ends it early); otherwise a view of `scratch`.
-std::string_view FixChecksum(std::string_view line, std::string& scratch);
+// `text`, an element line (without its line end) read into `line`, with its checksum digit
+// corrected: `text` itself when the line is not 69 characters long, or its digit is right
+// already, or it has no computed digit (a character whose low byte is 0 ends it early);
+// otherwise a view of `scratch`, and `line` then holds the corrected line too.
+std::string_view FixChecksum(std::string_view text, LineCharacters& line, std::string& scratch);
 
 }  // namespace batch

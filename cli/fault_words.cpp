@@ -52,11 +52,10 @@ std::string DescribeLength(int lineNumber, const LineCharacters& line) {
 }
 
 // A line of the wrong length has no checksum digit; the length says why it ends early.
-void DescribeLine(int lineNumber, const LineCharacters& line, const tle::LineBuffer& buffer,
-                  std::vector<std::string>& words) {
+void DescribeLine(int lineNumber, const LineCharacters& line, std::vector<std::string>& words) {
   const bool rightLength = line.length == tle::kTleLineLength && !line.cutShort;
   if (!rightLength) words.push_back(DescribeLength(lineNumber, line));
-  for (const tle::TleFault& fault : tle::ListLineFaults(lineNumber, buffer)) {
+  for (const tle::TleFault& fault : tle::ListLineFaults(lineNumber, line.bytes)) {
     if (rightLength || fault.kind == tle::TleFaultKind::kCharacter) {
       words.push_back(DescribeFault(lineNumber, line, fault));
     }
@@ -65,10 +64,10 @@ void DescribeLine(int lineNumber, const LineCharacters& line, const tle::LineBuf
 
 }  // namespace
 
-std::vector<std::string> DescribeSetFaults(const Record& set, const SetCheck& check) {
+std::vector<std::string> DescribeSetFaults(const Record& set) {
   std::vector<std::string> words;
-  DescribeLine(1, set.line1, check.line1, words);
-  DescribeLine(2, set.line2, check.line2, words);
+  DescribeLine(1, set.line1, words);
+  DescribeLine(2, set.line2, words);
   return words;
 }
 

@@ -22,15 +22,15 @@ std::string Count(long long count, std::string_view noun) {
 
 void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {
   if (check.valid && !m_verbose) return;
-  WriteHead(file, set.firstLine, SetLabel(set, check));
+  WriteHead(file, set.firstLine, SetLabel(set));
   if (check.valid) {
     WriteMarked("VALID", kGreen);
   } else {
     WriteMarked("INVALID", kRed);
   }
-  if (m_verbose) m_out.Write(", epoch " + EpochText(check));
+  if (m_verbose) m_out.Write(", epoch " + EpochText(set));
   m_out.Write('\n');
-  for (const std::string& fault : DescribeSetFaults(set, check)) {
+  for (const std::string& fault : DescribeSetFaults(set)) {
     m_out.Write("  ");
     m_out.Write(fault);
     m_out.Write('\n');

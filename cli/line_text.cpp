@@ -95,6 +95,11 @@ void DecodeLine(std::string_view text, LineCharacters& line) {
   if (IsAscii(text) || !DecodeUtf8(text, line)) DecodeBytes(text, line);
 }
 
+void ReadElementLine(std::string_view text, LineCharacters& line) {
+  DecodeLine(text, line);
+  tle::StoreElementLine(line.bytes, line.units.data(), line.stored);
+}
+
 bool FindCharacter(std::string_view text, int index, CharacterBytes& bytes) {
   LineCharacters scratch;
   const bool utf8 = !IsAscii(text) && DecodeUtf8(text, scratch);

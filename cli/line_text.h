@@ -19,18 +19,23 @@ enum class LineKind {
 
 LineKind ClassifyLine(std::string_view text);
 
-// An element line as intake receives it: the first units of the line and its whole length.
+// An element line as intake receives it (the first units of the line and its whole length)
+// and as intake stores it.
 struct LineCharacters {
   tle::LineUnits units{};
-  int stored = 0;         // units held, at most tle::kLineBufferUnits
-  long long length = 0;   // UTF-16 units of the whole line
-  bool cutShort = false;  // only the first piece of an overlong line was seen: it is longer
+  int stored = 0;           // units held, at most tle::kLineBufferUnits
+  long long length = 0;     // UTF-16 units of the whole line
+  bool cutShort = false;    // only the first piece of an overlong line was seen: it is longer
+  tle::LineBuffer bytes{};  // the line as StoreElementLine keeps it, as the core reads it
 };
 
 // A line that is valid UTF-8 is read as UTF-8, as an editor shows it; any other line one byte
 // per character, as the dialog writes its own files. Characters beyond the first 65,536 take
 // two units, as in the dialog's text.
 void DecodeLine(std::string_view text, LineCharacters& line);
+
+// DecodeLine, then the units stored into `line.bytes` by the dialog's intake.
+void ReadElementLine(std::string_view text, LineCharacters& line);
 
 // The byte offset in `text` of unit `index` as DecodeLine counts units, and the number of bytes
 // of that character; nothing when the line is shorter.

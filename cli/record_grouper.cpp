@@ -1,16 +1,9 @@
 #include "cli/record_grouper.h"
 
 namespace batch {
-namespace {
-
-void TakeElementLine(const InputLine& line, LineCharacters& target) {
-  DecodeLine(line.text, target);
-  target.cutShort = line.cut;
-}
-
-}  // namespace
 
 const Record* RecordGrouper::Add(const InputLine& line) {
+  m_lastElementLine = nullptr;
   if (line.continued) return nullptr;
   const LineKind kind = ClassifyLine(line.text);
   if (kind == LineKind::kComment) return nullptr;
@@ -86,6 +79,12 @@ const Record* RecordGrouper::Start(const InputLine& line, LineKind kind) {
       break;
   }
   return nullptr;
+}
+
+void RecordGrouper::TakeElementLine(const InputLine& line, LineCharacters& target) {
+  ReadElementLine(line.text, target);
+  target.cutShort = line.cut;
+  m_lastElementLine = &target;
 }
 
 const Record* RecordGrouper::Close(RecordKind kind) {

@@ -36,6 +36,11 @@ class RecordGrouper {
   // At the end of the input: the record still open, or nullptr.
   const Record* Finish();
 
+  // The element line that the last call of Add took, where the record that holds it keeps it;
+  // nullptr when that line was no element line. A checksum correction writes into it, so that
+  // the record is judged as corrected.
+  LineCharacters* LastElementLine() const { return m_lastElementLine; }
+
  private:
   enum class Open { kNothing, kName, kLine1 };
 
@@ -44,12 +49,14 @@ class RecordGrouper {
   const Record* Start(const InputLine& line, LineKind kind);
   const Record* Close(RecordKind kind);
   Record& Current() { return m_records[m_current]; }
+  void TakeElementLine(const InputLine& line, LineCharacters& target);
 
   Open m_open = Open::kNothing;
   // The record in progress, and the one handed out last; they swap roles at every record, so
   // that no line is copied twice and no buffer allocated again.
   std::array<Record, 2> m_records;
   std::size_t m_current = 0;
+  LineCharacters* m_lastElementLine = nullptr;
 };
 
 }  // namespace batch

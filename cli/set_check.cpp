@@ -3,7 +3,6 @@
 #include "tle/catalog_number.h"
 #include "tle/checksum.h"
 #include "tle/epoch.h"
-#include "tle/intake.h"
 #include "tle/verdict.h"
 
 namespace batch {
@@ -11,15 +10,11 @@ namespace {
 
 bool HasLineLength(const LineCharacters& line) { return line.length == tle::kTleLineLength; }
 
-void Store(const LineCharacters& line, tle::LineBuffer& target) {
-  tle::StoreElementLine(target, line.units.data(), line.stored);
-}
-
 // Where the intake failed, the dialog computes no digit at all; a report still gives the digit
 // of each line that is 69 characters long.
-int DigitOfLine(const LineCharacters& line, const tle::LineBuffer& buffer) {
+int DigitOfLine(const LineCharacters& line) {
   int digit = -1;
-  if (HasLineLength(line)) tle::ComputeLineChecksum(buffer, digit);
+  if (HasLineLength(line)) tle::ComputeLineChecksum(line.bytes, digit);
   return digit;
 }
 
@@ -27,19 +22,18 @@ int DigitOfLine(const LineCharacters& line, const tle::LineBuffer& buffer) {
 
 SetCheck CheckSet(const Record& set) {
   SetCheck check;
-  Store(set.line1, check.line1);
-  Store(set.line2, check.line2);
   check.linesOk = HasLineLength(set.line1) && HasLineLength(set.line2);
-  const tle::TleVerdict verdict = tle::JudgeElementSet(check.linesOk, check.line1, check.line2);
+  const tle::TleVerdict verdict =
+      tle::JudgeElementSet(check.linesOk, set.line1.bytes, set.line2.bytes);
   check.valid = verdict.valid;
-  check.sum1 = check.linesOk ? verdict.digit1 : DigitOfLine(set.line1, check.line1);
-  check.sum2 = check.linesOk ? verdict.digit2 : DigitOfLine(set.line2, check.line2);
+  check.sum1 = check.linesOk ? verdict.digit1 : DigitOfLine(set.line1);
+  check.sum2 = check.linesOk ? verdict.digit2 : DigitOfLine(set.line2);
   return check;
 }
 
-std::string EpochText(const SetCheck& check) {
+std::string EpochText(const Record& set) {
   tle::TleEpoch epoch;
-  tle::DecodeEpoch(check.line1, epoch);
+  tle::DecodeEpoch(set.line1.bytes, epoch);
   return tle::FormatEpoch(epoch);
 }
 
@@ -58,10 +52,10 @@ std::string DisplayName(const Record& record) {
   return Printable(name.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
-std::string SetLabel(const Record& set, const SetCheck& check) {
+std::string SetLabel(const Record& set) {
   std::string name = DisplayName(set);
   if (!name.empty()) return name;
-  return "catalog number " + std::to_string(tle::LineCatalogNumber(check.line1));
+  return "catalog number " + std::to_string(tle::LineCatalogNumber(set.line1.bytes));
 }
 
 }  // namespace batch

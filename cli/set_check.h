@@ -5,13 +5,11 @@
 #include <string_view>  // std::string_view
 
 #include "cli/record_grouper.h"
-#include "tle/element_line.h"
 
 namespace batch {
 
+// What the core says of a set; the lines as intake stored them are in the set's record.
 struct SetCheck {
-  tle::LineBuffer line1{};
-  tle::LineBuffer line2{};
   bool linesOk = false;  // the intake flag: both element lines exactly 69 characters long
   int sum1 = -1;         // the computed checksum digits; -1 for a line not 69 characters long
   int sum2 = -1;
@@ -22,10 +20,10 @@ struct SetCheck {
 SetCheck CheckSet(const Record& set);
 
 // The epoch of the set's line 1 as the dialog shows it: "2018-01-04   12:13:27".
-std::string EpochText(const SetCheck& check);
+std::string EpochText(const Record& set);
 
 // The name that a report gives a set: its name, or else its catalog number.
-std::string SetLabel(const Record& set, const SetCheck& check);
+std::string SetLabel(const Record& set);
 
 // A text fit to print in a report: every control character a blank, so that a name can neither
 // split a report's row nor steer a terminal.

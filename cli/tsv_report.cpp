@@ -14,12 +14,12 @@ void TsvReport::WriteSet(std::string_view file, const Record& set, const SetChec
   WriteField(file);
   WriteField(set.firstLine);
   WriteField(DisplayName(set));
-  WriteField(tle::LineCatalogNumber(check.line1));
-  WriteField(tle::LineCatalogNumber(check.line2));
+  WriteField(tle::LineCatalogNumber(set.line1.bytes));
+  WriteField(tle::LineCatalogNumber(set.line2.bytes));
   WriteField(check.sum1);
   WriteField(check.sum2);
   WriteField(check.valid ? "VALID" : "INVALID");
-  m_out.Write(EpochText(check));
+  m_out.Write(EpochText(set));
   m_out.Write('\n');
 }
 

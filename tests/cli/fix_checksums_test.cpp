@@ -75,9 +75,20 @@ TEST(FixChecksums, CountsTheSetsAsCorrected) {
 }
 
 TEST(FixChecksums, GivesBackTheLineItselfWhenNothingChanges) {
+  LineCharacters line;
+  ReadElementLine(kLine1, line);
   std::string scratch;
-  const std::string_view fixed = FixChecksum(kLine1, scratch);
-  EXPECT_EQ(fixed.data(), kLine1.data());
+  EXPECT_EQ(FixChecksum(kLine1, line, scratch).data(), kLine1.data());
+}
+
+// The line as read is corrected too, so that its set is judged as it is written.
+TEST(FixChecksums, CorrectsTheLineAsRead) {
+  LineCharacters line;
+  ReadElementLine(kWrong1, line);
+  std::string scratch;
+  EXPECT_EQ(FixChecksum(kWrong1, line, scratch), kLine1);
+  EXPECT_EQ(line.units[tle::kChecksumIndex], u'9');
+  EXPECT_EQ(line.bytes[tle::kChecksumIndex], '9');
 }
 
 }  // namespace
