@@ -1,27 +1,18 @@
-// Time to repaint the three painted panels, offscreen, as the dialog does after every edit. The
-// painters make their fonts anew on every paint.
+// Time to repaint the three painted panels, offscreen, alone and with the whole dialog, as the
+// dialog does after every edit. The painters make their fonts anew on every paint.
 
 #include <QImage>
 #include <QtTest>
 
 #include "paint/panel_view.h"
-#include "tle/element_line.h"
+#include "tests/dialog/dialog_test_support.h"
+#include "tests/paint/panel_pixels.h"
 
 namespace {
 
-// An element set with a wrong point and a wrong checksum digit, so that marks are painted too.
-tle::LineBuffer MakeLine(const char* text) {
-  tle::LineBuffer line{};
-  for (int index = 0; text[index] != 0 && index < tle::kTleLineLength; ++index) {
-    line[index] = static_cast<unsigned char>(text[index]);
-  }
-  return line;
-}
-
-const tle::LineBuffer kLine1 =
-    MakeLine("1 43017U 17073E   18004 50934508  .00000557  00000-0  48727-4 0  9999");
-const tle::LineBuffer kLine2 =
-    MakeLine("2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6934");
+// A set with a wrong point and a wrong checksum digit, so that marks are painted too.
+const QByteArray kBrokenLine1 = paint_test::Edited(paint_test::kLine1, 24, ' ');
+const QByteArray kBrokenLine2 = paint_test::Edited(paint_test::kLine2, 69, '4');
 
 }  // namespace
 
@@ -30,28 +21,44 @@ class PaintBench : public QObject {
 
  private slots:
   void RepaintThreePanels();
+  void RepaintWholeDialog();
 };
 
 void PaintBench::RepaintThreePanels() {
-  const QString tleText = QStringLiteral("one element set");
+  using namespace paint_test;
+  const tle::LineBuffer line1 = MakeLine(kBrokenLine1);
+  const tle::LineBuffer line2 = MakeLine(kBrokenLine2);
+  const QString tleText = QString::fromLatin1(kBrokenLine1 + '\n' + kBrokenLine2);
   const bool valid = false;
   paint::CPanelView debugView(QStringLiteral("."));
   paint::CPanelView statusView(QStringLiteral("."));
   paint::CPanelView templateView(QStringLiteral("-"));
-  debugView.ShowDebugGrid(kLine1, kLine2);
+  debugView.ShowDebugGrid(line1, line2);
   statusView.ShowStatusBadge(tleText, valid);
   templateView.ShowTemplateGrid();
-  debugView.resize(925, 93);
-  statusView.resize(74, 29);
-  templateView.resize(925, 93);
-  QImage grid(925, 93, QImage::Format_RGB32);
-  QImage badge(74, 29, QImage::Format_RGB32);
+  debugView.resize(kGridPanelSize);
+  statusView.resize(kStatusPanelSize);
+  templateView.resize(kGridPanelSize);
+  QImage grid(kGridPanelSize, QImage::Format_RGB32);
+  QImage badge(kStatusPanelSize, QImage::Format_RGB32);
 
   QBENCHMARK {
     debugView.render(&grid);
     statusView.render(&badge);
     templateView.render(&grid);
   }
+}
+
+// The dialog with a broken set, repainted at once: its own controls and all three panels.
+void PaintBench::RepaintWholeDialog() {
+  InitDialogTests();
+  const TestSettings settings;
+  const auto dialog = ShowMainDialog();
+  dialog->m_editTle->setFocus();
+  TypeText(*dialog->m_editTle, QString::fromLatin1(kBrokenLine1 + '\n' + kBrokenLine2));
+  QVERIFY(!dialog->m_bValid);
+
+  QBENCHMARK { dialog->repaint(); }
 }
 
 QTEST_MAIN(PaintBench)

@@ -6,8 +6,8 @@
 // catalog number are taken over, the checksum digits are shown and the verdict is kept, and
 // the dialog is repainted, panels and all, from that state. The fictive number is restored
 // from the settings at start (quorvel_dlg.cpp) and stepped by the up-down control
-// (norad_spin.cpp). The three panels are made by the base's CreatePanel, which shows their
-// texts; painting them means overriding it here. Every signal reaches its handler through
+// (norad_spin.cpp). The three panels show their texts and paint over them from the members
+// below on every repaint (panels.cpp). Every signal reaches its handler through
 // ConnectHandlers (message_map.cpp).
 
 #include <QIcon>    // QIcon
@@ -50,6 +50,7 @@ class CQuorvelDlg : public platform::CDialog {
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  QWidget* CreatePanel(const platform::DialogControl& control) override;
 
  private:
   void ConnectHandlers();

@@ -12,6 +12,13 @@ constexpr int kWidthDivisor = tle::kTleLineLength - 1;
 
 int Pitch(platform::TextMetrics metrics) { return metrics.tmHeight + metrics.tmInternalLeading; }
 
+// The column number as "%2d" formats it, a blank before a single digit.
+QString RulerText(int column) {
+  const QChar digits[] = {column < 10 ? QChar(u' ') : QChar(u'0' + column / 10),
+                          QChar(u'0' + column % 10)};
+  return QString(digits, 2);
+}
+
 }  // namespace
 
 GridGeometry MakeGridGeometry(platform::ClientRect rect, platform::TextMetrics small,
@@ -57,7 +64,7 @@ GridFrame::~GridFrame() { m_dc.SelectObject(*m_kept); }
 
 void GridFrame::DrawRulerAndSelectBold(int index) {
   m_dc.SelectObject(m_small);
-  m_dc.TextOut(m_geometry.ColumnX(index), m_geometry.rulerTop, QString::asprintf("%2d", index + 1));
+  m_dc.TextOut(m_geometry.ColumnX(index), m_geometry.rulerTop, RulerText(index + 1));
   m_dc.SelectObject(m_bold);
 }
 

@@ -23,7 +23,9 @@ QString LineText(const tle::LineBuffer& line) {
 
 CPanelView::CPanelView(const QString& resourceText, QWidget* parent)
     : QLabel(resourceText, parent) {
+  setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setWordWrap(true);
   InstallPanelAccessibility();
 }
 

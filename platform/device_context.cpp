@@ -2,6 +2,7 @@
 
 #include <QColor>           // QColor
 #include <QFontInfo>        // QFontInfo
+#include <QFontMetrics>     // QFontMetrics
 #include <QGlyphRun>        // QGlyphRun
 #include <QPainter>         // QPainter
 #include <QPen>             // QPen
@@ -58,12 +59,12 @@ QColor ToQColor(COLORREF colour) {
 CFont::CFont(const QString& face, int cellHeight, int weight)
     : CFont(FontForCell(face, cellHeight, weight)) {}
 
-CFont::CFont(const QFont& font)
-    : m_font(font), m_measures(font), m_glyphs(QRawFont::fromFont(font)) {}
-
-TextMetrics CFont::Metrics() const {
-  const int cell = CellHeight(m_measures);
-  return {.tmHeight = cell, .tmInternalLeading = cell - QFontInfo(m_font).pixelSize()};
+// The measures are taken once: Qt looks the font engine up again for each of them.
+CFont::CFont(const QFont& font) : m_font(font), m_glyphs(QRawFont::fromFont(font)) {
+  const QFontMetrics measures(font);
+  const int cell = CellHeight(measures);
+  m_metrics = {.tmHeight = cell, .tmInternalLeading = cell - QFontInfo(font).pixelSize()};
+  m_ascent = measures.ascent();
 }
 
 CDC::CDC(QPainter& painter) : m_painter(painter), m_stockFont(painter.font()) {
@@ -82,15 +83,14 @@ void CDC::SetBkColor(COLORREF colour) { m_bkColour = colour; }
 
 void CDC::TextOut(int x, int y, const QString& text) {
   if (text.isEmpty()) return;
-  const QFontMetrics& measures = m_font->Measures();
   const GlyphLine line = LayOutGlyphs(m_font->Glyphs(), text);
-  m_painter.fillRect(x, y, qRound(line.width), CellHeight(measures), ToQColor(m_bkColour));
+  m_painter.fillRect(x, y, qRound(line.width), m_font->Metrics().tmHeight, ToQColor(m_bkColour));
   QGlyphRun run;
   run.setRawFont(m_font->Glyphs());
   run.setRawData(line.glyphs.constData(), line.positions.constData(),
                  static_cast<int>(line.glyphs.size()));
   m_painter.setPen(ToQColor(m_textColour));
-  m_painter.drawGlyphRun(QPointF(x, y + measures.ascent()), run);
+  m_painter.drawGlyphRun(QPointF(x, y + m_font->Ascent()), run);
 }
 
 TextMetrics CDC::GetTextMetrics() const { return m_font->Metrics(); }

@@ -4,11 +4,10 @@
 // (an opaque text background, text placed by the top left corner of its cell, a black pen one
 // pixel wide and a white brush, coordinates in pixels).
 
-#include <QFont>         // QFont
-#include <QFontMetrics>  // QFontMetrics
-#include <QRawFont>      // QRawFont
-#include <QString>       // QString
-#include <cstdint>       // std::uint32_t
+#include <QFont>     // QFont
+#include <QRawFont>  // QRawFont
+#include <QString>   // QString
+#include <cstdint>   // std::uint32_t
 
 class QPainter;
 
@@ -63,14 +62,16 @@ class CFont {
   explicit CFont(const QFont& font);
 
   const QFont& Font() const { return m_font; }
-  const QFontMetrics& Measures() const { return m_measures; }
   const QRawFont& Glyphs() const { return m_glyphs; }
-  TextMetrics Metrics() const;
+  TextMetrics Metrics() const { return m_metrics; }
+  // From the top of the cell down to the baseline.
+  int Ascent() const { return m_ascent; }
 
  private:
   QFont m_font;
-  QFontMetrics m_measures;
   QRawFont m_glyphs;
+  TextMetrics m_metrics;
+  int m_ascent;
 };
 
 // Draws on a painter that lives at least as long as the context. It starts with the painter's

@@ -81,7 +81,7 @@ void DeviceContextTest::TextOutFillsTheBoxBehindTheText() {
   dc.TextOut(10, 5, QStringLiteral("1"));
   painter.end();
 
-  const int advance = bold.Measures().horizontalAdvance(QLatin1Char('1'));
+  const int advance = QFontMetrics(bold.Font()).horizontalAdvance(QLatin1Char('1'));
   QCOMPARE(image.pixel(10, 5), 0xFFFFFF00);
   QCOMPARE(image.pixel(10 + advance - 1, 5 + 19 - 1), 0xFFFFFF00);
   QCOMPARE(image.pixel(9, 5), kGrey);

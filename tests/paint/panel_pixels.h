@@ -25,7 +25,7 @@ inline const QByteArray kLine2 =
 
 // The panels of the dialog at its font: 617 x 57 and 49 x 18 dialog units.
 inline constexpr QSize kGridPanelSize{925, 93};
-inline constexpr QSize kStatusPanelSize{74, 29};
+inline constexpr QSize kStatusPanelSize{73, 29};
 
 // Where the grid's cells stand in a grid panel: pitches 13 (12 + 1) and 21 (19 + 2), cells of
 // 925 / 68 pixels.
