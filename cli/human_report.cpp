@@ -49,8 +49,8 @@ void HumanReport::WriteSummary(const Tally& tally) {
   std::string summary = Count(tally.sets, "set") + ": " + std::to_string(tally.valid) + " valid, " +
                         std::to_string(tally.invalid) + " invalid, " +
                         Count(tally.malformed, "malformed record");
-  if (tally.unreadableFiles > 0) {
-    summary += ", " + Count(tally.unreadableFiles, "file") + " not read";
+  if (tally.failedFiles > 0) {
+    summary += ", " + Count(tally.failedFiles, "file") + " not read";
   }
   WriteMarked(summary, kBold);
   m_out.Write('\n');

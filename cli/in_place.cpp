@@ -58,8 +58,9 @@ std::string Replace(const std::string& target, int input, const struct stat& old
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return "cannot create a temporary file beside it: " + Cause(errno);
   std::string failure = WriteCorrected(input, temporary, fd, old);
-  if (::close(fd) != 0 && failure.empty())
+  if (::close(fd) != 0 && failure.empty()) {
     failure = "cannot write " + temporary + ": " + Cause(errno);
+  }
   if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0) {
     failure = "cannot replace it: " + Cause(errno);
   }

@@ -29,7 +29,8 @@ bool LineReader::Next(InputLine& line) {
       return true;
     }
     if (m_atEnd) {
-      if (available == 0 || m_error != 0) return false;  // a line cut off by a failed read is lost
+      // A line cut off by a failed read is lost with it.
+      if (available == 0 || m_error != 0) return false;
       Emit(line, available, 0, false);
       return true;
     }

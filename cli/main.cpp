@@ -3,11 +3,13 @@
 #include <fcntl.h>   // open, O_RDONLY, O_CLOEXEC
 #include <unistd.h>  // close, isatty, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO
 
-#include <cerrno>   // errno
-#include <cstdlib>  // std::getenv
-#include <cstring>  // std::strerror, std::strcmp
-#include <memory>   // std::unique_ptr
-#include <string>   // std::string
+#include <cerrno>       // errno
+#include <cstdlib>      // std::getenv
+#include <cstring>      // std::strerror, std::strcmp
+#include <memory>       // std::unique_ptr
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+#include <vector>       // std::vector
 
 #include "cli/batch_run.h"
 #include "cli/human_report.h"
@@ -33,17 +35,18 @@ void Complain(FdOutput& out, const std::string& message) {
 }
 
 std::string Quoted(const std::string& file) {
-  return file == kStandardInput ? "standard input" : "'" + file + "'";
+  return file == kStandardInput ? "standard input" : "'" + Printable(file) + "'";
 }
 
 void CountFailure(FdOutput& out, Tally& tally, const std::string& message) {
-  ++tally.unreadableFiles;
+  ++tally.failedFiles;
   Complain(out, message);
 }
 
 void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file, int error) {
-  if (error != 0)
+  if (error != 0) {
     CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + std::strerror(error));
+  }
 }
 
 // Runs `work` on a descriptor open for the file (standard input for "-"); returns its errno.
@@ -89,8 +92,9 @@ void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
   for (const std::string& file : options.files) {
     if (options.inPlace) {
       const std::string failure = FixInPlace(file, tally);
-      if (!failure.empty())
+      if (!failure.empty()) {
         CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + failure);
+      }
       continue;
     }
     const int error = WithInput(file, [&](int fd) {
@@ -112,7 +116,7 @@ int Run(const Options& options, FdOutput& out) {
     Complain(out, std::string("cannot write standard output: ") + std::strerror(out.Error()));
     return kTrouble;
   }
-  if (tally.unreadableFiles > 0) return kTrouble;
+  if (tally.failedFiles > 0) return kTrouble;
   return tally.invalid > 0 || tally.malformed > 0 ? kFaultsFound : kAllValid;
 }
 

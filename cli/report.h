@@ -13,7 +13,7 @@ struct Tally {
   long long valid = 0;
   long long invalid = 0;
   long long malformed = 0;
-  int unreadableFiles = 0;
+  int failedFiles = 0;  // files that could not be read, or not rewritten
 
   void Count(const SetCheck& check) {
     ++sets;

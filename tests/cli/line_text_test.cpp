@@ -54,28 +54,32 @@ TEST(Decoding, KeepsEightyUnitsAndCountsAll) {
   EXPECT_EQ(line.length, 120);
 }
 
+// Where the checksum correction finds the bytes of a character: {text, unit, offset, size}.
 TEST(FindCharacter, FindsTheBytesOfAUnit) {
-  CharacterBytes bytes;
-  ASSERT_TRUE(
-      FindCharacter("a\xC2\xA0"
-                    "b",
-                    2, bytes));
-  EXPECT_EQ(bytes.offset, 3u);
-  EXPECT_EQ(bytes.size, 1u);
-  ASSERT_TRUE(
-      FindCharacter("a\xC2\xA0"
-                    "b",
-                    1, bytes));
-  EXPECT_EQ(bytes.offset, 1u);
-  EXPECT_EQ(bytes.size, 2u);
-  ASSERT_TRUE(
-      FindCharacter("a\xA0"
-                    "b",
-                    2, bytes))
-      << "one byte per character";
-  EXPECT_EQ(bytes.offset, 2u);
-  EXPECT_FALSE(FindCharacter("ab", 2, bytes));
-  EXPECT_FALSE(FindCharacter("\xF0\x9F\x9B\xB0", 1, bytes)) << "half of a character";
+  const std::string utf8 = std::string("a\xC2\xA0") + "b";
+  const std::string bytes = std::string("a\xA0") + "b";
+  const std::string wide = "\xF0\x9F\x9B\xB0";
+  struct Case {
+    const std::string& text;
+    int unit;
+    bool found;
+    std::size_t offset;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {utf8, 1, true, 1, 2},    // the two bytes of the no-break space
+      {utf8, 2, true, 3, 1},    // the character after it
+      {bytes, 2, true, 2, 1},   // one byte per character
+      {bytes, 3, false, 0, 0},  // past the end
+      {wide, 1, false, 0, 0},   // the second unit of a four-byte character
+  };
+  for (const Case& c : cases) {
+    CharacterBytes found;
+    EXPECT_EQ(FindCharacter(c.text, c.unit, found), c.found) << c.text << " unit " << c.unit;
+    if (!c.found) continue;
+    EXPECT_EQ(found.offset, c.offset) << c.text << " unit " << c.unit;
+    EXPECT_EQ(found.size, c.size) << c.text << " unit " << c.unit;
+  }
 }
 
 }  // namespace
