@@ -34,8 +34,14 @@ void Complain(FdOutput& out, const std::string& message) {
   errors.Write("quorvel-check: " + message + "\n");
 }
 
+// Built by appending: GCC 12 at -O3 takes "'" + text + "'" for an overlapping copy
+// (-Wrestrict), which breaks the optimised build.
 std::string Quoted(const std::string& file) {
-  return file == kStandardInput ? "standard input" : "'" + Printable(file) + "'";
+  if (file == kStandardInput) return "standard input";
+  std::string quoted = "'";
+  quoted += Printable(file);
+  quoted += '\'';
+  return quoted;
 }
 
 void CountFailure(FdOutput& out, Tally& tally, const std::string& message) {
