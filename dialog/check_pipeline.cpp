@@ -1,10 +1,9 @@
 // The check pipeline: what every change of the element-set text runs, and the steps that the
 // other handlers run in their own order.
 #include <optional>  // std::optional
-#include <string>    // std::u16string
 
+#include "dialog/edit_line_source.h"
 #include "dialog/quorvel_dlg.h"
-#include "platform/multi_line_edit.h"
 #include "res/resource.h"
 #include "tle/catalog_number.h"
 #include "tle/intake.h"
@@ -20,8 +19,7 @@ void CQuorvelDlg::OnEnChangeTle() {
 
 bool CQuorvelDlg::ReadTleLines() {
   // Intake reads the box itself, never m_strTle, which a failed exchange may have left behind.
-  const std::u16string text = m_editTle->GetWindowText().toStdU16String();
-  return tle::ReadTleLines(tle::TextLineSource(text), m_line1, m_line2, m_satName);
+  return tle::ReadTleLines(CEditLineSource(*m_editTle), m_line1, m_line2, m_satName);
 }
 
 bool CQuorvelDlg::UpdateCheckSums(bool linesOk) {

@@ -25,7 +25,7 @@ void DDX_Text(CDataExchange& dx, int id, QString& value) {
   CEditControl& edit = dx.PrepareEditCtrl(id);
   if (dx.m_bSaveAndValidate) {
     value = edit.GetWindowText();
-  } else if (edit.GetWindowText() != value) {
+  } else if (edit.GetWindowTextLength() != value.size() || edit.GetWindowText() != value) {
     edit.SetWindowText(value);
   }
 }

@@ -15,6 +15,8 @@ class CEditControl {
   virtual ~CEditControl() = default;
 
   virtual QString GetWindowText() const = 0;
+  // The length of GetWindowText(), without building it.
+  virtual int GetWindowTextLength() const = 0;
   // Text that the program puts in: shown whole, however long, and not reported as a change.
   virtual void SetWindowText(const QString& text) = 0;
   // Selects the whole text and takes the keyboard focus.

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>  // std::min
 
 namespace platform {
 namespace {
@@ -17,6 +19,9 @@ constexpr int kLineBreakCost = 2;
 
 // The text stands this close to the frame, as in a Windows edit box.
 constexpr int kTextMargin = 2;
+
+// Longer lines keep their layout between paints (KeepLongLinesLaidOut).
+constexpr int kLongLine = 1000;
 
 int CharacterCost(QChar character) {
   const bool lineBreak = character == u'\n' || character == QChar::ParagraphSeparator;
@@ -57,13 +62,24 @@ CMultiLineEdit::CMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QString CMultiLineEdit::GetWindowText() const {
+  // The document holds a paragraph separator between two lines and nowhere else: one that is
+  // typed or pasted starts a new line.
+  const QString raw = document()->toRawText();
   QString text;
-  text.reserve(GetTextLength());
-  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-    if (block != document()->begin()) text += u"\r\n"_s;
-    text += block.text();
+  text.reserve(GetWindowTextLength());
+  qsizetype start = 0;
+  for (qsizetype end; (end = raw.indexOf(QChar::ParagraphSeparator, start)) >= 0; start = end + 1) {
+    text += QStringView(raw).sliced(start, end - start);
+    text += u"\r\n"_s;
   }
+  text += QStringView(raw).sliced(start);
   return text;
+}
+
+int CMultiLineEdit::GetWindowTextLength() const {
+  // The character count holds one separator after each block, the last one included.
+  const int lineBreaks = document()->blockCount() - 1;
+  return document()->characterCount() - 1 - lineBreaks + kLineBreakCost * lineBreaks;
 }
 
 void CMultiLineEdit::SetWindowText(const QString& text) {
@@ -77,10 +93,17 @@ void CMultiLineEdit::SelectAllAndFocus() {
   setFocus(Qt::OtherFocusReason);
 }
 
-int CMultiLineEdit::GetTextLength() const {
-  // The character count holds one separator after each block, the last one included.
-  const int lineBreaks = document()->blockCount() - 1;
-  return document()->characterCount() - 1 - lineBreaks + kLineBreakCost * lineBreaks;
+int CMultiLineEdit::GetLineCount() const { return document()->blockCount(); }
+
+int CMultiLineEdit::GetLine(int index, char16_t* units, int maxUnits) const {
+  const QTextBlock block = document()->findBlockByNumber(index);
+  if (!block.isValid()) return 0;
+  // A block's length counts the separator after it.
+  const int count = std::min(block.length() - 1, maxUnits);
+  for (int unit = 0; unit < count; ++unit) {
+    units[unit] = document()->characterAt(block.position() + unit).unicode();
+  }
+  return count;
 }
 
 void CMultiLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -98,6 +121,11 @@ void CMultiLineEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void CMultiLineEdit::paintEvent(QPaintEvent* event) {
+  KeepLongLinesLaidOut();
+  QPlainTextEdit::paintEvent(event);
 }
 
 void CMultiLineEdit::insertFromMimeData(const QMimeData* source) {
@@ -126,13 +154,24 @@ void CMultiLineEdit::InsertLimited(const QString& text) {
 
 QString CMultiLineEdit::FittingPart(const QString& text) const {
   const int selected = TextCost(textCursor().selectedText());
-  int room = InsertionRoom(GetTextLength(), selected);
+  int room = InsertionRoom(GetWindowTextLength(), selected);
   qsizetype fitting = 0;
   for (; fitting < text.size(); ++fitting) {
     room -= CharacterCost(text[fitting]);
     if (room < 0) break;
   }
   return text.left(fitting);
+}
+
+// Qt lays a line out anew for every paint, the caret's blinks included, in time that grows with
+// the line's length: a pasted line of megabytes would hold the dialog still at every blink. A long
+// line that the box shows keeps its layout until its text changes.
+void CMultiLineEdit::KeepLongLinesLaidOut() {
+  const qreal viewBottom = viewport()->rect().bottom();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    if (blockBoundingGeometry(block).translated(contentOffset()).top() > viewBottom) break;
+    if (block.length() > kLongLine) block.layout()->setCacheEnabled(true);
+  }
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
+class QPaintEvent;
 
 namespace platform {
 
@@ -22,12 +23,16 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
 
   // The text with its lines joined by CR LF.
   QString GetWindowText() const override;
+  int GetWindowTextLength() const override;
   // Any line break in `text` (CR LF, CR or LF) starts a new line.
   void SetWindowText(const QString& text) override;
   void SelectAllAndFocus() override;
 
-  // The length of GetWindowText(), without building it.
-  int GetTextLength() const;
+  // The lines of the text, never less than one, and up to `maxUnits` units of line `index`
+  // (none for a line beyond the text); the number of units copied. Each call costs the same
+  // however long the text, so the checks read a text of megabytes as fast as a short one.
+  int GetLineCount() const;
+  int GetLine(int index, char16_t* units, int maxUnits) const;
 
  signals:
   // The user changed the text: typing, pasting, cutting, deleting, undoing or redoing. Sent
@@ -36,6 +41,7 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -44,6 +50,7 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
   void InsertLimited(const QString& text);
   // The part of `text` (lines joined by LF) that fits the room left by the limit.
   QString FittingPart(const QString& text) const;
+  void KeepLongLinesLaidOut();
 
   bool m_settingText = false;
 };

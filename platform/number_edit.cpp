@@ -29,6 +29,8 @@ CNumberEdit::CNumberEdit(QWidget* parent) : QLineEdit(parent) {
 
 QString CNumberEdit::GetWindowText() const { return text(); }
 
+int CNumberEdit::GetWindowTextLength() const { return static_cast<int>(text().size()); }
+
 void CNumberEdit::SetWindowText(const QString& text) {
   m_settingText = true;
   setText(text);

@@ -18,6 +18,7 @@ class CNumberEdit final : public QLineEdit, public CEditControl {
   explicit CNumberEdit(QWidget* parent = nullptr);
 
   QString GetWindowText() const override;
+  int GetWindowTextLength() const override;
   void SetWindowText(const QString& text) override;
   void SelectAllAndFocus() override;
 

@@ -1,0 +1,20 @@
+#pragma once
+// The element-set edit box as the source of the lines that intake reads: line by line from the
+// box itself, so that a check reads three lines of a pasted text of megabytes, not the whole.
+
+#include "tle/intake.h"
+
+namespace platform {
+class CMultiLineEdit;
+}  // namespace platform
+
+class CEditLineSource final : public tle::TleLineSource {
+ public:
+  explicit CEditLineSource(const platform::CMultiLineEdit& edit) : m_edit(edit) {}
+
+  int GetLineCount() const override;
+  int GetLine(int index, tle::LineUnits& units) const override;
+
+ private:
+  const platform::CMultiLineEdit& m_edit;
+};
