@@ -38,8 +38,10 @@ int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report,
   while (reader.Next(line)) {
     if (const Record* record = grouper.Add(line)) Report(file, *record, report, tally);
   }
+  // A record left open by a failed read is cut off by the failure, not malformed in the file.
+  if (reader.Error() != 0) return reader.Error();
   if (const Record* record = grouper.Finish()) Report(file, *record, report, tally);
-  return reader.Error();
+  return 0;
 }
 
 FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
@@ -63,8 +65,9 @@ FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
     }
     if (record) Count(*record, tally);
   }
-  if (const Record* record = grouper.Finish()) Count(*record, tally);
   result.readError = reader.Error();
+  if (result.readError != 0) return result;
+  if (const Record* record = grouper.Finish()) Count(*record, tally);
   return result;
 }
 

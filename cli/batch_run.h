@@ -10,7 +10,8 @@
 namespace batch {
 
 // Checks every set of the input with the core, reports every set and malformed record to
-// `report` and counts them. Returns the errno of a failed read, or 0.
+// `report` and counts them. Returns the errno of a failed read, or 0; the record that a failed
+// read cuts off is neither reported nor counted.
 int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report, Tally& tally);
 
 struct FixResult {

@@ -1,6 +1,6 @@
 #include "cli/in_place.h"
 
-#include <fcntl.h>     // open, O_RDONLY, O_CLOEXEC
+#include <fcntl.h>     // open, fcntl, O_RDONLY, O_CLOEXEC, O_NONBLOCK
 #include <sys/stat.h>  // fstat, fchmod
 #include <unistd.h>    // close, fchown, fsync, lseek, unlink
 
@@ -73,12 +73,15 @@ std::string Replace(const std::string& target, int input, const struct stat& old
 std::string FixInPlace(const std::string& path, Tally& tally) {
   char resolved[PATH_MAX];
   if (!::realpath(path.c_str(), resolved)) return "cannot open it: " + Cause(errno);
-  const int input = ::open(resolved, O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer, only to refuse it then.
+  const int input = ::open(resolved, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (input < 0) return "cannot open it: " + Cause(errno);
   FdCloser closer(input);
   struct stat status {};
   if (::fstat(input, &status) != 0) return "cannot read it: " + Cause(errno);
   if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+  // Reads of the file then wait for their bytes, as without O_NONBLOCK.
+  if (::fcntl(input, F_SETFL, 0) != 0) return "cannot read it: " + Cause(errno);
 
   FdChunkSource firstPass(input);
   const FixResult result = FixInput(firstPass, nullptr, tally);

@@ -4,8 +4,9 @@ namespace batch {
 
 const Record* RecordGrouper::Add(const InputLine& line) {
   m_lastElementLine = nullptr;
-  if (line.continued) return nullptr;
+  if (line.continued) return AddPiece(line);
   const LineKind kind = ClassifyLine(line.text);
+  m_blankSoFar = kind == LineKind::kBlank && line.cut;
   if (kind == LineKind::kComment) return nullptr;
   switch (m_open) {
     case Open::kName:
@@ -28,6 +29,15 @@ const Record* RecordGrouper::Finish() {
       break;
   }
   return nullptr;
+}
+
+// A line whose first piece held only blanks was taken for a blank line, which closed whatever
+// record was open; a later piece with more than blanks makes it text after all, and it opens a
+// record as text does, named after that piece.
+const Record* RecordGrouper::AddPiece(const InputLine& line) {
+  if (!m_blankSoFar || ClassifyLine(line.text) == LineKind::kBlank) return nullptr;
+  m_blankSoFar = false;
+  return Start(line, LineKind::kText);
 }
 
 // The name line waits for a line 1; a line 2 takes it as the name of its malformed record.

@@ -22,7 +22,7 @@ struct Record {
   RecordKind kind = RecordKind::kSet;
   long long firstLine = 0;  // its name line when it has one
   bool hasName = false;
-  std::string name;  // the name line as it stands
+  std::string name;  // the name line as it stands, or its first piece that is not all blanks
   LineCharacters line1;
   LineCharacters line2;
 };
@@ -30,7 +30,9 @@ struct Record {
 class RecordGrouper {
  public:
   // Takes the next line of the input and returns the record that it completes, or nullptr.
-  // The record stays valid until the next call. Later pieces of a cut line are skipped.
+  // The record stays valid until the next call. The first piece of a cut line decides what the
+  // line is, but for a line of blanks, which later pieces may yet make text; the reader's window
+  // must be at least 2 bytes, so that the first piece shows an element line.
   const Record* Add(const InputLine& line);
 
   // At the end of the input: the record still open, or nullptr.
@@ -44,6 +46,7 @@ class RecordGrouper {
  private:
   enum class Open { kNothing, kName, kLine1 };
 
+  const Record* AddPiece(const InputLine& line);
   const Record* AddToName(const InputLine& line, LineKind kind);
   const Record* AddToLine1(const InputLine& line, LineKind kind);
   const Record* Start(const InputLine& line, LineKind kind);
@@ -57,6 +60,7 @@ class RecordGrouper {
   std::array<Record, 2> m_records;
   std::size_t m_current = 0;
   LineCharacters* m_lastElementLine = nullptr;
+  bool m_blankSoFar = false;  // the line being cut has shown nothing but blanks so far
 };
 
 }  // namespace batch

@@ -38,9 +38,15 @@ std::string EpochText(const Record& set) {
 }
 
 std::string Printable(std::string_view text) {
-  std::string printable(text);
-  for (char& c : printable) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  std::string printable;
+  printable.reserve(text.size());
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const auto byte = static_cast<unsigned char>(text[index]);
+    // A C1 control (U+0080 to U+009F) written in UTF-8 steers a terminal as a C0 one does.
+    const bool c1 = byte == 0xC2 && index + 1 < text.size() &&
+                    (static_cast<unsigned char>(text[index + 1]) & 0xE0) == 0x80;
+    if (c1) ++index;
+    printable += byte < 0x20 || byte == 0x7F || c1 ? ' ' : text[index];
   }
   return printable;
 }

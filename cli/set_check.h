@@ -25,8 +25,8 @@ std::string EpochText(const Record& set);
 // The name that a report gives a set: its name, or else its catalog number.
 std::string SetLabel(const Record& set);
 
-// A text fit to print in a report: every control character a blank, so that a name can neither
-// split a report's row nor steer a terminal.
+// A text fit to print in a report: every control character (C0, DEL, and C1 in UTF-8) a blank,
+// so that a name can neither split a report's row nor steer a terminal.
 std::string Printable(std::string_view text);
 
 // The record's name line, printable and without trailing blanks; empty when it has none.

@@ -107,5 +107,13 @@ TEST(Grouping, OverlongLineStaysOneLine) {
   EXPECT_TRUE(cutShort);
 }
 
+// A line whose first piece holds only blanks is text when a later piece holds more: the name of
+// the set after it, named after that piece, or stray text; a line of blanks only stays blank.
+TEST(Grouping, BlanksBeyondTheWindowThenTextAreText) {
+  const std::string blanks(100, ' ');
+  EXPECT_EQ(Group(blanks + "ISS\n1 a\n2 a\n" + blanks + "\n" + blanks + "x\n", 64),
+            "set@1[" + blanks.substr(64) + "ISS] stray@5 ");
+}
+
 }  // namespace
 }  // namespace batch

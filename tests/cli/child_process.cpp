@@ -1,0 +1,81 @@
+#include "child_process.h"
+
+#include <fcntl.h>         // open, O_RDONLY
+#include <grp.h>           // setgroups
+#include <sys/resource.h>  // struct rusage
+#include <sys/wait.h>      // wait4, WIFEXITED, WEXITSTATUS
+#include <unistd.h>        // fork, execv, dup2, chdir, setuid, setgid, read, _exit
+
+#include <cerrno>   // errno, EINTR
+#include <chrono>   // std::chrono
+#include <csignal>  // kill, SIGKILL
+#include <thread>   // std::this_thread::sleep_for
+
+namespace batch::testing {
+namespace {
+
+constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
+
+// In the child, between fork and exec: only calls that are safe there.
+[[noreturn]] void BecomeChecker(char* const argv[], const char* folder, const ChildStreams& streams,
+                                bool asNobody) {
+  const int in = streams.in >= 0 ? streams.in : ::open("/dev/null", O_RDONLY);
+  if (::dup2(in, STDIN_FILENO) < 0) ::_exit(126);
+  if (streams.out >= 0 && ::dup2(streams.out, STDOUT_FILENO) < 0) ::_exit(126);
+  if (streams.err >= 0 && ::dup2(streams.err, STDERR_FILENO) < 0) ::_exit(126);
+  if (::chdir(folder) != 0) ::_exit(126);
+  if (asNobody && ::geteuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+    ::_exit(126);
+  }
+  ::execv(argv[0], argv);
+  ::_exit(127);
+}
+
+}  // namespace
+
+pid_t StartChecker(const std::vector<std::string>& arguments, const std::string& folder,
+                   const ChildStreams& streams, bool asNobody) {
+  std::vector<std::string> words{QUORVEL_CHECK_PATH};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) BecomeChecker(argv.data(), folder.c_str(), streams, asNobody);
+  return pid;
+}
+
+ChildEnd WaitForChild(pid_t pid, int seconds) {
+  ChildEnd end;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  struct rusage usage {};
+  while (::wait4(pid, &status, WNOHANG, &usage) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::wait4(pid, &status, 0, &usage);
+      return end;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  end.finished = true;
+  end.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  end.peakKilobytes = usage.ru_maxrss;
+  return end;
+}
+
+std::string ReadToEnd(int fd) {
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      text.append(buffer, static_cast<std::size_t>(count));
+    } else if (count == 0 || errno != EINTR) {
+      return text;
+    }
+  }
+}
+
+}  // namespace batch::testing

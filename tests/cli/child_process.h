@@ -1,0 +1,36 @@
+#pragma once
+// quorvel-check run as a child process on descriptors that a test prepares: a pipe, a socket,
+// a file, optionally as the user "nobody", with its exit status and its peak memory.
+
+#include <sys/types.h>  // pid_t
+
+#include <string>  // std::string
+#include <vector>  // std::vector
+
+namespace batch::testing {
+
+struct ChildStreams {
+  int in = -1;  // -1: /dev/null
+  int out = -1;
+  int err = -1;
+};
+
+struct ChildEnd {
+  int status = -1;         // the exit status; -1 when a signal ended it
+  long peakKilobytes = 0;  // its peak resident memory
+  bool finished = false;   // false when it had to be killed for taking too long
+};
+
+// Starts quorvel-check with `arguments` in the folder `folder`. As "nobody" (when the tests run
+// as root), permission bits stop its reads as they stop a user's.
+pid_t StartChecker(const std::vector<std::string>& arguments, const std::string& folder,
+                   const ChildStreams& streams, bool asNobody = false);
+
+// Waits for the child; kills it after `seconds`, so that a hang fails the test instead of
+// stopping it.
+ChildEnd WaitForChild(pid_t pid, int seconds = 30);
+
+// Everything that can still be read from `fd`, until its end.
+std::string ReadToEnd(int fd);
+
+}  // namespace batch::testing
