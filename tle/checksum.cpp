@@ -1,24 +1,30 @@
 #include "tle/checksum.h"
 
-#include <array>  // std::array
+#include <cstdint>  // std::uint8_t, std::uint16_t
 
 namespace tle {
 namespace {
 
-// What each byte adds to the sum: a digit its value, the minus sign one, anything else nothing.
-constexpr std::array<unsigned char, 256> kChecksumWeights = [] {
-  std::array<unsigned char, 256> weights{};
-  for (int digit = 0; digit <= 9; ++digit) weights['0' + digit] = static_cast<unsigned char>(digit);
-  weights['-'] = 1;
-  return weights;
-}();
+// What a byte adds to the sum: a digit its value, the minus sign one, anything else nothing.
+// Computed, not looked up, so that the compiler can add many columns in one instruction.
+constexpr std::uint8_t ChecksumWeight(std::uint8_t byte) {
+  const auto value = static_cast<std::uint8_t>(byte - '0');  // below "0" wraps past 9
+  return static_cast<std::uint8_t>((value <= 9 ? value : 0) + (byte == '-' ? 1 : 0));
+}
+
+static_assert(ChecksumWeight('0') == 0 && ChecksumWeight('7') == 7 && ChecksumWeight('9') == 9);
+static_assert(ChecksumWeight('-') == 1 && ChecksumWeight('+') == 0 && ChecksumWeight('/') == 0);
+static_assert(ChecksumWeight(':') == 0 && ChecksumWeight(' ') == 0 && ChecksumWeight(0xB9) == 0);
 
 }  // namespace
 
 bool ComputeLineChecksum(const LineBuffer& line, int& digit) {
   if (LineLength(line) != kTleLineLength) return false;
-  int sum = 0;
-  for (int index = 0; index < kChecksumIndex; ++index) sum += kChecksumWeights[line[index]];
+  // Every column adds at most 9, so 16 bits hold the sum; narrow lanes add more at a time.
+  std::uint16_t sum = 0;
+  for (int index = 0; index < kChecksumIndex; ++index) {
+    sum = static_cast<std::uint16_t>(sum + ChecksumWeight(line[index]));
+  }
   digit = sum % 10;
   return line[kChecksumIndex] == '0' + digit;
 }

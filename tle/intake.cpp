@@ -1,6 +1,6 @@
 #include "tle/intake.h"
 
-#include <algorithm>  // std::min, std::copy_n
+#include <algorithm>  // std::clamp, std::copy_n, std::fill, std::min
 
 namespace tle {
 namespace {
@@ -11,6 +11,24 @@ bool IsLineBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
 std::size_t SkipLineBreak(std::u16string_view text, std::size_t index) {
   if (text[index] == u'\r' && index + 1 < text.size() && text[index + 1] == u'\n') return index + 2;
   return index + 1;
+}
+
+// The low 8 bits of each unit: a plain narrowing copy, and a fill.
+template <typename Unit>
+void StoreLowBytes(LineBuffer& target, const Unit* units, int count) {
+  const auto narrow = [&](int stored) {
+    for (int index = 0; index < stored; ++index) {
+      target[index] = static_cast<unsigned char>(units[index]);
+    }
+    std::fill(target.begin() + stored, target.end(), 0);
+  };
+  // A whole line, the usual case, is copied in moves of a known size.
+  const int stored = std::clamp(count, 0, kTleLineLength);
+  if (stored == kTleLineLength) {
+    narrow(kTleLineLength);
+  } else {
+    narrow(stored);
+  }
 }
 
 }  // namespace
@@ -42,10 +60,12 @@ int TextLineSource::GetLine(int lineIndex, LineUnits& units) const {
 }
 
 void StoreElementLine(LineBuffer& target, const char16_t* units, int count) {
-  for (int index = 0; index < kTleLineLength; ++index) {
-    target[index] = index < count ? static_cast<unsigned char>(units[index] & 0xFF) : 0;
-  }
-  std::fill(target.begin() + kTleLineLength, target.end(), 0);
+  StoreLowBytes(target, units, count);
+}
+
+void StoreElementLine(LineBuffer& target, std::string_view bytes) {
+  StoreLowBytes(target, bytes.data(),
+                static_cast<int>(std::min<std::size_t>(bytes.size(), kTleLineLength)));
 }
 
 bool ReadTleLines(const TleLineSource& source, LineBuffer& line1, LineBuffer& line2,

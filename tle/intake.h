@@ -2,7 +2,7 @@
 // Intake: takes the element-set text apart into lines and fills the three buffers.
 
 #include <array>        // std::array
-#include <string_view>  // std::u16string_view
+#include <string_view>  // std::string_view, std::u16string_view
 
 #include "tle/element_line.h"
 
@@ -36,6 +36,10 @@ class TextLineSource final : public TleLineSource {
 // Stores one element line as bytes (the low 8 bits of each unit), cut after column 69 and
 // zero filled after its end.
 void StoreElementLine(LineBuffer& target, const char16_t* units, int count);
+
+// The same for a line of one byte per unit, each byte being its unit's low 8 bits (a line of
+// ASCII or Latin-1 text): stores what the units of those bytes would store.
+void StoreElementLine(LineBuffer& target, std::string_view bytes);
 
 // Reads a text of two lines (element lines 1 and 2) or three (a name line first) into the
 // buffers and returns the intake flag: true when there are 2 or 3 lines and each element line

@@ -17,6 +17,7 @@ using tle_test::kAo91Line1;
 using tle_test::kAo91Line2;
 using tle_test::Line;
 using tle_test::Widen;
+using tle_test::With;
 
 // All lines of a text, as the source hands them out.
 std::vector<std::u16string> SourceLines(std::u16string_view text) {
@@ -99,6 +100,33 @@ TEST(StoreElementLine, CutsAfterColumn69AndZeroFillsTheRest) {
   EXPECT_EQ(Bytes(line), "1 2");
   for (std::size_t index = 3; index < line.size(); ++index) EXPECT_EQ(line[index], 0);
 }
+
+struct ByteLineCase {
+  const char* what;
+  std::string bytes;
+};
+
+class StoreByteLine : public testing::TestWithParam<ByteLineCase> {};
+
+// A line of one byte per unit stores exactly what its units store, whatever the buffer held.
+TEST_P(StoreByteLine, StoresWhatItsUnitsStore) {
+  const std::string& bytes = GetParam().bytes;
+  tle::LineBuffer fromBytes;
+  fromBytes.fill(0xEE);
+  tle::StoreElementLine(fromBytes, bytes);
+  EXPECT_EQ(fromBytes, Line(bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StoreByteLine,
+    testing::Values(ByteLineCase{"whole line", std::string(kAo91Line1)},
+                    ByteLineCase{"one short", std::string(kAo91Line1.substr(0, 68))},
+                    ByteLineCase{"one over", std::string(kAo91Line1) + "7"},
+                    ByteLineCase{"longer than the buffer", std::string(100, '5')},
+                    ByteLineCase{"empty", ""},
+                    ByteLineCase{"zero byte inside", With("1 443017", 3, '\0')},
+                    ByteLineCase{"high bytes", "1\xA0\xFF\x80 2"}),
+    tle_test::CaseName());
 
 struct IntakeCase {
   const char* what;
