@@ -14,7 +14,7 @@ std::string_view FixChecksum(std::string_view text, LineCharacters& line, std::s
   scratch.assign(text.substr(0, checksum.offset));
   scratch += digitCharacter;
   scratch.append(text.substr(checksum.offset + checksum.size));
-  line.units[tle::kChecksumIndex] = static_cast<unsigned char>(digitCharacter);
+  if (!line.byteWise) line.units[tle::kChecksumIndex] = static_cast<unsigned char>(digitCharacter);
   line.bytes[tle::kChecksumIndex] = static_cast<unsigned char>(digitCharacter);
   return scratch;
 }

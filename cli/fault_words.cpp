@@ -27,7 +27,7 @@ std::string InField(int lineNumber, int column) {
 
 std::string DescribeFault(int lineNumber, const LineCharacters& line, const tle::TleFault& fault) {
   const std::string where = Where(lineNumber, fault.column);
-  const char16_t found = line.units[static_cast<std::size_t>(fault.column - 1)];
+  const char16_t found = UnitAt(line, fault.column - 1);
   switch (fault.kind) {
     case tle::TleFaultKind::kCharacter:
       return where + "expected " + ShowCharacter(fault.expected) + ", found " +

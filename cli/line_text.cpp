@@ -96,8 +96,19 @@ void DecodeLine(std::string_view text, LineCharacters& line) {
 }
 
 void ReadElementLine(std::string_view text, LineCharacters& line) {
-  DecodeLine(text, line);
-  tle::StoreElementLine(line.bytes, line.units.data(), line.stored);
+  line.byteWise = IsAscii(text) || !DecodeUtf8(text, line);
+  if (!line.byteWise) {
+    tle::StoreElementLine(line.bytes, line.units.data(), line.stored);
+    return;
+  }
+  line.stored = 0;
+  line.length = static_cast<long long>(text.size());
+  tle::StoreElementLine(line.bytes, text);
+}
+
+char16_t UnitAt(const LineCharacters& line, int index) {
+  const auto at = static_cast<std::size_t>(index);
+  return line.byteWise ? line.bytes[at] : line.units[at];
 }
 
 bool FindCharacter(std::string_view text, int index, CharacterBytes& bytes) {

@@ -22,10 +22,11 @@ LineKind ClassifyLine(std::string_view text);
 // An element line as intake receives it (the first units of the line and its whole length)
 // and as intake stores it.
 struct LineCharacters {
-  tle::LineUnits units{};
-  int stored = 0;           // units held, at most tle::kLineBufferUnits
+  tle::LineUnits units{};   // not filled by ReadElementLine for a line read byte by byte
+  int stored = 0;           // units held in `units`, at most tle::kLineBufferUnits
   long long length = 0;     // UTF-16 units of the whole line
   bool cutShort = false;    // only the first piece of an overlong line was seen: it is longer
+  bool byteWise = false;    // one character per byte, so that `bytes` holds its characters
   tle::LineBuffer bytes{};  // the line as StoreElementLine keeps it, as the core reads it
 };
 
@@ -34,8 +35,13 @@ struct LineCharacters {
 // two units, as in the dialog's text.
 void DecodeLine(std::string_view text, LineCharacters& line);
 
-// DecodeLine, then the units stored into `line.bytes` by the dialog's intake.
+// What DecodeLine reads, stored into `line.bytes` by the dialog's intake. A line read one byte
+// per character (ASCII, or no UTF-8) goes straight from its bytes into `line.bytes`: the low
+// bytes of its units are the bytes themselves. Its units are not filled; UnitAt gives them.
 void ReadElementLine(std::string_view text, LineCharacters& line);
+
+// Unit `index` (0 to 68) of a line read by ReadElementLine, as DecodeLine gives it.
+char16_t UnitAt(const LineCharacters& line, int index);
 
 // The byte offset in `text` of unit `index` as DecodeLine counts units, and the number of bytes
 // of that character; nothing when the line is shorter.

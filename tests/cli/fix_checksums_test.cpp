@@ -87,7 +87,7 @@ TEST(FixChecksums, CorrectsTheLineAsRead) {
   ReadElementLine(kWrong1, line);
   std::string scratch;
   EXPECT_EQ(FixChecksum(kWrong1, line, scratch), kLine1);
-  EXPECT_EQ(line.units[tle::kChecksumIndex], u'9');
+  EXPECT_EQ(UnitAt(line, tle::kChecksumIndex), u'9');
   EXPECT_EQ(line.bytes[tle::kChecksumIndex], '9');
 }
 

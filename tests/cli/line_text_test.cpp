@@ -27,6 +27,22 @@ TEST_P(Decoding, GivesTheUnitsTheDialogWouldSee) {
   EXPECT_EQ(line.length, static_cast<long long>(GetParam().units.size()));
 }
 
+// Read as an element line, the same text gives the bytes that intake stores for those units,
+// and the units back where the faults are worded, whether the line went through UTF-8 or not.
+TEST_P(Decoding, ElementLineHoldsWhatIntakeStores) {
+  const std::u16string& units = GetParam().units;
+  LineCharacters line;
+  line.bytes.fill(0xEE);
+  ReadElementLine(GetParam().bytes, line);
+  tle::LineBuffer stored;
+  tle::StoreElementLine(stored, units.data(), static_cast<int>(units.size()));
+  EXPECT_EQ(line.bytes, stored);
+  EXPECT_EQ(line.length, static_cast<long long>(units.size()));
+  for (std::size_t index = 0; index < units.size(); ++index) {
+    EXPECT_EQ(UnitAt(line, static_cast<int>(index)), units[index]) << "unit " << index;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, Decoding,
     ::testing::Values(DecodeCase{"ascii", "1 a.", u"1 a."},
