@@ -38,10 +38,28 @@ class CEditControl {
   int m_limit = kDefaultLimit;
 };
 
-// A key that types its text into the box, as opposed to a shortcut such as Ctrl+V.
+// A key that types its text into the box, as opposed to a shortcut such as Ctrl+V: a key whose
+// text Qt's edit boxes insert. Keys with Alt or AltGr type, and so do format characters such as
+// the right-to-left mark, private-use characters and characters beyond the basic plane.
 inline bool IsTypedText(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers shortcut = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-  return !event.text().isEmpty() && event.text().front().isPrint() && !(event.modifiers() & shortcut);
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  const QChar first = text.front();
+  if (first.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return false;
+  }
+  if (first.isPrint() || first.category() == QChar::Other_PrivateUse) return true;
+  return first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate();
+}
+
+// `count`, or one less where the first `count` units of `text` would end inside a character that
+// takes two units: a limit keeps whole characters only.
+inline qsizetype WholeCharacterUnits(const QString& text, qsizetype count) {
+  const bool splitsPair = count > 0 && count < text.size() && text[count - 1].isHighSurrogate() &&
+                          text[count].isLowSurrogate();
+  return splitsPair ? count - 1 : count;
 }
 
 }  // namespace platform

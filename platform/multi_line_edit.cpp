@@ -160,7 +160,7 @@ QString CMultiLineEdit::FittingPart(const QString& text) const {
     room -= CharacterCost(text[fitting]);
     if (room < 0) break;
   }
-  return text.left(fitting);
+  return text.left(WholeCharacterUnits(text, fitting));
 }
 
 // Qt lays a line out anew for every paint, the caret's blinks included, in time that grows with

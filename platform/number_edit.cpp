@@ -63,8 +63,9 @@ QString CNumberEdit::LimitedEdit(const QString& before, const QString& after, in
   const int room = InsertionRoom(static_cast<int>(before.size()), static_cast<int>(removed));
   if (inserted <= room) return after;
   QApplication::beep();
-  caret = static_cast<int>(head) + room;
-  return after.left(head + room) + after.right(tail);
+  const qsizetype kept = room > 0 ? WholeCharacterUnits(after, head + room) : head;
+  caret = static_cast<int>(kept);
+  return after.left(kept) + after.right(tail);
 }
 
 }  // namespace platform
