@@ -16,6 +16,8 @@ QString GetProfileString(QAnyStringView section, QAnyStringView key, const QStri
   // The settings file keeps a text with a comma in quotes; an unquoted one, such as a value
   // typed in by hand, reads as the list of its comma-separated parts.
   if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+  // A value that Qt reads as something other than text, such as a rectangle, is no text at all.
+  if (!value.canConvert<QString>()) return defaultValue;
   return value.toString();
 }
 

@@ -11,8 +11,9 @@ namespace platform {
 // Names the company under which the settings are kept. Call it before any other function here.
 void SetRegistryKey(const QString& company);
 
-// The text stored under `section` and `key`, or `defaultValue` when there is none. A value
-// written by hand without quotes reads back as written, commas and all.
+// The text stored under `section` and `key`, or `defaultValue` when there is none, when the
+// store cannot be read, or when the value stored there is not a text. A value written by hand
+// without quotes reads back as written, commas and all.
 QString GetProfileString(QAnyStringView section, QAnyStringView key, const QString& defaultValue);
 
 void WriteProfileString(QAnyStringView section, QAnyStringView key, const QString& value);
