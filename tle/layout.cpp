@@ -29,7 +29,11 @@ bool BeginsWithLineNumber(const LineBuffer& line, unsigned char number) {
 
 bool CheckTleLayout(const LineBuffer& line1, const LineBuffer& line2) {
   return LineLength(line1) == kTleLineLength && LineLength(line2) == kTleLineLength &&
-         BeginsWithLineNumber(line1, '1') && BeginsWithLineNumber(line2, '2') &&
+         CheckTleColumns(line1, line2);
+}
+
+bool CheckTleColumns(const LineBuffer& line1, const LineBuffer& line2) {
+  return BeginsWithLineNumber(line1, '1') && BeginsWithLineNumber(line2, '2') &&
          AllAcceptedSeparators(line1, kLine1SpaceColumns) &&
          AllAcceptedSeparators(line2, kLine2SpaceColumns) &&
          AllHold(line1, kLine1DotColumns, '.') && AllHold(line2, kLine2DotColumns, '.') &&

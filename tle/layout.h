@@ -14,4 +14,7 @@ constexpr bool IsAcceptedSeparator(unsigned char byte) { return byte == ' ' || b
 // hold every separator, decimal point and line-1 exponent minus sign that the tables require.
 bool CheckTleLayout(const LineBuffer& line1, const LineBuffer& line2);
 
+// CheckTleLayout without the lengths, for two lines already known to be 69 bytes long.
+bool CheckTleColumns(const LineBuffer& line1, const LineBuffer& line2);
+
 }  // namespace tle
