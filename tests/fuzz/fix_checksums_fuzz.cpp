@@ -20,14 +20,14 @@ namespace {
 // --fix-checksums of `text`, read in reads of at most `readBytes` (0: any), and the counts
 // after the correction.
 std::string Fixed(std::string_view text, std::size_t readBytes, batch::Tally& tally) {
+  // One file in memory and one output for every run: a fresh output's buffer would cost more
+  // than the correction of a small input.
   static const int file = ::memfd_create("fixed", 0);
+  static batch::FdOutput out(file);
   fuzz::Require(file >= 0 && ::ftruncate(file, 0) == 0 && ::lseek(file, 0, SEEK_SET) == 0);
   fuzz::SlicedSource source(text, readBytes);
-  {
-    batch::FdOutput out(file);
-    batch::FixInput(source, &out, tally);
-    fuzz::Require(out.Flush());
-  }
+  batch::FixInput(source, &out, tally);
+  fuzz::Require(out.Flush());
   std::string fixed(static_cast<std::size_t>(::lseek(file, 0, SEEK_CUR)), '\0');
   fuzz::Require(::pread(file, fixed.data(), fixed.size(), 0) == static_cast<ssize_t>(fixed.size()));
   return fixed;
