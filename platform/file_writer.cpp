@@ -36,13 +36,22 @@ QString WriteLatin1File(const QString& path, const QString& text) {
   if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
     return DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond);
   }
-  if (!target.absoluteDir().exists()) {
+  // A working folder deleted while the program runs has no path any more, and the system still
+  // lets the program stand in it.
+  const QDir folder = target.absoluteDir();
+  if (!folder.isAbsolute() || !folder.exists()) {
     return DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName);
   }
   QSaveFile file(path);
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) return DescribeStepFailure(file, fileName);
-  file.write(text.toLatin1());
+  // Unbuffered, a write that fails fails here: a buffered one would fail only as the file is
+  // closed, where the save file does not see it and would put the short file in place.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return DescribeStepFailure(file, fileName);
+  }
+  const QByteArray bytes = text.toLatin1();
+  errno = 0;
+  if (file.write(bytes) != bytes.size()) return DescribeStepFailure(file, fileName);
   errno = 0;
   if (!file.commit()) return DescribeStepFailure(file, fileName);
   return {};
