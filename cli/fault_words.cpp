@@ -1,5 +1,6 @@
 #include "cli/fault_words.h"
 
+#include <array>   // std::array
 #include <cstdio>  // std::snprintf
 
 #include "tle/faults.h"
@@ -9,66 +10,100 @@ namespace batch {
 namespace {
 
 // A character as a quoted ASCII character, or as its code ("U+00A0") where quoting would hide it.
-std::string ShowCharacter(char16_t unit) {
-  if (unit >= 0x20 && unit < 0x7F) return std::string{'\'', static_cast<char>(unit), '\''};
-  char code[8];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(unit));
-  return code;
+void WriteCharacter(char16_t unit, FdOutput& out) {
+  if (unit >= 0x20 && unit < 0x7F) {
+    const std::array<char, 3> quoted{'\'', static_cast<char>(unit), '\''};
+    out.Write(std::string_view(quoted.data(), quoted.size()));
+    return;
+  }
+  std::array<char, 8> code{};
+  const int length = std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(unit));
+  out.Write(std::string_view(code.data(), static_cast<std::size_t>(length)));
 }
 
-std::string Where(int lineNumber, int column) {
-  return "line " + std::to_string(lineNumber) + ", column " + std::to_string(column) + ": ";
+void WriteWhere(int lineNumber, int column, FdOutput& out) {
+  out.Write("line ");
+  out.WriteNumber(lineNumber);
+  out.Write(", column ");
+  out.WriteNumber(column);
+  out.Write(": ");
 }
 
-std::string InField(int lineNumber, int column) {
-  const tle::TleField* field = tle::FindTleField(lineNumber, column);
-  return field ? " in the " + std::string(field->description) : std::string();
+void WriteField(int lineNumber, int column, FdOutput& out) {
+  if (const tle::TleField* field = tle::FindTleField(lineNumber, column)) {
+    out.Write(" in the ");
+    out.Write(field->description);
+  }
 }
 
-std::string DescribeFault(int lineNumber, const LineCharacters& line, const tle::TleFault& fault) {
-  const std::string where = Where(lineNumber, fault.column);
+void WriteChecksumFault(const tle::TleFault& fault, char16_t found, FdOutput& out) {
+  if (fault.found >= '0' && fault.found <= '9') {
+    out.Write("checksum digit ");
+    out.Write(static_cast<char>(fault.found));
+    out.Write(", computed ");
+    out.Write(static_cast<char>(fault.expected));
+    return;
+  }
+  out.Write("expected checksum digit ");
+  out.Write(static_cast<char>(fault.expected));
+  out.Write(", found ");
+  WriteCharacter(found, out);
+}
+
+void WriteFault(int lineNumber, const LineCharacters& line, const tle::TleFault& fault,
+                FdOutput& out) {
+  WriteWhere(lineNumber, fault.column, out);
   const char16_t found = UnitAt(line, fault.column - 1);
   switch (fault.kind) {
     case tle::TleFaultKind::kCharacter:
-      return where + "expected " + ShowCharacter(fault.expected) + ", found " +
-             ShowCharacter(found) + InField(lineNumber, fault.column);
+      out.Write("expected ");
+      WriteCharacter(fault.expected, out);
+      out.Write(", found ");
+      WriteCharacter(found, out);
+      WriteField(lineNumber, fault.column, out);
+      return;
     case tle::TleFaultKind::kChecksum:
-      if (fault.found >= '0' && fault.found <= '9') {
-        return where + "checksum digit " + static_cast<char>(fault.found) + ", computed " +
-               static_cast<char>(fault.expected);
-      }
-      return where + "expected checksum digit " + static_cast<char>(fault.expected) + ", found " +
-             ShowCharacter(found);
+      WriteChecksumFault(fault, found, out);
+      return;
     case tle::TleFaultKind::kEndsEarly:
       break;
   }
-  return where + ShowCharacter(found) + " reads as a zero byte, which ends the line";
+  WriteCharacter(found, out);
+  out.Write(" reads as a zero byte, which ends the line");
 }
 
-std::string DescribeLength(int lineNumber, const LineCharacters& line) {
-  return "line " + std::to_string(lineNumber) + ": " + (line.cutShort ? "more than " : "") +
-         std::to_string(line.length) + " characters, expected " +
-         std::to_string(tle::kTleLineLength);
+void WriteLength(int lineNumber, const LineCharacters& line, FdOutput& out) {
+  out.Write("line ");
+  out.WriteNumber(lineNumber);
+  out.Write(line.cutShort ? ": more than " : ": ");
+  out.WriteNumber(line.length);
+  out.Write(" characters, expected ");
+  out.WriteNumber(tle::kTleLineLength);
 }
 
 // A line of the wrong length has no checksum digit; the length says why it ends early.
-void DescribeLine(int lineNumber, const LineCharacters& line, std::vector<std::string>& words) {
+void WriteLineFaults(int lineNumber, const LineCharacters& line, std::string_view indent,
+                     FdOutput& out) {
   const bool rightLength = line.length == tle::kTleLineLength && !line.cutShort;
-  if (!rightLength) words.push_back(DescribeLength(lineNumber, line));
+  if (!rightLength) {
+    out.Write(indent);
+    WriteLength(lineNumber, line, out);
+    out.Write('\n');
+  }
   for (const tle::TleFault& fault : tle::ListLineFaults(lineNumber, line.bytes)) {
     if (rightLength || fault.kind == tle::TleFaultKind::kCharacter) {
-      words.push_back(DescribeFault(lineNumber, line, fault));
+      out.Write(indent);
+      WriteFault(lineNumber, line, fault, out);
+      out.Write('\n');
     }
   }
 }
 
 }  // namespace
 
-std::vector<std::string> DescribeSetFaults(const Record& set) {
-  std::vector<std::string> words;
-  DescribeLine(1, set.line1, words);
-  DescribeLine(2, set.line2, words);
-  return words;
+void WriteSetFaults(const Record& set, std::string_view indent, FdOutput& out) {
+  WriteLineFaults(1, set.line1, indent, out);
+  WriteLineFaults(2, set.line2, indent, out);
 }
 
 std::string_view DescribeMalformed(RecordKind kind) {

@@ -22,23 +22,22 @@ std::string Count(long long count, std::string_view noun) {
 
 void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {
   if (check.valid && !m_verbose) return;
-  WriteHead(file, set.firstLine, SetLabel(set));
+  WriteHead(file, set.firstLine, SetLabel(set, m_label));
   if (check.valid) {
     WriteMarked("VALID", kGreen);
   } else {
     WriteMarked("INVALID", kRed);
   }
-  if (m_verbose) m_out.Write(", epoch " + EpochText(set));
-  m_out.Write('\n');
-  for (const std::string& fault : DescribeSetFaults(set)) {
-    m_out.Write("  ");
-    m_out.Write(fault);
-    m_out.Write('\n');
+  if (m_verbose) {
+    m_out.Write(", epoch ");
+    m_out.Write(EpochText(set));
   }
+  m_out.Write('\n');
+  WriteSetFaults(set, "  ", m_out);
 }
 
 void HumanReport::WriteMalformed(std::string_view file, const Record& record) {
-  WriteHead(file, record.firstLine, DisplayName(record));
+  WriteHead(file, record.firstLine, DisplayName(record, m_label));
   WriteMarked("MALFORMED", kYellow);
   m_out.Write(": ");
   m_out.Write(DescribeMalformed(record.kind));
@@ -60,7 +59,7 @@ void HumanReport::WriteSummary(const Tally& tally) {
 void HumanReport::WriteHead(std::string_view file, long long line, std::string_view label) {
   m_out.Write(file);
   m_out.Write(':');
-  m_out.Write(std::to_string(line));
+  m_out.WriteNumber(line);
   m_out.Write(": ");
   if (!label.empty()) {
     m_out.Write(label);

@@ -2,6 +2,8 @@
 // The report for people: a block for every INVALID set and malformed record, then one line
 // with the counts.
 
+#include <string>  // std::string
+
 #include "cli/output.h"
 #include "cli/report.h"
 
@@ -24,6 +26,7 @@ class HumanReport final : public ReportWriter {
   FdOutput& m_out;
   bool m_verbose;
   bool m_colour;
+  std::string m_label;  // the label of the set in hand, made in the same room every time
 };
 
 }  // namespace batch

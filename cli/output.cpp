@@ -2,8 +2,10 @@
 
 #include <unistd.h>  // write
 
-#include <cerrno>   // errno, EINTR
-#include <cstring>  // std::memcpy
+#include <array>     // std::array
+#include <cerrno>    // errno, EINTR
+#include <charconv>  // std::to_chars
+#include <cstring>   // std::memcpy
 
 namespace batch {
 namespace {
@@ -32,6 +34,12 @@ void FdOutput::Write(std::string_view bytes) {
 void FdOutput::Write(char byte) {
   if (m_used == m_buffer.size()) Flush();
   m_buffer[m_used++] = byte;
+}
+
+void FdOutput::WriteNumber(long long number) {
+  std::array<char, 20> digits{};  // a sign and the 19 digits of any long long
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  Write(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
 bool FdOutput::Flush() {

@@ -17,6 +17,8 @@ class FdOutput {
 
   void Write(std::string_view bytes);
   void Write(char byte);
+  // The number in decimal digits, with a "-" before a negative one.
+  void WriteNumber(long long number);
   // Writes out what is buffered; false when this or an earlier write failed.
   bool Flush();
   // The errno value of the first failed write, or 0.

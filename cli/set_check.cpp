@@ -39,7 +39,12 @@ std::string EpochText(const Record& set) {
 
 std::string Printable(std::string_view text) {
   std::string printable;
-  printable.reserve(text.size());
+  AppendPrintable(text, printable);
+  return printable;
+}
+
+void AppendPrintable(std::string_view text, std::string& printable) {
+  printable.reserve(printable.size() + text.size());
   for (std::size_t index = 0; index < text.size(); ++index) {
     const auto byte = static_cast<unsigned char>(text[index]);
     // A C1 control (U+0080 to U+009F) written in UTF-8 steers a terminal as a C0 one does.
@@ -48,20 +53,21 @@ std::string Printable(std::string_view text) {
     if (c1) ++index;
     printable += byte < 0x20 || byte == 0x7F || c1 ? ' ' : text[index];
   }
-  return printable;
 }
 
-std::string DisplayName(const Record& record) {
-  if (!record.hasName) return std::string();
+std::string_view DisplayName(const Record& record, std::string& buffer) {
+  buffer.clear();
+  if (!record.hasName) return buffer;
   const std::string_view name = record.name;
   const std::size_t last = name.find_last_not_of(" \t");
-  return Printable(name.substr(0, last == std::string_view::npos ? 0 : last + 1));
+  AppendPrintable(name.substr(0, last == std::string_view::npos ? 0 : last + 1), buffer);
+  return buffer;
 }
 
-std::string SetLabel(const Record& set) {
-  std::string name = DisplayName(set);
-  if (!name.empty()) return name;
-  return "catalog number " + std::to_string(tle::LineCatalogNumber(set.line1.bytes));
+std::string_view SetLabel(const Record& set, std::string& buffer) {
+  if (!DisplayName(set, buffer).empty()) return buffer;
+  buffer.assign("catalog number ").append(std::to_string(tle::LineCatalogNumber(set.line1.bytes)));
+  return buffer;
 }
 
 }  // namespace batch

@@ -22,14 +22,17 @@ SetCheck CheckSet(const Record& set);
 // The epoch of the set's line 1 as the dialog shows it: "2018-01-04   12:13:27".
 std::string EpochText(const Record& set);
 
-// The name that a report gives a set: its name, or else its catalog number.
-std::string SetLabel(const Record& set);
-
 // A text fit to print in a report: every control character (C0, DEL, and C1 in UTF-8) a blank,
 // so that a name can neither split a report's row nor steer a terminal.
 std::string Printable(std::string_view text);
+// The same, appended to `printable`.
+void AppendPrintable(std::string_view text, std::string& printable);
 
-// The record's name line, printable and without trailing blanks; empty when it has none.
-std::string DisplayName(const Record& record);
+// The record's name line, printable and without trailing blanks, made in `buffer` (which a
+// report keeps from set to set, so that naming a set allocates nothing); empty when it has none.
+std::string_view DisplayName(const Record& record, std::string& buffer);
+
+// The name that a report gives a set, made in `buffer`: its name, or else its catalog number.
+std::string_view SetLabel(const Record& set, std::string& buffer);
 
 }  // namespace batch

@@ -1,7 +1,5 @@
 #include "cli/tsv_report.h"
 
-#include <charconv>  // std::to_chars
-
 #include "tle/catalog_number.h"
 
 namespace batch {
@@ -13,7 +11,7 @@ TsvReport::TsvReport(FdOutput& out) : m_out(out) {
 void TsvReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {
   WriteField(file);
   WriteField(set.firstLine);
-  WriteField(DisplayName(set));
+  WriteField(DisplayName(set, m_name));
   WriteField(tle::LineCatalogNumber(set.line1.bytes));
   WriteField(tle::LineCatalogNumber(set.line2.bytes));
   WriteField(check.sum1);
@@ -26,7 +24,7 @@ void TsvReport::WriteSet(std::string_view file, const Record& set, const SetChec
 void TsvReport::WriteMalformed(std::string_view file, const Record& record) {
   WriteField(file);
   WriteField(record.firstLine);
-  WriteField(DisplayName(record));
+  WriteField(DisplayName(record, m_name));
   m_out.Write("\t\t\t\tMALFORMED\t\n");
 }
 
@@ -36,9 +34,8 @@ void TsvReport::WriteField(std::string_view text) {
 }
 
 void TsvReport::WriteField(long long number) {
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, number);
-  WriteField(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+  m_out.WriteNumber(number);
+  m_out.Write('\t');
 }
 
 }  // namespace batch

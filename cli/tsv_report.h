@@ -2,6 +2,8 @@
 // The report for scripts: a header row, then one row of tab-separated columns for every set and
 // every malformed record, in the order they stand in the input.
 
+#include <string>  // std::string
+
 #include "cli/output.h"
 #include "cli/report.h"
 
@@ -24,6 +26,7 @@ class TsvReport final : public ReportWriter {
   void WriteField(long long number);
 
   FdOutput& m_out;
+  std::string m_name;  // the name of the set in hand, made in the same room every time
 };
 
 }  // namespace batch
