@@ -19,12 +19,17 @@ static_assert(ChecksumWeight(':') == 0 && ChecksumWeight(' ') == 0 && ChecksumWe
 }  // namespace
 
 bool ComputeLineChecksum(const LineBuffer& line, int& digit) {
-  if (LineLength(line) != kTleLineLength) return false;
-  // Every column adds at most 9, so 16 bits hold the sum; narrow lanes add more at a time.
+  // One pass sums columns 1 to 68 and looks among them for a zero byte, which would end the
+  // line early. Every column adds at most 9, so 16 bits hold the sum; narrow lanes add more at
+  // a time.
   std::uint16_t sum = 0;
+  std::uint8_t zeros = 0;
   for (int index = 0; index < kChecksumIndex; ++index) {
     sum = static_cast<std::uint16_t>(sum + ChecksumWeight(line[index]));
+    zeros |= line[index] == 0;
   }
+  // The line is 69 bytes long: no zero byte up to its checksum column, and one right after it.
+  if (zeros != 0 || line[kChecksumIndex] == 0 || line[kTleLineLength] != 0) return false;
   digit = sum % 10;
   return line[kChecksumIndex] == '0' + digit;
 }
