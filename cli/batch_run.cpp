@@ -57,11 +57,14 @@ FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
     std::string_view text = line.text;
     if (LineCharacters* element = grouper.LastElementLine()) {
       text = FixChecksum(line.text, *element, scratch);
-      if (text.data() != line.text.data()) ++result.linesFixed;
     }
-    if (out) {
+    const bool fixed = text.data() != line.text.data();
+    if (fixed) ++result.linesFixed;
+    if (out && fixed) {
       out->Write(text);
       out->Write(line.ending);
+    } else if (out) {
+      out->Write(line.WithEnding());
     }
     if (record) Count(*record, tally);
   }

@@ -18,6 +18,9 @@ struct InputLine {
   long long number = 0;     // counted from 1; every piece of a line has the line's number
   bool continued = false;   // a later piece of a line that was cut
   bool cut = false;         // more pieces of this line follow
+
+  // The characters and the line end together, as they stand side by side in the input.
+  std::string_view WithEnding() const { return {text.data(), text.size() + ending.size()}; }
 };
 
 // Lines end at LF or CR LF; a CR anywhere else belongs to the line. A last line without a line

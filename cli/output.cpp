@@ -5,7 +5,6 @@
 #include <array>     // std::array
 #include <cerrno>    // errno, EINTR
 #include <charconv>  // std::to_chars
-#include <cstring>   // std::memcpy
 
 namespace batch {
 namespace {
@@ -19,16 +18,15 @@ FdOutput::FdOutput(int fd) : m_fd(fd), m_buffer(kBufferBytes) {}
 // What was not flushed on purpose is still written; a failure then can no longer be reported.
 FdOutput::~FdOutput() { Flush(); }
 
-void FdOutput::Write(std::string_view bytes) {
-  if (m_used + bytes.size() > m_buffer.size()) {
-    Flush();
-    if (bytes.size() > m_buffer.size()) {
-      WriteThrough(bytes);
-      return;
-    }
+// Bytes that do not fit into what is left of the buffer: what it holds goes out first.
+void FdOutput::WriteAfterFlush(std::string_view bytes) {
+  Flush();
+  if (bytes.size() > m_buffer.size()) {
+    WriteThrough(bytes);
+    return;
   }
-  std::memcpy(m_buffer.data() + m_used, bytes.data(), bytes.size());
-  m_used += bytes.size();
+  std::memcpy(m_buffer.data(), bytes.data(), bytes.size());
+  m_used = bytes.size();
 }
 
 void FdOutput::Write(char byte) {

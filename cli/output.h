@@ -3,6 +3,7 @@
 // or a closed pipe is reported instead of taken for success.
 
 #include <cstddef>      // std::size_t
+#include <cstring>      // std::memcpy
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
@@ -15,7 +16,15 @@ class FdOutput {
   FdOutput(const FdOutput&) = delete;
   FdOutput& operator=(const FdOutput&) = delete;
 
-  void Write(std::string_view bytes);
+  // Inline, as the checksum correction writes every line of its input through here.
+  void Write(std::string_view bytes) {
+    if (bytes.size() > m_buffer.size() - m_used) {
+      WriteAfterFlush(bytes);
+      return;
+    }
+    std::memcpy(m_buffer.data() + m_used, bytes.data(), bytes.size());
+    m_used += bytes.size();
+  }
   void Write(char byte);
   // The number in decimal digits, with a "-" before a negative one.
   void WriteNumber(long long number);
@@ -25,6 +34,7 @@ class FdOutput {
   int Error() const { return m_error; }
 
  private:
+  void WriteAfterFlush(std::string_view bytes);
   void WriteThrough(std::string_view bytes);
 
   int m_fd;
