@@ -38,9 +38,11 @@ int SequenceAt(std::string_view bytes, char32_t& codePoint) {
   return length;
 }
 
-bool IsAscii(std::string_view text) {
+// For a text or a stored line alike.
+template <typename Bytes>
+bool IsAscii(const Bytes& bytes) {
   unsigned char any = 0;
-  for (const char c : text) any |= static_cast<unsigned char>(c);
+  for (const auto byte : bytes) any |= static_cast<unsigned char>(byte);
   return any < 0x80;
 }
 
@@ -96,14 +98,18 @@ void DecodeLine(std::string_view text, LineCharacters& line) {
 }
 
 void ReadElementLine(std::string_view text, LineCharacters& line) {
-  line.byteWise = IsAscii(text) || !DecodeUtf8(text, line);
+  // Most lines are ASCII: their bytes are stored first and tested where they stand, in a buffer
+  // of known size; only what a longer line has past column 69 is tested in the text.
+  tle::StoreElementLine(line.bytes, text);
+  const std::string_view beyond =
+      text.substr(std::min<std::size_t>(text.size(), tle::kTleLineLength));
+  line.byteWise = (IsAscii(line.bytes) && IsAscii(beyond)) || !DecodeUtf8(text, line);
   if (!line.byteWise) {
     tle::StoreElementLine(line.bytes, line.units.data(), line.stored);
     return;
   }
   line.stored = 0;
   line.length = static_cast<long long>(text.size());
-  tle::StoreElementLine(line.bytes, text);
 }
 
 char16_t UnitAt(const LineCharacters& line, int index) {
