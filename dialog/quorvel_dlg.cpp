@@ -38,6 +38,10 @@ QString DocumentationAddress() {
 CQuorvelDlg::CQuorvelDlg(QWidget* parent)
     : platform::CDialog(res::kMainDialogTemplate, parent), m_hIcon(LoadProgramIcon()) {}
 
+// The painted panels read the members as they paint and as screen readers ask them for their
+// words; Qt would destroy them only after the members, in the base class.
+CQuorvelDlg::~CQuorvelDlg() { DestroyControls(); }
+
 bool CQuorvelDlg::OnInitDialog() {
   platform::CDialog::OnInitDialog();
   ConnectHandlers();

@@ -31,6 +31,7 @@ class CQuorvelDlg : public platform::CDialog {
 
  public:
   explicit CQuorvelDlg(QWidget* parent = nullptr);
+  ~CQuorvelDlg() override;
 
   // The dialog's state, which the panels paint and the handlers share.
   QIcon m_hIcon;

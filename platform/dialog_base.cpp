@@ -61,4 +61,9 @@ void CDialog::OnOK() {
   if (UpdateData(true)) done(1);
 }
 
+void CDialog::DestroyControls() {
+  m_items.clear();
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace platform
