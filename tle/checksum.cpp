@@ -21,13 +21,17 @@ static_assert(ChecksumWeight(':') == 0 && ChecksumWeight(' ') == 0 && ChecksumWe
 bool ComputeLineChecksum(const LineBuffer& line, int& digit) {
   // One pass sums columns 1 to 68 and looks among them for a zero byte, which would end the
   // line early. Every column adds at most 9, so 16 bits hold the sum; narrow lanes add more at
-  // a time.
+  // a time. The columns that fill whole blocks of 16 go first, so that the compiler adds them
+  // 16 at a time even where it will not handle a remainder for itself (GCC at -O2).
   std::uint16_t sum = 0;
   std::uint8_t zeros = 0;
-  for (int index = 0; index < kChecksumIndex; ++index) {
+  const auto add = [&](int index) {
     sum = static_cast<std::uint16_t>(sum + ChecksumWeight(line[index]));
     zeros |= line[index] == 0;
-  }
+  };
+  constexpr int kWholeBlocks = kChecksumIndex / 16 * 16;
+  for (int index = 0; index < kWholeBlocks; ++index) add(index);
+  for (int index = kWholeBlocks; index < kChecksumIndex; ++index) add(index);
   // The line is 69 bytes long: no zero byte up to its checksum column, and one right after it.
   if (zeros != 0 || line[kChecksumIndex] == 0 || line[kTleLineLength] != 0) return false;
   digit = sum % 10;

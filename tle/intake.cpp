@@ -1,6 +1,7 @@
 #include "tle/intake.h"
 
 #include <algorithm>  // std::clamp, std::copy_n, std::fill, std::min
+#include <cstring>    // std::memcpy
 
 namespace tle {
 namespace {
@@ -13,21 +14,25 @@ std::size_t SkipLineBreak(std::u16string_view text, std::size_t index) {
   return index + 1;
 }
 
-// The low 8 bits of each unit: a plain narrowing copy, and a fill.
+// The low 8 bits of each unit, and zeros after them.
 template <typename Unit>
 void StoreLowBytes(LineBuffer& target, const Unit* units, int count) {
-  const auto narrow = [&](int stored) {
-    for (int index = 0; index < stored; ++index) {
-      target[index] = static_cast<unsigned char>(units[index]);
+  const auto store = [&](int stored) {
+    if constexpr (sizeof(Unit) == 1) {
+      std::memcpy(target.data(), units, static_cast<std::size_t>(stored));  // already bytes
+    } else {
+      for (int index = 0; index < stored; ++index) {
+        target[index] = static_cast<unsigned char>(units[index]);
+      }
     }
     std::fill(target.begin() + stored, target.end(), 0);
   };
-  // A whole line, the usual case, is copied in moves of a known size.
+  // A whole line, the usual case, is stored in moves of a known size.
   const int stored = std::clamp(count, 0, kTleLineLength);
   if (stored == kTleLineLength) {
-    narrow(kTleLineLength);
+    store(kTleLineLength);
   } else {
-    narrow(stored);
+    store(stored);
   }
 }
 
