@@ -38,11 +38,19 @@ int SequenceAt(std::string_view bytes, char32_t& codePoint) {
   return length;
 }
 
-// For a text or a stored line alike.
+// For a text or a stored line alike. The bytes that fill whole blocks of 16 go first, so that
+// the compiler tests them 16 at a time even where it will not handle a remainder for itself
+// (GCC at -O2).
 template <typename Bytes>
 bool IsAscii(const Bytes& bytes) {
   unsigned char any = 0;
-  for (const auto byte : bytes) any |= static_cast<unsigned char>(byte);
+  const std::size_t wholeBlocks = bytes.size() / 16 * 16;
+  for (std::size_t index = 0; index < wholeBlocks; ++index) {
+    any |= static_cast<unsigned char>(bytes[index]);
+  }
+  for (std::size_t index = wholeBlocks; index < bytes.size(); ++index) {
+    any |= static_cast<unsigned char>(bytes[index]);
+  }
   return any < 0x80;
 }
 
