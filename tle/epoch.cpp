@@ -71,12 +71,16 @@ void DecodeEpoch(const LineBuffer& line1, TleEpoch& epoch) {
 }
 
 std::string FormatEpoch(TleEpoch epoch) {
+  EpochTextBuffer text;
+  return std::string(FormatEpoch(epoch, text));
+}
+
+std::string_view FormatEpoch(TleEpoch epoch, EpochTextBuffer& text) {
   constexpr std::string_view kDateTimeGap = "   ";
-  std::array<char, 80> text{};  // room for six ints of any value, the separators and the gap
   char* out = WriteTriple(text.data(), {epoch.year, epoch.month, epoch.day}, {4, 2, 2}, '-');
   out = std::copy(kDateTimeGap.begin(), kDateTimeGap.end(), out);
   out = WriteTriple(out, {epoch.hour, epoch.minute, epoch.second}, {2, 2, 2}, ':');
-  return std::string(text.data(), out);
+  return std::string_view(text.data(), static_cast<std::size_t>(out - text.data()));
 }
 
 }  // namespace tle

@@ -1,7 +1,9 @@
 #pragma once
 // The epoch of an element set (line 1, columns 19 to 32) as a calendar date and time of day.
 
-#include <string>  // std::string
+#include <array>        // std::array
+#include <string>       // std::string
+#include <string_view>  // std::string_view
 
 #include "tle/element_line.h"
 
@@ -26,5 +28,11 @@ void MonthFromDayOfYear(int dayOfYear, int year, int& month, int& day);
 
 // "2018-01-04   12:13:27": zero-padded date and time, three blanks between.
 std::string FormatEpoch(TleEpoch epoch);
+
+// Room for the text of any epoch, six ints of any value with their separators and the gap.
+using EpochTextBuffer = std::array<char, 80>;
+
+// The same text, made in `text`, for callers that make many and allocate for none.
+std::string_view FormatEpoch(TleEpoch epoch, EpochTextBuffer& text);
 
 }  // namespace tle

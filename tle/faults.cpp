@@ -51,6 +51,12 @@ bool Holds(unsigned char byte, unsigned char required, int index) {
 
 std::vector<TleFault> ListLineFaults(int lineNumber, const LineBuffer& line) {
   std::vector<TleFault> faults;
+  ListLineFaults(lineNumber, line, faults);
+  return faults;
+}
+
+void ListLineFaults(int lineNumber, const LineBuffer& line, std::vector<TleFault>& faults) {
+  faults.clear();
   const int length = LineLength(line);
   const Requirements& required = RequiredCharacters(lineNumber);
   for (int index = 0; index < length; ++index) {
@@ -65,7 +71,6 @@ std::vector<TleFault> ListLineFaults(int lineNumber, const LineBuffer& line) {
     faults.push_back({TleFaultKind::kChecksum, kTleLineLength, line[kChecksumIndex],
                       static_cast<unsigned char>('0' + digit)});
   }
-  return faults;
 }
 
 }  // namespace tle

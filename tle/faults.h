@@ -27,4 +27,8 @@ struct TleFault {
 // that passed intake is VALID exactly when both lists are empty.
 std::vector<TleFault> ListLineFaults(int lineNumber, const LineBuffer& line);
 
+// The same list, made in `faults` (emptied first), so that a caller that lists many lines can
+// keep one vector for all of them.
+void ListLineFaults(int lineNumber, const LineBuffer& line, std::vector<TleFault>& faults);
+
 }  // namespace tle

@@ -149,6 +149,9 @@ class FormatOf : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatOf, PadsWithZerosAndKeepsThreeBlanks) {
   EXPECT_EQ(tle::FormatEpoch(GetParam().epoch), GetParam().text);
+  tle::EpochTextBuffer buffer;
+  buffer.fill('#');
+  EXPECT_EQ(tle::FormatEpoch(GetParam().epoch, buffer), GetParam().text) << "made in a buffer";
 }
 
 INSTANTIATE_TEST_SUITE_P(
