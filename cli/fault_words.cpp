@@ -3,7 +3,6 @@
 #include <array>   // std::array
 #include <cstdio>  // std::snprintf
 
-#include "tle/faults.h"
 #include "tle/fields.h"
 
 namespace batch {
@@ -83,14 +82,15 @@ void WriteLength(int lineNumber, const LineCharacters& line, FdOutput& out) {
 
 // A line of the wrong length has no checksum digit; the length says why it ends early.
 void WriteLineFaults(int lineNumber, const LineCharacters& line, std::string_view indent,
-                     FdOutput& out) {
+                     FdOutput& out, std::vector<tle::TleFault>& faults) {
   const bool rightLength = line.length == tle::kTleLineLength && !line.cutShort;
   if (!rightLength) {
     out.Write(indent);
     WriteLength(lineNumber, line, out);
     out.Write('\n');
   }
-  for (const tle::TleFault& fault : tle::ListLineFaults(lineNumber, line.bytes)) {
+  tle::ListLineFaults(lineNumber, line.bytes, faults);
+  for (const tle::TleFault& fault : faults) {
     if (rightLength || fault.kind == tle::TleFaultKind::kCharacter) {
       out.Write(indent);
       WriteFault(lineNumber, line, fault, out);
@@ -101,9 +101,10 @@ void WriteLineFaults(int lineNumber, const LineCharacters& line, std::string_vie
 
 }  // namespace
 
-void WriteSetFaults(const Record& set, std::string_view indent, FdOutput& out) {
-  WriteLineFaults(1, set.line1, indent, out);
-  WriteLineFaults(2, set.line2, indent, out);
+void WriteSetFaults(const Record& set, std::string_view indent, FdOutput& out,
+                    std::vector<tle::TleFault>& faults) {
+  WriteLineFaults(1, set.line1, indent, out, faults);
+  WriteLineFaults(2, set.line2, indent, out, faults);
 }
 
 std::string_view DescribeMalformed(RecordKind kind) {

@@ -30,10 +30,11 @@ void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCh
   }
   if (m_verbose) {
     m_out.Write(", epoch ");
-    m_out.Write(EpochText(set));
+    tle::EpochTextBuffer epoch;
+    m_out.Write(EpochText(set, epoch));
   }
   m_out.Write('\n');
-  WriteSetFaults(set, "  ", m_out);
+  WriteSetFaults(set, "  ", m_out, m_faults);
 }
 
 void HumanReport::WriteMalformed(std::string_view file, const Record& record) {

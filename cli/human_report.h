@@ -3,9 +3,11 @@
 // with the counts.
 
 #include <string>  // std::string
+#include <vector>  // std::vector
 
 #include "cli/output.h"
 #include "cli/report.h"
+#include "tle/faults.h"
 
 namespace batch {
 
@@ -27,6 +29,7 @@ class HumanReport final : public ReportWriter {
   bool m_verbose;
   bool m_colour;
   std::string m_label;  // the label of the set in hand, made in the same room every time
+  std::vector<tle::TleFault> m_faults;  // the faults of the line in hand, likewise
 };
 
 }  // namespace batch

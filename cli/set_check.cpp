@@ -2,7 +2,6 @@
 
 #include "tle/catalog_number.h"
 #include "tle/checksum.h"
-#include "tle/epoch.h"
 #include "tle/verdict.h"
 
 namespace batch {
@@ -31,10 +30,10 @@ SetCheck CheckSet(const Record& set) {
   return check;
 }
 
-std::string EpochText(const Record& set) {
+std::string_view EpochText(const Record& set, tle::EpochTextBuffer& buffer) {
   tle::TleEpoch epoch;
   tle::DecodeEpoch(set.line1.bytes, epoch);
-  return tle::FormatEpoch(epoch);
+  return tle::FormatEpoch(epoch, buffer);
 }
 
 std::string Printable(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string_view>  // std::string_view
 
 #include "cli/record_grouper.h"
+#include "tle/epoch.h"
 
 namespace batch {
 
@@ -19,8 +20,9 @@ struct SetCheck {
 // Intake, both checksum digits and the verdict of a set.
 SetCheck CheckSet(const Record& set);
 
-// The epoch of the set's line 1 as the dialog shows it: "2018-01-04   12:13:27".
-std::string EpochText(const Record& set);
+// The epoch of the set's line 1 as the dialog shows it: "2018-01-04   12:13:27", made in
+// `buffer`.
+std::string_view EpochText(const Record& set, tle::EpochTextBuffer& buffer);
 
 // A text fit to print in a report: every control character (C0, DEL, and C1 in UTF-8) a blank,
 // so that a name can neither split a report's row nor steer a terminal.

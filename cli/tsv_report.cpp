@@ -17,7 +17,8 @@ void TsvReport::WriteSet(std::string_view file, const Record& set, const SetChec
   WriteField(check.sum1);
   WriteField(check.sum2);
   WriteField(check.valid ? "VALID" : "INVALID");
-  m_out.Write(EpochText(set));
+  tle::EpochTextBuffer epoch;
+  m_out.Write(EpochText(set, epoch));
   m_out.Write('\n');
 }
 

@@ -48,6 +48,26 @@ TEST(LineFaults, ShortLineEndsEarlyWithoutChecksum) {
   EXPECT_EQ(faults[0].column, 31);
 }
 
+// A list made in a kept vector holds the line's faults and nothing left from an earlier line.
+TEST(LineFaults, KeptVectorHoldsOnlyTheLatestLine) {
+  tle::LineBuffer broken = tle::kTemplateLine1;
+  broken[23] = ' ';
+  broken[68] = '0';
+  std::vector<tle::TleFault> kept;
+  tle::ListLineFaults(2, tle::kTemplateLine1, kept);  // line 1 read as line 2: many faults
+  ASSERT_FALSE(kept.empty());
+  tle::ListLineFaults(1, broken, kept);
+  const std::vector<tle::TleFault> fresh = tle::ListLineFaults(1, broken);
+  ASSERT_EQ(kept.size(), 2u);
+  ASSERT_EQ(fresh.size(), kept.size());
+  for (std::size_t index = 0; index < kept.size(); ++index) {
+    EXPECT_EQ(kept[index].kind, fresh[index].kind);
+    EXPECT_EQ(kept[index].column, fresh[index].column);
+    EXPECT_EQ(kept[index].found, fresh[index].found);
+    EXPECT_EQ(kept[index].expected, fresh[index].expected);
+  }
+}
+
 // The words for a set made of two lines, through the whole checker.
 std::string Words(const std::string& line1, const std::string& line2) {
   return testing::TextOf(line1 + "\n" + line2 + "\n");
