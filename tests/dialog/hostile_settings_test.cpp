@@ -30,9 +30,11 @@ void WriteSettingsBytes(const QString& path, const QByteArray& bytes) {
 // Binary garbage: every byte value, NULs and broken UTF-8 among them, with the shapes of a
 // section header and a value that lead nowhere.
 QByteArray Garbage() {
-  QByteArray bytes("[\xff\xfe\x00setup\n=\n[setup\nNoradID\n\\\\\\", 30);
-  for (int value = 0; value < 256; ++value) bytes += char(value);
-  return bytes + QByteArray("\n@Variant(\x00\x00\x00\x7f\xff\xff)\n", 22);
+  // Literals with NULs inside, taken whole.
+  const auto bytes = [](const auto& literal) { return QByteArray(literal, sizeof literal - 1); };
+  QByteArray garbage = bytes("[\xff\xfe\x00setup\n=\n[setup\nNoradID\n\\\\\\");
+  for (int value = 0; value < 256; ++value) garbage += char(value);
+  return garbage + bytes("\n@Variant(\x00\x00\x00\x7f\xff\xff)\n");
 }
 
 }  // namespace
