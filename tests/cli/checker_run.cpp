@@ -1,10 +1,10 @@
-#include "child_process.h"
+#include "checker_run.h"
 
-#include <fcntl.h>         // open, O_RDONLY
+#include <fcntl.h>         // open, O_RDONLY, O_WRONLY, O_CREAT, O_TRUNC
 #include <grp.h>           // setgroups
 #include <sys/resource.h>  // struct rusage
 #include <sys/wait.h>      // wait4, WIFEXITED, WEXITSTATUS
-#include <unistd.h>        // fork, execv, dup2, chdir, setuid, setgid, read, _exit
+#include <unistd.h>        // fork, execv, dup2, chdir, setuid, setgid, read, close, _exit
 
 #include <cerrno>   // errno, EINTR
 #include <chrono>   // std::chrono
@@ -77,5 +77,23 @@ std::string ReadToEnd(int fd) {
     }
   }
 }
+
+int CreateFile(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+CheckerRun RunChecker(const TempDir& dir, const std::vector<std::string>& arguments, int in,
+                      bool asNobody) {
+  const ChildStreams streams{in, CreateFile(dir.Path("out")), CreateFile(dir.Path("err"))};
+  CheckerRun run;
+  run.end = WaitForChild(StartChecker(arguments, dir.Path(""), streams, asNobody));
+  ::close(streams.out);
+  ::close(streams.err);
+  run.out = dir.Read("out");
+  run.errors = dir.Read("err");
+  return run;
+}
+
+std::string Ao91Catalog() { return "AO-91\n" + Ao91Line(1) + "\n" + Ao91Line(2) + "\n"; }
 
 }  // namespace batch::testing

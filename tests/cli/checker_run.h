@@ -7,6 +7,8 @@
 #include <string>  // std::string
 #include <vector>  // std::vector
 
+#include "batch_support.h"
+
 namespace batch::testing {
 
 struct ChildStreams {
@@ -17,7 +19,7 @@ struct ChildStreams {
 
 struct ChildEnd {
   int status = -1;         // the exit status; -1 when a signal ended it
-  long peakKilobytes = 0;  // its peak resident memory
+  long peakKilobytes = 0;  // its peak resident memory, or the test's when it forked, if more
   bool finished = false;   // false when it had to be killed for taking too long
 };
 
@@ -32,5 +34,22 @@ ChildEnd WaitForChild(pid_t pid, int seconds = 30);
 
 // Everything that can still be read from `fd`, until its end.
 std::string ReadToEnd(int fd);
+
+// Creates or empties the file at `path` for writing; its descriptor.
+int CreateFile(const std::string& path);
+
+struct CheckerRun {
+  std::string out;
+  std::string errors;
+  ChildEnd end;
+};
+
+// Runs the checker in `dir` with `in` as its standard input and its output and errors caught in
+// files there.
+CheckerRun RunChecker(const TempDir& dir, const std::vector<std::string>& arguments, int in = -1,
+                      bool asNobody = false);
+
+// The AO-91 reference set as a three-line catalog with LF line ends.
+std::string Ao91Catalog();
 
 }  // namespace batch::testing
