@@ -1,6 +1,7 @@
 #include "tle/faults.h"
 
-#include <array>  // std::array
+#include <array>   // std::array
+#include <vector>  // std::vector
 
 #include "tle/checksum.h"
 #include "tle/column_tables.h"
@@ -9,24 +10,29 @@
 namespace tle {
 namespace {
 
-// The character each column of element line 1 and 2 must hold by the column tables, 0 for a
-// free column and for the checksum column, which is left to the checksum. Built once, since a
-// catalog may have many broken sets to list.
-using Requirements = std::array<unsigned char, kTleLineLength>;
+// A column that the column tables fix (0-based), and the character it must hold.
+struct Requirement {
+  int index;
+  unsigned char character;
+};
+
+// The fixed columns of element line 1 or 2 in column order; the checksum column is left to the
+// checksum. Built once, since a catalog may have many broken sets to list, and short, so that
+// a line is looked at only where the tables fix it.
+using Requirements = std::vector<Requirement>;
 
 Requirements RequirementsOf(int lineNumber) {
-  Requirements required{};
-  required[0] = static_cast<unsigned char>('0' + lineNumber);
+  Requirements required{{0, static_cast<unsigned char>('0' + lineNumber)}};
   for (int index = 1; index < kTleLineLength; ++index) {
     switch (ColumnRuleAt(lineNumber, index)) {
       case ColumnRule::kBlank:
-        required[index] = ' ';
+        required.push_back({index, ' '});
         break;
       case ColumnRule::kPoint:
-        required[index] = '.';
+        required.push_back({index, '.'});
         break;
       case ColumnRule::kMinus:
-        required[index] = '-';
+        required.push_back({index, '-'});
         break;
       case ColumnRule::kNone:
       case ColumnRule::kChecksum:
@@ -58,10 +64,10 @@ std::vector<TleFault> ListLineFaults(int lineNumber, const LineBuffer& line) {
 void ListLineFaults(int lineNumber, const LineBuffer& line, std::vector<TleFault>& faults) {
   faults.clear();
   const int length = LineLength(line);
-  const Requirements& required = RequiredCharacters(lineNumber);
-  for (int index = 0; index < length; ++index) {
-    if (required[index] != 0 && !Holds(line[index], required[index], index)) {
-      faults.push_back({TleFaultKind::kCharacter, index + 1, line[index], required[index]});
+  for (const auto& [index, character] : RequiredCharacters(lineNumber)) {
+    if (index >= length) break;
+    if (!Holds(line[index], character, index)) {
+      faults.push_back({TleFaultKind::kCharacter, index + 1, line[index], character});
     }
   }
   int digit = 0;
