@@ -16,8 +16,9 @@ QString FirstBeyondLatin1(const QString& text) {
   const auto beyond =
       std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
   if (beyond == text.end()) return {};
-  // A character outside the basic plane takes two units; show it whole.
-  const bool pair = beyond->isHighSurrogate() && beyond + 1 != text.end();
+  // A character outside the basic plane takes two units; show it whole, and a lone unit alone.
+  const bool pair =
+      beyond->isHighSurrogate() && beyond + 1 != text.end() && (beyond + 1)->isLowSurrogate();
   return QString(beyond, pair ? 2 : 1);
 }
 

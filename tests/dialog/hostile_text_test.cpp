@@ -82,6 +82,7 @@ class HostileTextTest : public DialogTestCase {
   void checksTheLinesTheBoxShows();
   void nulEndsAClipboardText();
   void crOnlyLineEndsAreLinesForTheRepairs();
+  void nameCutInsideACharacterIsRefusedAsItStands();
 };
 
 void HostileTextTest::checksTheLinesTheBoxShows_data() {
@@ -155,8 +156,9 @@ void HostileTextTest::checksTheLinesTheBoxShows() {
   const QStringList files = QDir(folder.Path()).entryList(QDir::Files);
   if (BeyondLatin1(SatName(*dialog))) {
     QCOMPARE(Settings().Messages().size(), 1);
-    QVERIFY2(Settings().Messages().front().contains("cannot be stored in ISO 8859-1"),
-             qPrintable(Settings().Messages().front()));
+    const QString message = Settings().Messages().front();
+    QVERIFY2(message.contains("cannot be stored in ISO 8859-1"), qPrintable(message));
+    QVERIFY2(!message.contains(u'\r'), qPrintable(message));
     QVERIFY(files.isEmpty());
   } else {
     QVERIFY(Settings().Messages().isEmpty());
@@ -193,6 +195,26 @@ void HostileTextTest::crOnlyLineEndsAreLinesForTheRepairs() {
   QCOMPARE(dialog->m_strTle, "AO-91\r" + kAo91Line1 + u'\r' + kAo91Line2);
   QVERIFY(dialog->m_bValid);
   QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+}
+
+// The name keeps 47 units: a character beyond the basic plane that straddles the end keeps its
+// first unit only, which the save names as the character it cannot store.
+void HostileTextTest::nameCutInsideACharacterIsRefusedAsItStands() {
+  const ScopedWorkingFolder folder;
+  const auto dialog = ShowMainDialog();
+  const QString name = QString(46, u'A') + QStringLiteral("\U0001F6F0");
+  QGuiApplication::clipboard()->setText(name + "\r\n" + kAo91Line1 + "\r\n" + kAo91Line2);
+  ClickButton(*dialog, IDC_CLIPBOARD);
+  QVERIFY(dialog->m_bValid);
+  QCOMPARE(SatName(*dialog), name.left(47));
+
+  ClickButton(*dialog, IDC_SAVE_TLE);
+  const QString fileName = "pre" + name.left(47) + ".txt";
+  QCOMPARE(Settings().Messages(),
+           QStringList({"Enter no more than 180 characters.",
+                        "The file " + fileName + " was not written: the character \"" +
+                            name.mid(46, 1) + "\" cannot be stored in ISO 8859-1."}));
+  QVERIFY(QDir(folder.Path()).isEmpty());
 }
 
 QTEST_MAIN(HostileTextTest)
