@@ -1,6 +1,8 @@
 // Clipboard texts of megabytes through the real "Clipboard" button: the text is taken whole,
 // the checks still judge it, and the dialog answers the next keystroke. The times of the click
 // and of the keystroke are printed for the record; only the results are checked.
+#include <sys/resource.h>  // getrusage
+
 #include <QElapsedTimer>
 #include <QtTest>
 #include <ctime>  // clock_gettime
@@ -26,6 +28,13 @@ qint64 ThreadCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return qint64{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+// The most memory that the process has held so far, in megabytes.
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
 }
 
 // What `action` and the repaint that it asks for take, in milliseconds, as "wall/CPU".
@@ -89,8 +98,9 @@ void HugeClipboardTest::takenWholeAndJudged() {
   QCOMPARE(Settings().Messages(), QStringList{"Enter no more than 180 characters."});
   QVERIFY(!dialog->m_bValid);
 
-  qInfo("%s, ms wall/CPU: click %s, refused keystroke %s, Backspace %s", QTest::currentDataTag(),
-        clickMs.constData(), typedMs.constData(), deletedMs.constData());
+  qInfo("%s, ms wall/CPU: click %s, refused keystroke %s, Backspace %s; peak so far %ld MB",
+        QTest::currentDataTag(), clickMs.constData(), typedMs.constData(), deletedMs.constData(),
+        PeakMegabytes());
 }
 
 QTEST_MAIN(HugeClipboardTest)
