@@ -42,10 +42,11 @@ std::string_view NextLine(std::string_view text, std::size_t& offset) {
   return line;
 }
 
-// `line` without its LF or CR LF.
+// `line` without its LF or CR LF; a CR without an LF after it belongs to the line.
 std::string_view Text(std::string_view line) {
-  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.empty() || line.back() != '\n') return line;
+  const bool crlf = line.size() >= 2 && line[line.size() - 2] == '\r';
+  line.remove_suffix(crlf ? 2 : 1);
   return line;
 }
 
