@@ -3,11 +3,13 @@
 // memory.
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>  // socket, bind
-#include <sys/stat.h>    // mkdir, chmod
-#include <sys/un.h>      // sockaddr_un
-#include <unistd.h>      // close, write
+#include <sys/resource.h>  // getrusage
+#include <sys/socket.h>    // socket, bind
+#include <sys/stat.h>      // mkdir, chmod
+#include <sys/un.h>        // sockaddr_un
+#include <unistd.h>        // close, write
 
+#include <cstdio>      // std::printf
 #include <cstring>     // std::strncpy
 #include <functional>  // std::function
 #include <random>      // std::mt19937
@@ -36,12 +38,20 @@ void WriteRepeated(int fd, char byte, std::size_t count) {
   }
 }
 
+// The peak resident memory of this test process so far.
+long OwnPeakKilobytes() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
 // A line 1 of 100 MB between two sets: both sets are checked, the line is one malformed
 // record, and the checker's memory stays that of a small input. --fix-checksums passes the
-// line through byte for byte.
+// line through byte for byte. A child's peak counts what the test process held when it forked
+// the child, so the bound is set above the test's own peak; the line alone would exceed it.
 TEST(HostileFiles, OneLineOf100MegabytesInFlatMemory) {
   constexpr std::size_t kLineBytes = 100'000'000;
-  constexpr long kPeakLimitKilobytes = 64 * 1024;  // the line alone would be 97,657
+  constexpr long kMarginKilobytes = 32 * 1024;
   TempDir dir;
   const int fd = CreateFile(dir.Path("long.tle"));
   ASSERT_EQ(::write(fd, kAo91.data(), kAo91.size()), static_cast<ssize_t>(kAo91.size()));
@@ -50,24 +60,27 @@ TEST(HostileFiles, OneLineOf100MegabytesInFlatMemory) {
   ASSERT_EQ(::write(fd, "\n", 1), 1);
   ASSERT_EQ(::write(fd, kAo91.data(), kAo91.size()), static_cast<ssize_t>(kAo91.size()));
   ::close(fd);
+  const long limit = OwnPeakKilobytes() + kMarginKilobytes;
 
   const testing::CheckerRun checked = testing::RunChecker(dir, {"long.tle"});
   EXPECT_EQ(checked.end.status, 1);
   EXPECT_EQ(checked.out,
             "long.tle:4: MALFORMED: line 1 without a line 2 after it\n"
             "2 sets: 2 valid, 0 invalid, 1 malformed record\n");
-  EXPECT_LT(checked.end.peakKilobytes, kPeakLimitKilobytes);
+  EXPECT_LT(checked.end.peakKilobytes, limit);
 
   ChildStreams streams{-1, CreateFile(dir.Path("fixed.tle")), -1};
   const testing::ChildEnd fixed = testing::WaitForChild(
       testing::StartChecker({"--fix-checksums", "long.tle"}, dir.Path(""), streams));
   ::close(streams.out);
   EXPECT_EQ(fixed.status, 1);
-  EXPECT_LT(fixed.peakKilobytes, kPeakLimitKilobytes);
+  EXPECT_LT(fixed.peakKilobytes, limit);
   int same = -1;
   testing::CommandOutput("cmp -s '" + dir.Path("long.tle") + "' '" + dir.Path("fixed.tle") + "'",
                          &same);
   EXPECT_EQ(same, 0) << "the corrected text differs from a text with nothing to correct";
+  std::printf("peak resident memory: %ld kB checking, %ld kB correcting, %ld kB the test\n",
+              checked.end.peakKilobytes, fixed.peakKilobytes, OwnPeakKilobytes());
 }
 
 // Paths that cannot be read: each is named with its cause, and the file after it is still
