@@ -5,12 +5,14 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/multi_line_edit.h"
+#include "platform/settings_store.h"
 #include "res/resource.h"
 #include "tests/dialog/dialog_test_support.h"
 
@@ -38,6 +40,18 @@ inline QString TleBoxText(const CQuorvelDlg& dialog) {
 // `line` with `number` in columns 3 to 7 and `digit` in column 69.
 inline QString Relabelled(const QString& line, const QString& number, QChar digit) {
   return line.left(2) + number + line.mid(7, 61) + digit;
+}
+
+// The bytes of the file at `path`, or "(missing)".
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// The value of `key` in the settings section "setup", or "(unset)".
+inline QString Setting(const char* key) {
+  return platform::GetProfileString(QLatin1StringView("setup"), QLatin1StringView(key),
+                                    QStringLiteral("(unset)"));
 }
 
 // A new empty folder as the working folder, for as long as the object lives.

@@ -12,23 +12,12 @@
 #include <csignal>  // std::signal, SIGXFSZ
 #include <cstring>  // std::strerror
 
-#include "platform/settings_store.h"
 #include "tests/dialog/button_test_support.h"
 #include "tests/support/unwritable_folder.h"
 
 namespace {
 
 enum class Fault { kReadOnlyFolder, kReadOnlyFileSystem, kFolderDeleted, kDiskFull, kSizeLimit };
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-QString Setting(const char* key) {
-  return platform::GetProfileString(QLatin1StringView("setup"), QLatin1StringView(key),
-                                    QStringLiteral("(unset)"));
-}
 
 // A small file system of its own over `folder`, for as long as the object lives. Mounting needs
 // root and a system that lets the tests mount; Refusal() says why it did not.

@@ -5,21 +5,10 @@
 #include <QTemporaryDir>  // a settings folder that "nobody" may write
 #include <QtTest>
 
-#include "platform/settings_store.h"
 #include "tests/dialog/button_test_support.h"
 #include "tests/support/unwritable_folder.h"
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-QString Setting(const char* key) {
-  return platform::GetProfileString(QLatin1StringView("setup"), QLatin1StringView(key),
-                                    QStringLiteral("(unset)"));
-}
 
 // `line` with `number` in columns 3 to 7; the checksum is not looked at by the save.
 QString WithNumber(const QString& line, const QString& number) {
