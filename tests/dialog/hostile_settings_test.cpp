@@ -67,8 +67,8 @@ void HostileSettingsTest::startsOnAnySettingsFile_data() {
   QTest::newRow("letters beyond Latin-1")
       << QStringLiteral("[setup]\nNoradID=\u05D0\u05D1,\u05D2\u05D3\u05D4\n").toUtf8()
       << int(Damage::kContents) << QStringLiteral("\u05D0\u05D1,\u05D2\u05D3\u05D4");
-  QTest::newRow("a value that is not text") << QByteArray("[setup]\nNoradID=@Rect(1 2 3 4)\n")
-                                            << int(Damage::kContents) << "98,001";
+  QTest::newRow("a value that is not text")
+      << QByteArray("[setup]\nNoradID=@Rect(1 2 3 4)\n") << int(Damage::kContents) << "98,001";
   QTest::newRow("a broken serialised value")
       << QByteArray("[setup]\nNoradID=@Variant(\\0\\0\\0\\x7f\\xff)\n") << int(Damage::kContents)
       << "98,001";

@@ -52,15 +52,14 @@ void Enter(CQuorvelDlg& dialog, const QString& text, Way way) {
 // The bytes that intake keeps of a line: the low 8 bits of its first 69 units.
 tle::LineBuffer LowBytes(const QString& line) {
   tle::LineBuffer bytes{};
-  for (qsizetype index = 0; index < std::min<qsizetype>(line.size(), tle::kTleLineLength); ++index) {
+  for (qsizetype index = 0; index < std::min<qsizetype>(line.size(), tle::kTleLineLength);
+       ++index) {
     bytes[index] = static_cast<unsigned char>(line[index].unicode() & 0xFF);
   }
   return bytes;
 }
 
-QString SatName(const CQuorvelDlg& dialog) {
-  return QString::fromUtf16(dialog.m_satName.data());
-}
+QString SatName(const CQuorvelDlg& dialog) { return QString::fromUtf16(dialog.m_satName.data()); }
 
 bool BeyondLatin1(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
@@ -124,7 +123,8 @@ void HostileTextTest::checksTheLinesTheBoxShows_data() {
   const struct {
     const char* how;
     Way way;
-  } ways[] = {{"typed", Way::kTyped}, {"pasted", Way::kPasted}, {"from the clipboard", Way::kClipboard}};
+  } ways[] = {
+      {"typed", Way::kTyped}, {"pasted", Way::kPasted}, {"from the clipboard", Way::kClipboard}};
   for (const auto& c : cases) {
     for (const auto& w : ways) {
       QTest::addRow("%s, %s", c.what, w.how) << c.text << c.valid << int(w.way);
@@ -170,7 +170,8 @@ void HostileTextTest::checksTheLinesTheBoxShows() {
 // a character whose byte ends the line for the save and the grid.
 void HostileTextTest::nulEndsAClipboardText() {
   const auto dialog = ShowMainDialog();
-  const QString text = "AO-91\r\n" + With(kAo91Line1, 20, QString(QChar(u'\0'))) + "\r\n" + kAo91Line2;
+  const QString text =
+      "AO-91\r\n" + With(kAo91Line1, 20, QString(QChar(u'\0'))) + "\r\n" + kAo91Line2;
   QGuiApplication::clipboard()->setText(text);
   ClickButton(*dialog, IDC_CLIPBOARD);
   QCOMPARE(dialog->m_strTle, text.left(text.indexOf(QChar(u'\0'))));

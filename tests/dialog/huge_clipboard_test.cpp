@@ -74,7 +74,8 @@ void HugeClipboardTest::takenWholeAndJudged() {
   const QString text = HugeText(size, oneLine);
   QGuiApplication::clipboard()->setText(text);
 
-  const QByteArray clickMs = TimedWithRepaint(*dialog, [&] { ClickButton(*dialog, IDC_CLIPBOARD); });
+  const QByteArray clickMs =
+      TimedWithRepaint(*dialog, [&] { ClickButton(*dialog, IDC_CLIPBOARD); });
   QCOMPARE(dialog->m_strTle.size(), text.size());
   QVERIFY(dialog->m_strTle == text);
   QCOMPARE(dialog->m_editTle->GetWindowTextLength(), text.size());
