@@ -106,18 +106,14 @@ void DecodeLine(std::string_view text, LineCharacters& line) {
 }
 
 void ReadElementLine(std::string_view text, LineCharacters& line) {
-  // Most lines are ASCII: their bytes are stored first and tested where they stand, in a buffer
-  // of known size; only what a longer line has past column 69 is tested in the text.
-  tle::StoreElementLine(line.bytes, text);
-  const std::string_view beyond =
-      text.substr(std::min<std::size_t>(text.size(), tle::kTleLineLength));
-  line.byteWise = (IsAscii(line.bytes) && IsAscii(beyond)) || !DecodeUtf8(text, line);
+  line.byteWise = IsAscii(text) || !DecodeUtf8(text, line);
   if (!line.byteWise) {
     tle::StoreElementLine(line.bytes, line.units.data(), line.stored);
     return;
   }
   line.stored = 0;
   line.length = static_cast<long long>(text.size());
+  tle::StoreElementLine(line.bytes, text);
 }
 
 char16_t UnitAt(const LineCharacters& line, int index) {
