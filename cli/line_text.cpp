@@ -38,18 +38,16 @@ int SequenceAt(std::string_view bytes, char32_t& codePoint) {
   return length;
 }
 
-// For a text or a stored line alike. The bytes that fill whole blocks of 16 go first, so that
-// the compiler tests them 16 at a time even where it will not handle a remainder for itself
-// (GCC at -O2).
-template <typename Bytes>
-bool IsAscii(const Bytes& bytes) {
+// The bytes that fill whole blocks of 16 go first, so that the compiler tests them 16 at a time
+// even where it will not handle a remainder for itself (GCC at -O2).
+bool IsAscii(std::string_view text) {
   unsigned char any = 0;
-  const std::size_t wholeBlocks = bytes.size() / 16 * 16;
+  const std::size_t wholeBlocks = text.size() / 16 * 16;
   for (std::size_t index = 0; index < wholeBlocks; ++index) {
-    any |= static_cast<unsigned char>(bytes[index]);
+    any |= static_cast<unsigned char>(text[index]);
   }
-  for (std::size_t index = wholeBlocks; index < bytes.size(); ++index) {
-    any |= static_cast<unsigned char>(bytes[index]);
+  for (std::size_t index = wholeBlocks; index < text.size(); ++index) {
+    any |= static_cast<unsigned char>(text[index]);
   }
   return any < 0x80;
 }
