@@ -17,21 +17,22 @@ def main(path):
         table = {row['command']: row for row in rows if row['catalog'] == catalog}
         sets = int(next(iter(table.values()))['sets'])
         print(f'\n{sets:,} sets ({catalog}):\n')
-        print('| command | wall time | sets per second | peak memory |')
-        print('|---|---:|---:|---:|')
+        print('| command | wall time | processor time | sets per second | peak memory |')
+        print('|---|---:|---:|---:|---:|')
         for name, row in table.items():
             seconds = float(row['seconds'])
-            print(f'| `{name}` | {seconds:.3f} s | {sets / seconds:,.0f} | '
-                  f'{int(row["peak_kb"]) / 1024:.1f} MB |')
-        check = float(table['quorvel-check']['seconds'])
-        fix = float(table['quorvel-check --fix-checksums']['seconds'])
+            print(f'| `{name}` | {seconds:.3f} s | {float(row["cpu_seconds"]):.3f} s | '
+                  f'{sets / seconds:,.0f} | {int(row["peak_kb"]) / 1024:.1f} MB |')
         print()
-        for (other, factor), (fix_other, _) in zip(TARGETS, FIX_TARGETS):
-            print(f'- against {other}: check {float(table[other]["seconds"]) / check:.1f}x, '
-                  f'fix {float(table[fix_other]["seconds"]) / fix:.1f}x (target {factor}x)')
-        floor = float(table['wc -l']['seconds'])
-        print(f'- against `wc -l`: check {check / floor:.1f}x, fix {fix / floor:.1f}x its time '
-              f'(target: within 3x)')
+        for column, what in (('seconds', 'wall time'), ('cpu_seconds', 'processor time')):
+            check = float(table['quorvel-check'][column])
+            fix = float(table['quorvel-check --fix-checksums'][column])
+            for (other, factor), (fix_other, _) in zip(TARGETS, FIX_TARGETS):
+                print(f'- against {other}, {what}: check {float(table[other][column]) / check:.1f}x, '
+                      f'fix {float(table[fix_other][column]) / fix:.1f}x (target {factor}x)')
+            floor = float(table['wc -l'][column])
+            print(f'- against `wc -l`, {what}: check {check / floor:.1f}x, fix {fix / floor:.1f}x '
+                  f'its time (target: within 3x)')
 
 
 if __name__ == '__main__':

@@ -58,22 +58,28 @@ commands=(
 )
 
 results=$build/results/batch.tsv
-printf 'catalog\tsets\tcommand\tseconds\tpeak_kb\n' >"$results"
+printf 'catalog\tsets\tcommand\tseconds\tcpu_seconds\tpeak_kb\n' >"$results"
 for size in 1m 30k; do
   catalog=$build/data/catalog-$size.tle
   for entry in "${commands[@]}"; do
     IFS='|' read -r name command count <<<"$entry"
     command=${command//FILE/$catalog}
     json=$build/results/$size-${name//[^a-z0-9]/_}.json
-    # -i: quorvel-check exits 1 when it finds broken sets, as it should here.
+    # -i: quorvel-check exits 1 when it finds broken sets, as it should here. -N: no shell, whose
+    # start-up hyperfine would otherwise take off runs of a millisecond, down to nothing.
     warmup=$([[ $count -eq $slowRuns ]] && echo 0 || echo 1)
-    hyperfine --style none -i --warmup "$warmup" --runs "$count" --output null --export-json "$json" \
-      "$command" >/dev/null
-    seconds=$($python -c "import json,sys; print(json.load(open(sys.argv[1]))['results'][0]['mean'])" "$json")
+    hyperfine --style none -N -i --warmup "$warmup" --runs "$count" --output null \
+      --export-json "$json" "$command" >/dev/null
+    # Wall time, and the processor time (user and system) that the command itself took: on a
+    # shared machine, waiting for a processor stretches the wall time of the longer runs only.
+    read -r seconds cpuSeconds < <($python -c "import json, sys
+run = json.load(open(sys.argv[1]))['results'][0]
+print(run['mean'], run['user'] + run['system'])" "$json")
     /usr/bin/time -f '%M' -o "$build/results/peak" sh -c "exec $command >/dev/null" || true
     peak=$(tail -1 "$build/results/peak")
-    printf '%s\t%s\t%s\t%s\t%s\n' "$size" "${sets[$size]}" "$name" "$seconds" "$peak" >>"$results"
-    echo "$size  $name: $seconds s, $peak KB" >&2
+    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$size" "${sets[$size]}" "$name" "$seconds" "$cpuSeconds" \
+      "$peak" >>"$results"
+    echo "$size  $name: $seconds s, $cpuSeconds s of processor time, $peak KB" >&2
   done
 done
 
