@@ -1,10 +1,10 @@
 #include "checker_run.h"
 
-#include <fcntl.h>         // open, O_RDONLY, O_WRONLY, O_CREAT, O_TRUNC
+#include <fcntl.h>         // open, O_PATH, O_RDONLY, O_WRONLY, O_CREAT, O_TRUNC
 #include <grp.h>           // setgroups
 #include <sys/resource.h>  // struct rusage
 #include <sys/wait.h>      // wait4, WIFEXITED, WEXITSTATUS
-#include <unistd.h>        // fork, execv, dup2, chdir, setuid, setgid, read, close, _exit
+#include <unistd.h>        // fork, fexecve, environ, dup2, chdir, setuid, setgid, read, close, _exit
 
 #include <cerrno>   // errno, EINTR
 #include <chrono>   // std::chrono
@@ -16,9 +16,11 @@ namespace {
 
 constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
 
-// In the child, between fork and exec: only calls that are safe there.
-[[noreturn]] void BecomeChecker(char* const argv[], const char* folder, const ChildStreams& streams,
-                                bool asNobody) {
+// In the child, between fork and exec: only calls that are safe there. The program is run from
+// a descriptor opened before the switch to "nobody", so that a build folder below one that
+// nobody may enter (such as /root) does not keep it from starting.
+[[noreturn]] void BecomeChecker(int program, char* const argv[], const char* folder,
+                                const ChildStreams& streams, bool asNobody) {
   const int in = streams.in >= 0 ? streams.in : ::open("/dev/null", O_RDONLY);
   if (::dup2(in, STDIN_FILENO) < 0) ::_exit(126);
   if (streams.out >= 0 && ::dup2(streams.out, STDOUT_FILENO) < 0) ::_exit(126);
@@ -28,7 +30,7 @@ constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
       (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
     ::_exit(126);
   }
-  ::execv(argv[0], argv);
+  ::fexecve(program, argv, environ);
   ::_exit(127);
 }
 
@@ -41,8 +43,10 @@ pid_t StartChecker(const std::vector<std::string>& arguments, const std::string&
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  const int program = ::open(QUORVEL_CHECK_PATH, O_PATH | O_CLOEXEC);
   const pid_t pid = ::fork();
-  if (pid == 0) BecomeChecker(argv.data(), folder.c_str(), streams, asNobody);
+  if (pid == 0) BecomeChecker(program, argv.data(), folder.c_str(), streams, asNobody);
+  ::close(program);
   return pid;
 }
 
