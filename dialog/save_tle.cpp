@@ -7,6 +7,7 @@
 
 #include "dialog/quorvel_dlg.h"
 #include "dialog/settings_keys.h"
+#include "platform/element_line_text.h"
 #include "platform/file_writer.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
@@ -20,11 +21,6 @@ constexpr QLatin1StringView kSavedToPrefix{"saved to: "};
 // Every line of the file ends so, also the last.
 constexpr QLatin1StringView kLineEnd{"\r\n"};
 
-// An element line's bytes, each read as the character of that code.
-QString LineText(const tle::LineBuffer& line) {
-  return QString::fromLatin1(reinterpret_cast<const char*>(line.data()), tle::LineLength(line));
-}
-
 }  // namespace
 
 void CQuorvelDlg::OnBnClickedSaveTle() {
@@ -33,8 +29,9 @@ void CQuorvelDlg::OnBnClickedSaveTle() {
 
   const std::u16string baseName = tle::SaveBaseName(tle::SaveNamePart(m_satName, m_nNoradId));
   const QString fileName = QString::fromStdU16String(tle::SaveFileName(baseName));
-  const QString contents = QString::fromStdU16String(baseName) + kLineEnd + LineText(m_line1) +
-                           kLineEnd + LineText(m_line2) + kLineEnd;
+  const QString contents = QString::fromStdU16String(baseName) + kLineEnd +
+                           platform::ElementLineText(m_line1) + kLineEnd +
+                           platform::ElementLineText(m_line2) + kLineEnd;
   const QString failure = platform::WriteLatin1File(QDir::current().filePath(fileName), contents);
   if (!failure.isEmpty()) {
     platform::AfxMessageBox(this, failure);

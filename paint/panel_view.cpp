@@ -10,16 +10,10 @@
 #include "paint/panel_accessible.h"
 #include "paint/status_badge.h"
 #include "paint/template_grid.h"
+#include "platform/element_line_text.h"
 #include "tle/template_set.h"
 
 namespace paint {
-namespace {
-
-QString LineText(const tle::LineBuffer& line) {
-  return QString::fromLatin1(reinterpret_cast<const char*>(line.data()), tle::LineLength(line));
-}
-
-}  // namespace
 
 CPanelView::CPanelView(const QString& resourceText, QWidget* parent)
     : QLabel(resourceText, parent) {
@@ -46,7 +40,8 @@ void CPanelView::ShowTemplateGrid() {
 
 QString CPanelView::PaintedText() const {
   if (const auto* grid = std::get_if<GridState>(&m_state)) {
-    return LineText(*grid->line1) + QLatin1Char('\n') + LineText(*grid->line2);
+    return platform::ElementLineText(*grid->line1) + QLatin1Char('\n') +
+           platform::ElementLineText(*grid->line2);
   }
   if (const auto* badge = std::get_if<BadgeState>(&m_state)) {
     return StatusBadgeText(badge->tleText->size(), *badge->valid);
