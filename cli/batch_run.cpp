@@ -5,6 +5,7 @@
 #include "cli/checksum_fixer.h"
 #include "cli/line_reader.h"
 #include "cli/record_grouper.h"
+#include "cli/record_pipeline.h"
 #include "cli/set_check.h"
 
 namespace batch {
@@ -33,21 +34,27 @@ void Count(const Record& record, Tally& tally) {
 
 int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report, Tally& tally) {
   LineReader reader(source);
-  RecordGrouper grouper;
+  RecordGrouper grouper(RecordPipeline::kRingRecords);
+  // The name is taken by value: the reading thread writes next to it in this frame.
+  RecordPipeline pipeline(
+      [file, &report, &tally](const Record& record) { Report(file, record, report, tally); });
   InputLine line;
   while (reader.Next(line)) {
-    if (const Record* record = grouper.Add(line)) Report(file, *record, report, tally);
+    if (const Record* record = grouper.Add(line)) pipeline.Submit(*record);
   }
   // A record left open by a failed read is cut off by the failure, not malformed in the file.
-  if (reader.Error() != 0) return reader.Error();
-  if (const Record* record = grouper.Finish()) Report(file, *record, report, tally);
-  return 0;
+  if (reader.Error() == 0) {
+    if (const Record* record = grouper.Finish()) pipeline.Submit(*record);
+  }
+  pipeline.Drain();
+  return reader.Error();
 }
 
 FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
   FixResult result;
   LineReader reader(source);
-  RecordGrouper grouper;
+  RecordGrouper grouper(RecordPipeline::kRingRecords);
+  RecordPipeline pipeline([&tally](const Record& record) { Count(record, tally); });
   InputLine line;
   std::string scratch;
   while (reader.Next(line)) {
@@ -66,11 +73,13 @@ FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
     } else if (out) {
       out->Write(line.WithEnding());
     }
-    if (record) Count(*record, tally);
+    if (record) pipeline.Submit(*record);
   }
   result.readError = reader.Error();
-  if (result.readError != 0) return result;
-  if (const Record* record = grouper.Finish()) Count(*record, tally);
+  if (result.readError == 0) {
+    if (const Record* record = grouper.Finish()) pipeline.Submit(*record);
+  }
+  pipeline.Drain();
   return result;
 }
 

@@ -2,6 +2,8 @@
 
 namespace batch {
 
+RecordGrouper::RecordGrouper(std::size_t ringRecords) : m_records(ringRecords < 2 ? 2 : ringRecords) {}
+
 const Record* RecordGrouper::Add(const InputLine& line) {
   m_lastElementLine = nullptr;
   if (line.continued) return AddPiece(line);
@@ -100,7 +102,7 @@ void RecordGrouper::TakeElementLine(const InputLine& line, LineCharacters& targe
 const Record* RecordGrouper::Close(RecordKind kind) {
   Record& record = Current();
   record.kind = kind;
-  m_current = 1 - m_current;
+  m_current = m_current + 1 == m_records.size() ? 0 : m_current + 1;
   m_open = Open::kNothing;
   return &record;
 }

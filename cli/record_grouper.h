@@ -8,8 +8,9 @@
 // line 1 with no line 2 after it, a line 2 with no line 1 before it (each with the name line
 // before it, if any), or stray text.
 
-#include <array>   // std::array
-#include <string>  // std::string
+#include <cstddef>  // std::size_t
+#include <string>   // std::string
+#include <vector>   // std::vector
 
 #include "cli/line_reader.h"
 #include "cli/line_text.h"
@@ -29,8 +30,14 @@ struct Record {
 
 class RecordGrouper {
  public:
+  // The records are kept in a ring of `ringRecords` (at least 2), so that a record handed out
+  // stays untouched while `ringRecords` - 2 more are handed out after it: a reader on another
+  // thread may still be looking at it. The record in progress, and the one after it that the
+  // line closing it may start, take the other two.
+  explicit RecordGrouper(std::size_t ringRecords = 2);
+
   // Takes the next line of the input and returns the record that it completes, or nullptr.
-  // The record stays valid until the next call. The first piece of a cut line decides what the
+  // The first piece of a cut line decides what the
   // line is, but for a line of blanks, which later pieces may yet make text; the reader's window
   // must be at least 2 bytes, so that the first piece shows an element line.
   const Record* Add(const InputLine& line);
@@ -55,9 +62,9 @@ class RecordGrouper {
   void TakeElementLine(const InputLine& line, LineCharacters& target);
 
   Open m_open = Open::kNothing;
-  // The record in progress, and the one handed out last; they swap roles at every record, so
-  // that no line is copied twice and no buffer allocated again.
-  std::array<Record, 2> m_records;
+  // The record in progress is written where it is handed out, so that no line is copied twice;
+  // the ring's buffers are reused, so that no record allocates again once the ring is round.
+  std::vector<Record> m_records;
   std::size_t m_current = 0;
   LineCharacters* m_lastElementLine = nullptr;
   bool m_blankSoFar = false;  // the line being cut has shown nothing but blanks so far

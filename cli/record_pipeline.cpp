@@ -1,0 +1,100 @@
+#include "cli/record_pipeline.h"
+
+#include <limits>   // std::numeric_limits
+#include <utility>  // std::move
+
+namespace batch {
+namespace {
+
+constexpr std::size_t kClosing = std::size_t{1} << (std::numeric_limits<std::size_t>::digits - 1);
+constexpr std::size_t kFailed = std::numeric_limits<std::size_t>::max();
+
+// Each side mostly waits for the other to finish a batch, which takes well under a millisecond;
+// waking a sleeping thread takes longer than that on a virtual machine, and a scheduler that
+// keeps waking each thread on the other's core would run them in turn. So a waiting side first
+// yields its core for a while and sleeps only when the wait drags on (input from a slow pipe).
+constexpr int kYieldsBeforeSleeping = 1 << 14;
+
+template <typename Ready>
+std::size_t WaitFor(const std::atomic<std::size_t>& value, Ready ready) {
+  std::size_t seen = value.load(std::memory_order_acquire);
+  for (int yields = 0; !ready(seen); seen = value.load(std::memory_order_acquire)) {
+    if (yields < kYieldsBeforeSleeping) {
+      ++yields;
+      std::this_thread::yield();
+    } else {
+      value.wait(seen, std::memory_order_acquire);
+    }
+  }
+  return seen;
+}
+
+}  // namespace
+
+RecordPipeline::RecordPipeline(Handler handle)
+    : m_handle(std::move(handle)), m_ring(kRingRecords, nullptr) {}
+
+RecordPipeline::~RecordPipeline() {
+  if (!m_worker.joinable()) return;
+  m_published.fetch_or(kClosing, std::memory_order_release);
+  m_published.notify_one();
+  m_worker.join();
+}
+
+void RecordPipeline::Submit(const Record& record) {
+  m_ring[m_submitted % kRingRecords] = &record;
+  ++m_submitted;
+  if (m_submitted % kBatchRecords != 0) return;
+  if (!m_worker.joinable()) m_worker = std::thread(&RecordPipeline::Work, this);
+  Publish();
+  WaitFor(m_handled, [&](std::size_t handled) {
+    return handled == kFailed || handled + kBatchRecords >= m_submitted;
+  });
+}
+
+void RecordPipeline::Drain() {
+  if (!m_worker.joinable()) {
+    // Never a full batch: handled here, with no second thread to start.
+    HandleRange(m_handled.load(), m_submitted);
+    m_handled.store(m_submitted);
+    return;
+  }
+  Publish();
+  const std::size_t handled = WaitFor(m_handled, [&](std::size_t count) {
+    return count == kFailed || count == m_submitted;
+  });
+  if (handled == kFailed) std::rethrow_exception(m_failure);
+}
+
+void RecordPipeline::Publish() {
+  m_published.store(m_submitted, std::memory_order_release);
+  m_published.notify_one();
+}
+
+void RecordPipeline::Work() {
+  std::size_t handled = 0;
+  for (;;) {
+    const std::size_t published = WaitFor(m_published, [&](std::size_t value) {
+      return (value & kClosing) != 0 || value > handled;
+    });
+    const std::size_t upTo = published & ~kClosing;
+    if (upTo == handled) return;
+    try {
+      HandleRange(handled, upTo);
+    } catch (...) {
+      m_failure = std::current_exception();
+      m_handled.store(kFailed, std::memory_order_release);
+      m_handled.notify_one();
+      return;
+    }
+    handled = upTo;
+    m_handled.store(handled, std::memory_order_release);
+    m_handled.notify_one();
+  }
+}
+
+void RecordPipeline::HandleRange(std::size_t from, std::size_t to) {
+  for (std::size_t index = from; index < to; ++index) m_handle(*m_ring[index % kRingRecords]);
+}
+
+}  // namespace batch

@@ -1,0 +1,112 @@
+// Records handed to the checking thread: every one handled once, in the order of the input,
+// across many batches, and a failure in the handler reported to the reading thread.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>  // std::runtime_error
+#include <string>     // std::string
+#include <vector>     // std::vector
+
+#include "batch_support.h"
+#include "cli/record_pipeline.h"
+
+namespace batch {
+namespace {
+
+using testing::Ao91Line;
+using testing::WithCharacter;
+
+constexpr const char* kHeader =
+    "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n";
+constexpr const char* kEpoch = "2018-01-04   12:13:27";
+
+// Enough records for several full batches and a part batch after them.
+constexpr std::size_t kRecords = 3 * RecordPipeline::kBatchRecords + 7;
+
+// Set i is named "S<i>"; every seventh has a wrong checksum digit on line 2, and every
+// eleventh is followed by a line of stray text. `tsv` gets the report that this must give.
+std::string MixedCatalog(std::string* tsv, std::string* fixed) {
+  const std::string line1 = Ao91Line(1);
+  const std::string line2 = Ao91Line(2);
+  const std::string wrong2 = WithCharacter(line2, 69, '7');
+  std::string catalog;
+  long long lineNumber = 1;
+  for (std::size_t set = 0; set < kRecords; ++set) {
+    const std::string name = "S" + std::to_string(set);
+    const bool broken = set % 7 == 0;
+    catalog += name + "\n" + line1 + "\n" + (broken ? wrong2 : line2) + "\n";
+    *fixed += name + "\n" + line1 + "\n" + line2 + "\n";
+    *tsv += "in.tle\t" + std::to_string(lineNumber) + "\t" + name + "\t43017\t43017\t9\t3\t" +
+            (broken ? "INVALID" : "VALID") + "\t" + kEpoch + "\n";
+    lineNumber += 3;
+    if (set % 11 == 0) {
+      catalog += "stray\n";
+      *fixed += "stray\n";
+      *tsv += "in.tle\t" + std::to_string(lineNumber) + "\t\t\t\t\t\tMALFORMED\t\n";
+      ++lineNumber;
+    }
+  }
+  return catalog;
+}
+
+TEST(RecordPipeline, ReportsEveryRecordOnceAndInOrder) {
+  std::string expected = kHeader;
+  std::string fixedExpected;
+  const std::string catalog = MixedCatalog(&expected, &fixedExpected);
+  Tally tally;
+  EXPECT_EQ(testing::TsvOf(catalog, &tally), expected);
+  EXPECT_EQ(tally.sets, static_cast<long long>(kRecords));
+  EXPECT_EQ(tally.invalid, static_cast<long long>((kRecords + 6) / 7));
+  EXPECT_EQ(tally.malformed, static_cast<long long>((kRecords + 10) / 11));
+}
+
+TEST(RecordPipeline, CountsTheCorrectedSets) {
+  std::string report;
+  std::string fixedExpected;
+  const std::string catalog = MixedCatalog(&report, &fixedExpected);
+  Tally tally;
+  EXPECT_EQ(testing::FixedText(catalog, &tally), fixedExpected);
+  EXPECT_EQ(tally.sets, static_cast<long long>(kRecords));
+  EXPECT_EQ(tally.invalid, 0);
+  EXPECT_EQ(tally.malformed, static_cast<long long>((kRecords + 10) / 11));
+}
+
+// The records stand in a ring, as the grouper keeps them; the handler notes each first line.
+struct FailureCase {
+  const char* what;
+  std::size_t failingRecord;
+};
+
+class HandlerFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(HandlerFailure, ReachesDrain) {
+  std::vector<Record> ring(RecordPipeline::kRingRecords);
+  std::vector<long long> handled;
+  const std::size_t failing = GetParam().failingRecord;
+  RecordPipeline pipeline([&](const Record& record) {
+    if (static_cast<std::size_t>(record.firstLine) == failing) {
+      throw std::runtime_error("handler failed");
+    }
+    handled.push_back(record.firstLine);
+  });
+  const std::size_t submitted = failing + RecordPipeline::kBatchRecords + 3;
+  for (std::size_t index = 0; index < submitted; ++index) {
+    Record& record = ring[index % ring.size()];
+    record.firstLine = static_cast<long long>(index);
+    pipeline.Submit(record);
+  }
+  EXPECT_THROW(pipeline.Drain(), std::runtime_error);
+  ASSERT_EQ(handled.size(), failing);
+  for (std::size_t index = 0; index < failing; ++index) {
+    EXPECT_EQ(handled[index], static_cast<long long>(index));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pipeline, HandlerFailure,
+    ::testing::Values(FailureCase{"in the first batch", 5},
+                      FailureCase{"in a later batch", 2 * RecordPipeline::kBatchRecords + 1}),
+    testing::CaseName<FailureCase>);
+
+}  // namespace
+}  // namespace batch
