@@ -3,31 +3,13 @@
 #include <limits>   // std::numeric_limits
 #include <utility>  // std::move
 
+#include "cli/wait_for.h"
+
 namespace batch {
 namespace {
 
 constexpr std::size_t kClosing = std::size_t{1} << (std::numeric_limits<std::size_t>::digits - 1);
 constexpr std::size_t kFailed = std::numeric_limits<std::size_t>::max();
-
-// Each side mostly waits for the other to finish a batch, which takes well under a millisecond;
-// waking a sleeping thread takes longer than that on a virtual machine, and a scheduler that
-// keeps waking each thread on the other's core would run them in turn. So a waiting side first
-// yields its core for a while and sleeps only when the wait drags on (input from a slow pipe).
-constexpr int kYieldsBeforeSleeping = 1 << 14;
-
-template <typename Ready>
-std::size_t WaitFor(const std::atomic<std::size_t>& value, Ready ready) {
-  std::size_t seen = value.load(std::memory_order_acquire);
-  for (int yields = 0; !ready(seen); seen = value.load(std::memory_order_acquire)) {
-    if (yields < kYieldsBeforeSleeping) {
-      ++yields;
-      std::this_thread::yield();
-    } else {
-      value.wait(seen, std::memory_order_acquire);
-    }
-  }
-  return seen;
-}
 
 }  // namespace
 
@@ -66,10 +48,7 @@ void RecordPipeline::Drain() {
   if (handled == kFailed) std::rethrow_exception(m_failure);
 }
 
-void RecordPipeline::Publish() {
-  m_published.store(m_submitted, std::memory_order_release);
-  m_published.notify_one();
-}
+void RecordPipeline::Publish() { Announce(m_published, m_submitted); }
 
 void RecordPipeline::Work() {
   std::size_t handled = 0;
@@ -83,13 +62,11 @@ void RecordPipeline::Work() {
       HandleRange(handled, upTo);
     } catch (...) {
       m_failure = std::current_exception();
-      m_handled.store(kFailed, std::memory_order_release);
-      m_handled.notify_one();
+      Announce(m_handled, kFailed);
       return;
     }
     handled = upTo;
-    m_handled.store(handled, std::memory_order_release);
-    m_handled.notify_one();
+    Announce(m_handled, handled);
   }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// How the checker's threads wait for each other: a count that the other thread moves on.
+
+#include <atomic>   // std::atomic
+#include <cstddef>  // std::size_t
+#include <thread>   // std::this_thread::yield
+
+namespace batch {
+
+// Each thread mostly waits for the other to finish a batch, which takes well under
+// a millisecond; waking a sleeping thread can take longer than that on a virtual machine, and a
+// scheduler that wakes each thread on the other's core would run them in turn. So a waiting
+// thread first yields its core for a while and sleeps only when the wait drags on.
+inline constexpr int kYieldsBeforeSleeping = 1 << 14;
+
+// Returns the first value of `count` for which `ready` holds.
+template <typename Ready>
+std::size_t WaitFor(const std::atomic<std::size_t>& count, Ready ready) {
+  std::size_t seen = count.load(std::memory_order_acquire);
+  for (int yields = 0; !ready(seen); seen = count.load(std::memory_order_acquire)) {
+    if (yields < kYieldsBeforeSleeping) {
+      ++yields;
+      std::this_thread::yield();
+    } else {
+      count.wait(seen, std::memory_order_acquire);
+    }
+  }
+  return seen;
+}
+
+// Sets `count` and wakes a thread that sleeps on it.
+inline void Announce(std::atomic<std::size_t>& count, std::size_t value) {
+  count.store(value, std::memory_order_release);
+  count.notify_one();
+}
+
+}  // namespace batch
