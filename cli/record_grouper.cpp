@@ -2,7 +2,11 @@
 
 namespace batch {
 
-RecordGrouper::RecordGrouper(std::size_t ringRecords) : m_records(ringRecords < 2 ? 2 : ringRecords) {}
+RecordGrouper::RecordGrouper(std::size_t ringRecords)
+    : m_ringRecords(ringRecords < 2 ? 2 : ringRecords) {
+  m_records.reserve(m_ringRecords);
+  m_currentRecord = &m_records.emplace_back();
+}
 
 const Record* RecordGrouper::Add(const InputLine& line) {
   m_lastElementLine = nullptr;
@@ -102,7 +106,13 @@ void RecordGrouper::TakeElementLine(const InputLine& line, LineCharacters& targe
 const Record* RecordGrouper::Close(RecordKind kind) {
   Record& record = Current();
   record.kind = kind;
-  m_current = m_current + 1 == m_records.size() ? 0 : m_current + 1;
+  ++m_current;
+  if (m_current == m_ringRecords) {
+    m_current = 0;
+  } else if (m_current == m_records.size()) {
+    m_records.emplace_back();
+  }
+  m_currentRecord = &m_records[m_current];
   m_open = Open::kNothing;
   return &record;
 }

@@ -58,14 +58,18 @@ class RecordGrouper {
   const Record* AddToLine1(const InputLine& line, LineKind kind);
   const Record* Start(const InputLine& line, LineKind kind);
   const Record* Close(RecordKind kind);
-  Record& Current() { return m_records[m_current]; }
+  Record& Current() { return *m_currentRecord; }
   void TakeElementLine(const InputLine& line, LineCharacters& target);
 
   Open m_open = Open::kNothing;
   // The record in progress is written where it is handed out, so that no line is copied twice;
   // the ring's buffers are reused, so that no record allocates again once the ring is round.
+  // Its room is reserved at once, so that no record ever moves, but records are made only as
+  // they come, so that a small input does not pay for a large ring.
   std::vector<Record> m_records;
+  std::size_t m_ringRecords;
   std::size_t m_current = 0;
+  Record* m_currentRecord = nullptr;
   LineCharacters* m_lastElementLine = nullptr;
   bool m_blankSoFar = false;  // the line being cut has shown nothing but blanks so far
 };

@@ -14,7 +14,11 @@ constexpr std::size_t kFailed = std::numeric_limits<std::size_t>::max();
 }  // namespace
 
 RecordPipeline::RecordPipeline(Handler handle)
-    : m_handle(std::move(handle)), m_ring(kRingRecords, nullptr) {}
+    : m_handle(std::move(handle)) {
+  // Reserved, not filled: a small input touches only the part it uses, and the ring never
+  // moves while the second thread reads it.
+  m_ring.reserve(kRingRecords);
+}
 
 RecordPipeline::~RecordPipeline() {
   if (!m_worker.joinable()) return;
@@ -24,7 +28,11 @@ RecordPipeline::~RecordPipeline() {
 }
 
 void RecordPipeline::Submit(const Record& record) {
-  m_ring[m_submitted % kRingRecords] = &record;
+  if (m_ring.size() < kRingRecords) {
+    m_ring.push_back(&record);
+  } else {
+    m_ring[m_submitted % kRingRecords] = &record;
+  }
   ++m_submitted;
   if (m_submitted % kBatchRecords != 0) return;
   if (!m_worker.joinable()) m_worker = std::thread(&RecordPipeline::Work, this);
