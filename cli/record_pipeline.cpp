@@ -1,7 +1,8 @@
 #include "cli/record_pipeline.h"
 
-#include <limits>   // std::numeric_limits
-#include <utility>  // std::move
+#include <limits>        // std::numeric_limits
+#include <system_error>  // std::system_error
+#include <utility>       // std::move
 
 #include "cli/wait_for.h"
 
@@ -35,7 +36,10 @@ void RecordPipeline::Submit(const Record& record) {
   }
   ++m_submitted;
   if (m_submitted % kBatchRecords != 0) return;
-  if (!m_worker.joinable()) m_worker = std::thread(&RecordPipeline::Work, this);
+  if (!m_worker.joinable() && !StartWorker()) {
+    HandleHere();
+    return;
+  }
   Publish();
   WaitFor(m_handled, [&](std::size_t handled) {
     return handled == kFailed || handled + kBatchRecords >= m_submitted;
@@ -44,9 +48,7 @@ void RecordPipeline::Submit(const Record& record) {
 
 void RecordPipeline::Drain() {
   if (!m_worker.joinable()) {
-    // Never a full batch: handled here, with no second thread to start.
-    HandleRange(m_handled.load(), m_submitted);
-    m_handled.store(m_submitted);
+    HandleHere();
     return;
   }
   Publish();
@@ -54,6 +56,22 @@ void RecordPipeline::Drain() {
     return count == kFailed || count == m_submitted;
   });
   if (handled == kFailed) std::rethrow_exception(m_failure);
+}
+
+bool RecordPipeline::StartWorker() {
+  if (m_alone) return false;
+  try {
+    m_worker = std::thread(&RecordPipeline::Work, this);
+  } catch (const std::system_error&) {
+    m_alone = true;  // at the limit of threads or processes: slower, but just as right
+  }
+  return !m_alone;
+}
+
+// Handles on the caller's thread what it has submitted since.
+void RecordPipeline::HandleHere() {
+  HandleRange(m_handled.load(std::memory_order_relaxed), m_submitted);
+  m_handled.store(m_submitted, std::memory_order_relaxed);
 }
 
 void RecordPipeline::Publish() { Announce(m_published, m_submitted); }

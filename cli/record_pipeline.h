@@ -16,7 +16,8 @@ namespace batch {
 class RecordPipeline {
  public:
   // Records are handed over in batches; the second thread starts with the first full batch,
-  // so that a small input is handled on the caller's thread alone.
+  // so that a small input is handled on the caller's thread alone, as is every input when the
+  // system will not start another thread.
   static constexpr std::size_t kBatchRecords = 4096;
   // The grouper's ring: the batch being handled, the batch being handed out, and the two
   // records that the grouper may be writing past it (see RecordGrouper).
@@ -40,6 +41,8 @@ class RecordPipeline {
 
  private:
   void Publish();
+  bool StartWorker();
+  void HandleHere();
   void Work();
   void HandleRange(std::size_t from, std::size_t to);
 
@@ -57,6 +60,7 @@ class RecordPipeline {
   alignas(kCacheLine) std::atomic<std::size_t> m_handled{0};
   std::exception_ptr m_failure;
   std::thread m_worker;
+  bool m_alone = false;  // no second thread could be started
 };
 
 }  // namespace batch

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>         // open, O_PATH, O_RDONLY, O_WRONLY, O_CREAT, O_TRUNC
 #include <grp.h>           // setgroups
-#include <sys/resource.h>  // struct rusage
+#include <sys/resource.h>  // struct rusage, setrlimit, RLIMIT_NPROC
 #include <sys/wait.h>      // wait4, WIFEXITED, WEXITSTATUS
 #include <unistd.h>        // fork, fexecve, environ, dup2, chdir, setuid, setgid, read, close, _exit
 
@@ -20,12 +20,14 @@ constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
 // a descriptor opened before the switch to "nobody", so that a build folder below one that
 // nobody may enter (such as /root) does not keep it from starting.
 [[noreturn]] void BecomeChecker(int program, char* const argv[], const char* folder,
-                                const ChildStreams& streams, bool asNobody) {
+                                const ChildStreams& streams, bool asNobody, long processLimit) {
   const int in = streams.in >= 0 ? streams.in : ::open("/dev/null", O_RDONLY);
   if (::dup2(in, STDIN_FILENO) < 0) ::_exit(126);
   if (streams.out >= 0 && ::dup2(streams.out, STDOUT_FILENO) < 0) ::_exit(126);
   if (streams.err >= 0 && ::dup2(streams.err, STDERR_FILENO) < 0) ::_exit(126);
   if (::chdir(folder) != 0) ::_exit(126);
+  const rlimit processes{static_cast<rlim_t>(processLimit), static_cast<rlim_t>(processLimit)};
+  if (processLimit > 0 && ::setrlimit(RLIMIT_NPROC, &processes) != 0) ::_exit(126);
   if (asNobody && ::geteuid() == 0 &&
       (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
     ::_exit(126);
@@ -37,7 +39,7 @@ constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
 }  // namespace
 
 pid_t StartChecker(const std::vector<std::string>& arguments, const std::string& folder,
-                   const ChildStreams& streams, bool asNobody) {
+                   const ChildStreams& streams, bool asNobody, long processLimit) {
   std::vector<std::string> words{QUORVEL_CHECK_PATH};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -45,7 +47,7 @@ pid_t StartChecker(const std::vector<std::string>& arguments, const std::string&
   argv.push_back(nullptr);
   const int program = ::open(QUORVEL_CHECK_PATH, O_PATH | O_CLOEXEC);
   const pid_t pid = ::fork();
-  if (pid == 0) BecomeChecker(program, argv.data(), folder.c_str(), streams, asNobody);
+  if (pid == 0) BecomeChecker(program, argv.data(), folder.c_str(), streams, asNobody, processLimit);
   ::close(program);
   return pid;
 }
@@ -87,10 +89,10 @@ int CreateFile(const std::string& path) {
 }
 
 CheckerRun RunChecker(const TempDir& dir, const std::vector<std::string>& arguments, int in,
-                      bool asNobody) {
+                      bool asNobody, long processLimit) {
   const ChildStreams streams{in, CreateFile(dir.Path("out")), CreateFile(dir.Path("err"))};
   CheckerRun run;
-  run.end = WaitForChild(StartChecker(arguments, dir.Path(""), streams, asNobody));
+  run.end = WaitForChild(StartChecker(arguments, dir.Path(""), streams, asNobody, processLimit));
   ::close(streams.out);
   ::close(streams.err);
   run.out = dir.Read("out");

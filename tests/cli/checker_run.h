@@ -24,9 +24,10 @@ struct ChildEnd {
 };
 
 // Starts quorvel-check with `arguments` in the folder `folder`. As "nobody" (when the tests run
-// as root), permission bits stop its reads as they stop a user's.
+// as root), permission bits stop its reads as they stop a user's, and a `processLimit` above 0
+// caps the processes and threads that the user may have, the checker's own thread included.
 pid_t StartChecker(const std::vector<std::string>& arguments, const std::string& folder,
-                   const ChildStreams& streams, bool asNobody = false);
+                   const ChildStreams& streams, bool asNobody = false, long processLimit = 0);
 
 // Waits for the child; kills it after `seconds`, so that a hang fails the test instead of
 // stopping it.
@@ -47,7 +48,7 @@ struct CheckerRun {
 // Runs the checker in `dir` with `in` as its standard input and its output and errors caught in
 // files there.
 CheckerRun RunChecker(const TempDir& dir, const std::vector<std::string>& arguments, int in = -1,
-                      bool asNobody = false);
+                      bool asNobody = false, long processLimit = 0);
 
 // The AO-91 reference set as a three-line catalog with LF line ends.
 std::string Ao91Catalog();

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>  // chmod
+#include <unistd.h>    // geteuid
+
 #include <stdexcept>  // std::runtime_error
 #include <string>     // std::string
 #include <vector>     // std::vector
 
 #include "batch_support.h"
+#include "checker_run.h"
 #include "cli/record_pipeline.h"
 
 namespace batch {
@@ -69,6 +73,28 @@ TEST(RecordPipeline, CountsTheCorrectedSets) {
   EXPECT_EQ(tally.sets, static_cast<long long>(kRecords));
   EXPECT_EQ(tally.invalid, 0);
   EXPECT_EQ(tally.malformed, static_cast<long long>((kRecords + 10) / 11));
+}
+
+// Where the system refuses a second thread, the caller's thread does all the work. Only a
+// user other than root feels the limit, so the checker runs as "nobody", allowed one thread.
+TEST(RecordPipeline, ChecksAloneWhenNoThreadCanStart) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the checker as nobody";
+  std::string report = kHeader;
+  std::string fixedText;
+  testing::TempDir dir;
+  dir.Write("in.tle", MixedCatalog(&report, &fixedText));
+  ASSERT_EQ(::chmod(dir.Path("").c_str(), 0755), 0) << "so that nobody may enter it";
+  constexpr long kOneThread = 1;
+  const testing::CheckerRun checked =
+      testing::RunChecker(dir, {"--format=tsv", "in.tle"}, -1, true, kOneThread);
+  EXPECT_EQ(checked.errors, "");
+  EXPECT_EQ(checked.end.status, 1);
+  EXPECT_EQ(checked.out, report);
+  const testing::CheckerRun fixed =
+      testing::RunChecker(dir, {"--fix-checksums", "in.tle"}, -1, true, kOneThread);
+  EXPECT_EQ(fixed.errors, "");
+  EXPECT_EQ(fixed.end.status, 1) << "the stray lines are still malformed";
+  EXPECT_EQ(fixed.out, fixedText);
 }
 
 // The records stand in a ring, as the grouper keeps them; the handler notes each first line.
