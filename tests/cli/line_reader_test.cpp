@@ -81,6 +81,47 @@ class FailingSource final : public ChunkSource {
   std::string m_text;
 };
 
+// Hands out its text in bits whose sizes cycle from 1 to 97 bytes, so that a read often brings
+// fewer bytes than the one before it and leaves older bytes, line feeds among them, behind the
+// end of what it brought.
+class UnevenSource final : public ChunkSource {
+ public:
+  explicit UnevenSource(std::string text) : m_text(std::move(text)) {}
+  ChunkRead Read(char* buffer, std::size_t capacity) override {
+    m_bit = m_bit % 97 + 1;
+    const std::size_t count = std::min({capacity, m_text.size() - m_offset, m_bit});
+    std::memcpy(buffer, m_text.data() + m_offset, count);
+    m_offset += count;
+    return {count, 0};
+  }
+
+ private:
+  std::string m_text;
+  std::size_t m_offset = 0;
+  std::size_t m_bit = 0;
+};
+
+// Lines of every length from 0 to 200 put a line feed at every offset of the reader's blocks.
+TEST(LineReader, FindsEveryLineEndWhateverTheReads) {
+  std::string input;
+  for (std::size_t length = 0; length <= 200; ++length) {
+    input += std::string(length, static_cast<char>('a' + length % 26)) + (length % 3 ? "\n" : "\r\n");
+  }
+  for (const std::size_t pieceBytes : {std::size_t{64}, std::size_t{300}}) {
+    UnevenSource source(input);
+    LineReader reader(source, pieceBytes);
+    InputLine line;
+    std::string copy;
+    long long lines = 0;
+    while (reader.Next(line)) {
+      copy += std::string(line.text) + std::string(line.ending);
+      if (!line.cut) ++lines;
+    }
+    EXPECT_EQ(copy, input) << "with pieces of " << pieceBytes << " bytes";
+    EXPECT_EQ(lines, 201) << "with pieces of " << pieceBytes << " bytes";
+  }
+}
+
 TEST(LineReader, StopsAtAFailedReadAndSaysWhy) {
   FailingSource source("ab\ncd");
   LineReader reader(source, 64);
