@@ -6,6 +6,8 @@
 #include <sys/stat.h>  // chmod
 #include <unistd.h>    // geteuid
 
+#include <cstdlib>    // std::getenv, setenv, unsetenv
+#include <optional>   // std::optional
 #include <stdexcept>  // std::runtime_error
 #include <string>     // std::string
 #include <vector>     // std::vector
@@ -75,10 +77,37 @@ TEST(RecordPipeline, CountsTheCorrectedSets) {
   EXPECT_EQ(tally.malformed, static_cast<long long>((kRecords + 10) / 11));
 }
 
+// Sets an environment variable for the children started while it lives.
+class ChildEnvironment {
+ public:
+  ChildEnvironment(const char* name, const std::string& value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ChildEnvironment() {
+    if (m_old) {
+      ::setenv(m_name, m_old->c_str(), 1);
+    } else {
+      ::unsetenv(m_name);
+    }
+  }
+  ChildEnvironment(const ChildEnvironment&) = delete;
+  ChildEnvironment& operator=(const ChildEnvironment&) = delete;
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_old;
+};
+
 // Where the system refuses a second thread, the caller's thread does all the work. Only a
 // user other than root feels the limit, so the checker runs as "nobody", allowed one thread.
 TEST(RecordPipeline, ChecksAloneWhenNoThreadCanStart) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the checker as nobody";
+  // LeakSanitizer looks for leaks from a thread of its own at exit, which the limit refuses;
+  // every other test of the checker looks for its leaks.
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  const ChildEnvironment noLeakCheck(
+      "ASAN_OPTIONS", std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0");
   std::string report = kHeader;
   std::string fixedText;
   testing::TempDir dir;
