@@ -6,6 +6,7 @@
 #include "dialog/quorvel_dlg.h"
 #include "platform/settings_store.h"
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): as the header says
 CQuorvelApp theApp;
 
 bool CQuorvelApp::InitInstance() {

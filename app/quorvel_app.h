@@ -7,4 +7,6 @@ class CQuorvelApp {
   bool InitInstance();
 };
 
+// The framework's one application object, which main runs; a global by the framework's design.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 extern CQuorvelApp theApp;

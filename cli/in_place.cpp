@@ -4,6 +4,7 @@
 #include <sys/stat.h>  // fstat, fchmod
 #include <unistd.h>    // close, fchown, fsync, lseek, unlink
 
+#include <array>    // std::array
 #include <cerrno>   // errno
 #include <climits>  // PATH_MAX
 #include <cstdio>   // std::rename
@@ -71,10 +72,10 @@ std::string Replace(const std::string& target, int input, const struct stat& old
 }  // namespace
 
 std::string FixInPlace(const std::string& path, Tally& tally) {
-  char resolved[PATH_MAX];
-  if (!::realpath(path.c_str(), resolved)) return "cannot open it: " + Cause(errno);
+  std::array<char, PATH_MAX> resolved{};
+  if (!::realpath(path.c_str(), resolved.data())) return "cannot open it: " + Cause(errno);
   // Without O_NONBLOCK, opening a FIFO would wait for a writer, only to refuse it then.
-  const int input = ::open(resolved, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int input = ::open(resolved.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (input < 0) return "cannot open it: " + Cause(errno);
   FdCloser closer(input);
   struct stat status {};
@@ -88,7 +89,7 @@ std::string FixInPlace(const std::string& path, Tally& tally) {
   if (result.readError != 0) return "cannot read it: " + Cause(result.readError);
   if (result.linesFixed == 0) return {};
   if (::lseek(input, 0, SEEK_SET) != 0) return "cannot read it again: " + Cause(errno);
-  return Replace(resolved, input, status);
+  return Replace(resolved.data(), input, status);
 }
 
 }  // namespace batch

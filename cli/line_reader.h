@@ -27,7 +27,7 @@ struct InputLine {
 // end is a line too.
 class LineReader {
  public:
-  static constexpr std::size_t kDefaultPieceBytes = 64 * 1024;
+  static constexpr std::size_t kDefaultPieceBytes = std::size_t{64} * 1024;
 
   // A line of more than `pieceBytes` bytes comes in pieces of that size.
   explicit LineReader(ChunkSource& source, std::size_t pieceBytes = kDefaultPieceBytes);

@@ -70,8 +70,9 @@ bool WantColour(ColourMode mode) {
   if (mode != ColourMode::kAuto) return mode == ColourMode::kAlways;
   const char* term = std::getenv("TERM");
   const char* noColour = std::getenv("NO_COLOR");
-  return ::isatty(STDOUT_FILENO) && !(noColour && *noColour) &&
-         !(term && std::strcmp(term, "dumb") == 0);
+  const bool noColourAsked = noColour != nullptr && *noColour != '\0';
+  const bool dumbTerminal = term != nullptr && std::strcmp(term, "dumb") == 0;
+  return ::isatty(STDOUT_FILENO) != 0 && !noColourAsked && !dumbTerminal;
 }
 
 std::unique_ptr<ReportWriter> MakeReport(const Options& options, FdOutput& out) {

@@ -19,7 +19,7 @@ class TsvReport final : public ReportWriter {
   // file, line, name and MALFORMED; the other columns empty.
   void WriteMalformed(std::string_view file, const Record& record) override;
   // The counts belong to no row: nothing.
-  void WriteSummary(const Tally&) override {}
+  void WriteSummary(const Tally& /*tally*/) override {}
 
  private:
   void WriteField(std::string_view text);

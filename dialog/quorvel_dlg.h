@@ -32,6 +32,7 @@ class CQuorvelDlg : public platform::CDialog {
  public:
   explicit CQuorvelDlg(QWidget* parent = nullptr);
   ~CQuorvelDlg() override;
+  Q_DISABLE_COPY_MOVE(CQuorvelDlg)
 
   // The dialog's state, which the panels paint and the handlers share.
   QIcon m_hIcon;

@@ -1,5 +1,7 @@
 #include "paint/debug_grid.h"
 
+#include <array>  // std::array
+
 #include "paint/cell_marks.h"
 #include "paint/grid_frame.h"
 #include "paint/rule_cursors.h"
@@ -11,9 +13,9 @@ using platform::kColours;
 
 // What the grid knows of one line while it paints.
 struct CheckedLine {
-  int lineNumber;
+  int lineNumber{};
   const tle::LineBuffer& bytes;
-  int expectedDigit;
+  int expectedDigit{};
   RuleCursors cursors;
 };
 
@@ -36,8 +38,8 @@ void DrawCheckedCell(platform::CDC& dc, const GridGeometry& geometry, CheckedLin
 void DrawDebugGrid(platform::CDC& dc, platform::ClientRect rect, const tle::LineBuffer& line1,
                    const tle::LineBuffer& line2) {
   GridFrame frame(dc, rect);
-  CheckedLine lines[] = {{1, line1, ExpectedDigit(line1), RuleCursors(1)},
-                         {2, line2, ExpectedDigit(line2), RuleCursors(2)}};
+  std::array<CheckedLine, 2> lines{{{1, line1, ExpectedDigit(line1), RuleCursors(1)},
+                                    {2, line2, ExpectedDigit(line2), RuleCursors(2)}}};
   for (int index = 0; index < tle::kTleLineLength; ++index) {
     frame.DrawRulerAndSelectBold(index);
     dc.SetTextColor(kColours.black);

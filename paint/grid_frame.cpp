@@ -14,9 +14,8 @@ int Pitch(platform::TextMetrics metrics) { return metrics.tmHeight + metrics.tmI
 
 // The column number as "%2d" formats it, a blank before a single digit.
 QString RulerText(int column) {
-  const QChar digits[] = {column < 10 ? QChar(u' ') : QChar(u'0' + column / 10),
-                          QChar(u'0' + column % 10)};
-  return QString(digits, 2);
+  const QChar tens = column < 10 ? QChar(u' ') : QChar(u'0' + column / 10);
+  return QString(tens) + QChar(u'0' + column % 10);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 // and a byte from 0x80 up by its Latin-1 character and its code, since some of those look blank.
 QString ByteName(unsigned char byte) {
   const QString hex = QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-  const QString code = QStringLiteral("byte 0x%1").arg(hex);
+  QString code = QStringLiteral("byte 0x%1").arg(hex);
   if (byte < 0x20 || byte == 0x7F) return code;
   const QString quoted = QStringLiteral("'%1'").arg(QChar(char16_t{byte}));
   return byte < 0x80 ? quoted : QStringLiteral("%1 (%2)").arg(quoted, code);

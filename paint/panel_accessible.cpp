@@ -13,6 +13,7 @@ class CPanelAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): made for a CPanelView only
     return static_cast<const CPanelView*>(widget())->PaintedText();
   }
 };

@@ -53,6 +53,7 @@ bool CPanelView::IsGrid() const { return std::holds_alternative<GridState>(m_sta
 
 bool CPanelView::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && IsGrid()) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): Qt's ToolTip is a QHelpEvent
     ShowCellToolTip(static_cast<QHelpEvent&>(*event));
     return true;
   }

@@ -51,7 +51,8 @@ GlyphLine LayOutGlyphs(const QRawFont& font, const QString& text) {
 }
 
 QColor ToQColor(COLORREF colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  const auto channel = [colour](int shift) { return static_cast<int>((colour >> shift) & 0xFF); };
+  return QColor(channel(0), channel(8), channel(16));
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ class CFont {
  private:
   QFont m_font;
   QRawFont m_glyphs;
-  TextMetrics m_metrics;
-  int m_ascent;
+  TextMetrics m_metrics{};
+  int m_ascent = 0;
 };
 
 // Draws on a painter that lives at least as long as the context. It starts with the painter's
@@ -79,6 +79,7 @@ class CFont {
 class CDC {
  public:
   explicit CDC(QPainter& painter);
+  ~CDC() = default;
   CDC(const CDC&) = delete;
   CDC& operator=(const CDC&) = delete;
 

@@ -34,6 +34,8 @@ QString CDialog::GetDlgItemText(int id) const {
   return {};
 }
 
+// The dialog's controls are its state: changing one's text changes the dialog.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void CDialog::SetDlgItemText(int id, const QString& text) {
   QWidget* item = GetDlgItem(id);
   if (auto* edit = dynamic_cast<CEditControl*>(item)) {

@@ -68,7 +68,8 @@ QString CMultiLineEdit::GetWindowText() const {
   QString text;
   text.reserve(GetWindowTextLength());
   qsizetype start = 0;
-  for (qsizetype end; (end = raw.indexOf(QChar::ParagraphSeparator, start)) >= 0; start = end + 1) {
+  for (qsizetype end = 0; (end = raw.indexOf(QChar::ParagraphSeparator, start)) >= 0;
+       start = end + 1) {
     text += QStringView(raw).sliced(start, end - start);
     text += u"\r\n"_s;
   }
@@ -108,7 +109,7 @@ int CMultiLineEdit::GetLine(int index, char16_t* units, int maxUnits) const {
 
 void CMultiLineEdit::keyPressEvent(QKeyEvent* event) {
   if (IsEnterKey(*event)) {
-    if (event->modifiers() & Qt::ControlModifier) {
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
       InsertLimited(u"\n"_s);
     } else {
       event->ignore();  // the dialog presses its default button

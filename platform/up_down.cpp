@@ -36,6 +36,7 @@ void CUpDown::AttachToBuddy(QWidget& buddy) {
 
 bool CUpDown::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): Qt's KeyPress is a QKeyEvent
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       emit Step(key == Qt::Key_Up ? +1 : -1);

@@ -44,11 +44,13 @@ echo "lint: clang-tidy found $tidy_findings in $((SECONDS - start)) s"
 
 # cppcheck reads the same commands without the moc include folders: the generated code is not
 # ours, and its guard against a missing <QObject> stops cppcheck, which reads no Qt header.
+# cppcheck's own Qt library predates Qt 6; scripts/cppcheck_qt6.cfg adds what it lacks.
 start=$SECONDS
 sed 's# -I[^ ]*_autogen/include##g' "$database" >"$logs/cppcheck_commands.json"
 cppcheck_status=0
 cppcheck --project="$logs/cppcheck_commands.json" -i "$root/build" \
-  --library=qt --library=googletest --enable=warning,performance,portability \
+  --library=qt --library=scripts/cppcheck_qt6.cfg --library=googletest \
+  --enable=warning,performance,portability \
   --inline-suppr --error-exitcode=1 --quiet \
   --template='{file}:{line}:{column}: {severity}: {message} [{id}]' || cppcheck_status=$?
 echo "lint: cppcheck done in $((SECONDS - start)) s"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test twice, in the normal build and
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and runs each fuzz target for a
-# bounded time.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, runs the static analysis after the
+# normal build, and runs each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,4 +11,6 @@ for preset in dev asan fuzz; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
+  # The static analysis reads the dev build's compile commands and generated files.
+  if [[ $preset == dev ]]; then LINT_JOBS=$jobs scripts/lint.sh; fi
 done

@@ -27,7 +27,7 @@ bool ComputeLineChecksum(const LineBuffer& line, int& digit) {
   std::uint8_t zeros = 0;
   const auto add = [&](int index) {
     sum = static_cast<std::uint16_t>(sum + ChecksumWeight(line[index]));
-    zeros |= line[index] == 0;
+    zeros |= static_cast<std::uint8_t>(line[index] == 0);
   };
   constexpr int kWholeBlocks = kChecksumIndex / 16 * 16;
   for (int index = 0; index < kWholeBlocks; ++index) add(index);

@@ -70,12 +70,12 @@ void DecodeEpoch(const LineBuffer& line1, TleEpoch& epoch) {
   epoch.second = secondOfDay % 60;
 }
 
-std::string FormatEpoch(TleEpoch epoch) {
+std::string FormatEpoch(const TleEpoch& epoch) {
   EpochTextBuffer text;
   return std::string(FormatEpoch(epoch, text));
 }
 
-std::string_view FormatEpoch(TleEpoch epoch, EpochTextBuffer& text) {
+std::string_view FormatEpoch(const TleEpoch& epoch, EpochTextBuffer& text) {
   constexpr std::string_view kDateTimeGap = "   ";
   char* out = WriteTriple(text.data(), {epoch.year, epoch.month, epoch.day}, {4, 2, 2}, '-');
   out = std::copy(kDateTimeGap.begin(), kDateTimeGap.end(), out);

@@ -27,12 +27,12 @@ void DecodeEpoch(const LineBuffer& line1, TleEpoch& epoch);
 void MonthFromDayOfYear(int dayOfYear, int year, int& month, int& day);
 
 // "2018-01-04   12:13:27": zero-padded date and time, three blanks between.
-std::string FormatEpoch(TleEpoch epoch);
+std::string FormatEpoch(const TleEpoch& epoch);
 
 // Room for the text of any epoch, six ints of any value with their separators and the gap.
 using EpochTextBuffer = std::array<char, 80>;
 
 // The same text, made in `text`, for callers that make many and allocate for none.
-std::string_view FormatEpoch(TleEpoch epoch, EpochTextBuffer& text);
+std::string_view FormatEpoch(const TleEpoch& epoch, EpochTextBuffer& text);
 
 }  // namespace tle

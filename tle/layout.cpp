@@ -1,5 +1,7 @@
 #include "tle/layout.h"
 
+#include <algorithm>  // std::ranges::all_of
+
 #include "tle/column_tables.h"
 
 namespace tle {
@@ -7,18 +9,13 @@ namespace {
 
 template <std::size_t N>
 bool AllAcceptedSeparators(const LineBuffer& line, const std::array<int, N>& columns) {
-  for (const int index : columns) {
-    if (!IsAcceptedSeparator(line[index])) return false;
-  }
-  return true;
+  return std::ranges::all_of(columns,
+                             [&line](int index) { return IsAcceptedSeparator(line[index]); });
 }
 
 template <std::size_t N>
 bool AllHold(const LineBuffer& line, const std::array<int, N>& columns, unsigned char expected) {
-  for (const int index : columns) {
-    if (line[index] != expected) return false;
-  }
-  return true;
+  return std::ranges::all_of(columns, [&](int index) { return line[index] == expected; });
 }
 
 bool BeginsWithLineNumber(const LineBuffer& line, unsigned char number) {

@@ -18,7 +18,8 @@ namespace batch::testing {
 
 CapturedOutput::CapturedOutput() : m_file(std::tmpfile()), m_out(fileno(m_file)) {}
 
-CapturedOutput::~CapturedOutput() { std::fclose(m_file); }
+// The file is gone once closed: a failure to close it loses nothing.
+CapturedOutput::~CapturedOutput() { static_cast<void>(std::fclose(m_file)); }
 
 std::string CapturedOutput::Text() {
   m_out.Flush();
@@ -42,7 +43,7 @@ TempDir::~TempDir() {
 std::string TempDir::Path(std::string_view name) const { return m_path + "/" + std::string(name); }
 
 std::string TempDir::Write(std::string_view name, std::string_view bytes) const {
-  const std::string path = Path(name);
+  std::string path = Path(name);
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
@@ -53,11 +54,12 @@ std::string TempDir::Read(std::string_view name) const {
 }
 
 std::string CommandOutput(const std::string& command, int* status) {
+  // NOLINTNEXTLINE(cert-env33-c): the tests' own commands, made of their paths and words
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::string out;
   char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+  for (std::size_t count = 0; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
     out.append(buffer, count);
   }
   const int result = ::pclose(pipe);

@@ -43,6 +43,7 @@ pid_t StartChecker(const std::vector<std::string>& arguments, const std::string&
   std::vector<std::string> words{QUORVEL_CHECK_PATH};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const int program = ::open(QUORVEL_CHECK_PATH, O_PATH | O_CLOEXEC);

@@ -161,10 +161,14 @@ class UnwritableFolders : public ::testing::TestWithParam<FolderCase> {};
 
 // Unmounts what was mounted on a folder when the test ends.
 struct Unmount {
-  std::string folder;
+  Unmount() = default;
+  Unmount(const Unmount&) = delete;
+  Unmount& operator=(const Unmount&) = delete;
   ~Unmount() {
     if (!folder.empty()) ::umount(folder.c_str());
   }
+
+  std::string folder;
 };
 
 TEST_P(UnwritableFolders, LeaveTheFileAsItWas) {

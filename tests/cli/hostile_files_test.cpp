@@ -51,7 +51,7 @@ long OwnPeakKilobytes() {
 // the child, so the bound is set above the test's own peak; the line alone would exceed it.
 TEST(HostileFiles, OneLineOf100MegabytesInFlatMemory) {
   constexpr std::size_t kLineBytes = 100'000'000;
-  constexpr long kMarginKilobytes = 32 * 1024;
+  constexpr long kMarginKilobytes = 32L * 1024;
   TempDir dir;
   const int fd = CreateFile(dir.Path("long.tle"));
   ASSERT_EQ(::write(fd, kAo91.data(), kAo91.size()), static_cast<ssize_t>(kAo91.size()));
@@ -118,6 +118,7 @@ std::string MakeSocket(const TempDir& dir) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, dir.Path("socket").c_str(), sizeof address.sun_path - 1);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): POSIX's way to pass an address
   EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   ::close(fd);
   return "socket";
@@ -187,6 +188,7 @@ TEST_P(HostileContent, IsReportedInPrintableWords) {
 }
 
 std::string RandomBytes(std::size_t count) {
+  // NOLINTNEXTLINE(cert-msc51-cpp): the same bytes on every run, so that a failure can be replayed
   std::mt19937 generator(91);
   std::string bytes(count, '\0');
   for (char& byte : bytes) byte = static_cast<char>(generator() & 0xFF);

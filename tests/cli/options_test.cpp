@@ -13,7 +13,7 @@
 namespace batch {
 namespace {
 
-std::string Parse(std::vector<std::string_view> arguments, Options& options) {
+std::string Parse(const std::vector<std::string_view>& arguments, Options& options) {
   return ParseOptions(arguments, options);
 }
 

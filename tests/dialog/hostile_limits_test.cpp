@@ -13,7 +13,7 @@ namespace {
 
 // A key that types `text`, with `modifiers` held.
 struct TypedKey {
-  Qt::Key key;
+  Qt::Key key = Qt::Key_unknown;
   QString text;
   Qt::KeyboardModifiers modifiers;
 };

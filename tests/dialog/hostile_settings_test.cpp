@@ -30,11 +30,10 @@ void WriteSettingsBytes(const QString& path, const QByteArray& bytes) {
 // Binary garbage: every byte value, NULs and broken UTF-8 among them, with the shapes of a
 // section header and a value that lead nowhere.
 QByteArray Garbage() {
-  // Literals with NULs inside, taken whole.
-  const auto bytes = [](const auto& literal) { return QByteArray(literal, sizeof literal - 1); };
-  QByteArray garbage = bytes("[\xff\xfe\x00setup\n=\n[setup\nNoradID\n\\\\\\");
+  using namespace Qt::StringLiterals;  // _ba, which takes a literal whole, its NULs too
+  QByteArray garbage = "[\xff\xfe\x00setup\n=\n[setup\nNoradID\n\\\\\\"_ba;
   for (int value = 0; value < 256; ++value) garbage += char(value);
-  return garbage + bytes("\n@Variant(\x00\x00\x00\x7f\xff\xff)\n");
+  return garbage + "\n@Variant(\x00\x00\x00\x7f\xff\xff)\n"_ba;
 }
 
 }  // namespace

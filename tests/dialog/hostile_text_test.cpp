@@ -65,8 +65,8 @@ bool BeyondLatin1(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
 }
 
-QRgb BadgeColour(const CQuorvelDlg& dialog) {
-  const QImage picture = const_cast<CQuorvelDlg&>(dialog).grab().toImage();
+QRgb BadgeColour(CQuorvelDlg& dialog) {
+  const QImage picture = dialog.grab().toImage();
   const QRect badge = dialog.GetDlgItem(IDC_STATUS_VIEW)->geometry();
   return picture.pixel(badge.topLeft() + QPoint(1, 1));
 }

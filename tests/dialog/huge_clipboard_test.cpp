@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qsizetype kMegabyte = 1024 * 1024;
+constexpr qsizetype kMegabyte = qsizetype{1024} * 1024;
 
 // AO-91 repeated as a catalog of three-line sets, or one line of its characters, cut to `size`.
 QString HugeText(qsizetype size, bool oneLine) {

@@ -32,8 +32,8 @@ void ReplaceText(CQuorvelDlg& dialog, const QString& text) {
 }
 
 // What the whole dialog shows of panel `id`, in the panel's own coordinates.
-QImage PanelPicture(const CQuorvelDlg& dialog, int id) {
-  const QImage picture = const_cast<CQuorvelDlg&>(dialog).grab().toImage();
+QImage PanelPicture(CQuorvelDlg& dialog, int id) {
+  const QImage picture = dialog.grab().toImage();
   return picture.copy(dialog.GetDlgItem(id)->geometry()).convertToFormat(QImage::Format_RGB32);
 }
 

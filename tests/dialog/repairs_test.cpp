@@ -103,8 +103,7 @@ class RepairsTest : public DialogTestCase {
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), sum1);
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), sum2);
     // The buffers follow the stamped text all the same.
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(dialog->m_line1.data()), 7),
-             QByteArray("2 98001"));
+    QCOMPARE(QByteArrayView(dialog->m_line1.data(), 7).toByteArray(), QByteArray("2 98001"));
   }
 
   void correctCheckSum_data() {

@@ -56,15 +56,15 @@ class ScopedSmallFileSystem {
 // lives; the signal that the system sends past the limit is ignored, so a write fails instead.
 class ScopedFileSizeLimit {
  public:
-  ScopedFileSizeLimit() {
+  ScopedFileSizeLimit() : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &m_previous);
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     const rlimit small{kLimitBytes, m_previous.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
   }
   ~ScopedFileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_previousHandler);
+    // What it gives back is the test's own handler, set above.
+    static_cast<void>(std::signal(SIGXFSZ, m_previousHandler));
   }
   ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
   ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
@@ -72,7 +72,7 @@ class ScopedFileSizeLimit {
  private:
   static constexpr rlim_t kLimitBytes = 100;
   rlimit m_previous{};
-  void (*m_previousHandler)(int) = SIG_DFL;
+  void (*m_previousHandler)(int);
 };
 
 }  // namespace

@@ -72,11 +72,13 @@ void StartupTest::showsEveryTemplateText() {
   QCOMPARE(dialog->windowTitle(), QStringLiteral("Quorvel"));
   QStringList labels;
   for (const auto* label : dialog->findChildren<platform::CStaticText*>()) labels << label->text();
+  // One label, too long for one line here.
+  const char* const debugGridLabel =
+      "TLE data with debug info. Each error is marked by yellow color. Positions 69 holds the "
+      "Check Sum. ";
   for (const char* text :
        {"TLE:", "sum:", "status:", " Fictive Norad ID:", "TLE epoch:",
-        "Template - valid TLE data of AO-91:", "TLE definition on web:",
-        "TLE data with debug info. Each error is marked by yellow color. Positions 69 holds the "
-        "Check Sum. "}) {
+        "Template - valid TLE data of AO-91:", "TLE definition on web:", debugGridLabel}) {
     QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
   }
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));

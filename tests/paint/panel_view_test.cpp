@@ -173,8 +173,8 @@ void PanelViewTest::GridsAreDescribedByTheirLines() {
   QCOMPARE(AccessibleText(debugView, QAccessible::Description),
            QString::fromLatin1(kLine1 + '\n' + kLine2.left(30)));
   QCOMPARE(AccessibleText(templateView, QAccessible::Description),
-           QString::fromLatin1(reinterpret_cast<const char*>(tle::kTemplateLine1.data())) + '\n' +
-               QString::fromLatin1(reinterpret_cast<const char*>(tle::kTemplateLine2.data())));
+           QString::fromLatin1(QByteArrayView(tle::kTemplateLine1.data())) + '\n' +
+               QString::fromLatin1(QByteArrayView(tle::kTemplateLine2.data())));
 }
 
 // Until the dialog hands the panel its state, it is the static control of the dialog template.

@@ -99,7 +99,9 @@ TEST(Epoch, DateAgreesWithTheStandardCalendarFrom1950To2049) {
     for (int dayOfYear = 1; dayOfYear <= daysInYear; ++dayOfYear) {
       const year_month_day expected{newYear + days{dayOfYear - 1}};
       std::array<char, 16> field{};
-      std::snprintf(field.data(), field.size(), "%02d%03d.00000000", fullYear % 100, dayOfYear);
+      ASSERT_EQ(
+          std::snprintf(field.data(), field.size(), "%02d%03d.00000000", fullYear % 100, dayOfYear),
+          14);
       tle::TleEpoch epoch;
       tle::DecodeEpoch(WithEpoch(field.data()), epoch);
       ASSERT_EQ(epoch.year, static_cast<int>(expected.year())) << field.data();
@@ -175,9 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
 std::string PrintfEpochText(const tle::TleEpoch& e) {
   std::array<char, 80> date{};
   std::array<char, 80> time{};
-  std::snprintf(date.data(), date.size(), "%4d-%2d-%2d", e.year, e.month, e.day);
-  std::snprintf(time.data(), time.size(), "%2d:%2d:%2d", e.hour, e.minute, e.second);
-  std::string text = std::string(date.data()) + "|" + time.data();
+  const int dateLength =
+      std::snprintf(date.data(), date.size(), "%4d-%2d-%2d", e.year, e.month, e.day);
+  const int timeLength =
+      std::snprintf(time.data(), time.size(), "%2d:%2d:%2d", e.hour, e.minute, e.second);
+  std::string text =
+      std::string(date.data(), dateLength) + "|" + std::string(time.data(), timeLength);
   for (char& c : text) c = c == ' ' ? '0' : c;
   return text.replace(text.find('|'), 1, "   ");
 }
