@@ -1,12 +1,24 @@
 #include "cli/record_grouper.h"
 
+#include <algorithm>  // std::max
+
 namespace batch {
+namespace {
+
+// Room for the whole ring, and its first record.
+std::vector<Record> StartRing(std::size_t ringRecords) {
+  std::vector<Record> records;
+  records.reserve(ringRecords);
+  records.emplace_back();
+  return records;
+}
+
+}  // namespace
 
 RecordGrouper::RecordGrouper(std::size_t ringRecords)
-    : m_ringRecords(ringRecords < 2 ? 2 : ringRecords) {
-  m_records.reserve(m_ringRecords);
-  m_currentRecord = &m_records.emplace_back();
-}
+    : m_records(StartRing(std::max<std::size_t>(ringRecords, 2))),
+      m_ringRecords(m_records.capacity()),
+      m_currentRecord(&m_records.front()) {}
 
 const Record* RecordGrouper::Add(const InputLine& line) {
   m_lastElementLine = nullptr;

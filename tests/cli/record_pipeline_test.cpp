@@ -40,10 +40,13 @@ std::string MixedCatalog(std::string* tsv, std::string* fixed) {
   for (std::size_t set = 0; set < kRecords; ++set) {
     const std::string name = "S" + std::to_string(set);
     const bool broken = set % 7 == 0;
-    catalog += name + "\n" + line1 + "\n" + (broken ? wrong2 : line2) + "\n";
-    *fixed += name + "\n" + line1 + "\n" + line2 + "\n";
-    *tsv += "in.tle\t" + std::to_string(lineNumber) + "\t" + name + "\t43017\t43017\t9\t3\t" +
-            (broken ? "INVALID" : "VALID") + "\t" + kEpoch + "\n";
+    std::string named = name;
+    named.append("\n").append(line1).append("\n");
+    catalog.append(named).append(broken ? wrong2 : line2).append("\n");
+    fixed->append(named).append(line2).append("\n");
+    tsv->append("in.tle\t").append(std::to_string(lineNumber)).append("\t").append(name);
+    tsv->append("\t43017\t43017\t9\t3\t").append(broken ? "INVALID" : "VALID");
+    tsv->append("\t").append(kEpoch).append("\n");
     lineNumber += 3;
     if (set % 11 == 0) {
       catalog += "stray\n";
