@@ -53,8 +53,8 @@ if compgen -G "$logs/*.log" >/dev/null; then
   cat "$logs"/*.log
 fi
 # A finding in a header comes once from each source that includes it: counted once.
-tidy_findings=$(cat "$logs"/*.log 2>/dev/null | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' |
-  sort -u | wc -l)
+finding='^[^ ]+:[0-9]+:[0-9]+: (warning|error):'
+tidy_findings=$(cat "$logs"/*.log 2>/dev/null | grep -E "$finding" | sort -u | wc -l || true)
 echo "lint: clang-tidy found $tidy_findings in $((SECONDS - start)) s"
 
 # cppcheck reads the same commands without the moc include folders: the generated code is not
