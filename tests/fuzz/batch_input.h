@@ -31,8 +31,9 @@ inline BatchInput SplitBatchInput(const std::uint8_t* data, std::size_t size) {
   if (size < kReadingBytes) return input;
   if (data[0] != 0) input.pieceBytes = 2 + data[0] % 254u;
   input.readBytes = data[1];
-  input.text =
-      std::string_view(reinterpret_cast<const char*>(data) + kReadingBytes, size - kReadingBytes);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libFuzzer's bytes read as chars
+  const auto* bytes = reinterpret_cast<const char*>(data);
+  input.text = std::string_view(bytes + kReadingBytes, size - kReadingBytes);
   return input;
 }
 
