@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
-#include <cstdio>    // std::printf
+#include <cstdio>    // std::printf, std::fputs
 #include <optional>  // std::optional
 
 #include "platform/clipboard_text.h"
@@ -18,19 +18,19 @@ namespace {
 
 constexpr int kOwnerLifetimeMs = 30000;
 
-int Own(QGuiApplication& app, const QString& mode) {
+int Own(const QString& mode) {
   QGuiApplication::clipboard()->setText(
       QStringLiteral("AO-91\r\n"
                      "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\r\n"
                      "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933"));
-  app.processEvents();
+  QGuiApplication::processEvents();
   // Not running the event loop is how an owner fails to answer.
   if (mode == u"late") QThread::sleep(3);
   if (mode == u"silent") QThread::msleep(kOwnerLifetimeMs);
   QElapsedTimer lifetime;
   lifetime.start();
   while (lifetime.elapsed() < kOwnerLifetimeMs) {
-    app.processEvents(QEventLoop::AllEvents, 50);
+    QGuiApplication::processEvents(QEventLoop::AllEvents, 50);
     QThread::msleep(5);
   }
   return 0;
@@ -52,8 +52,9 @@ int Read(const QString& name) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = QGuiApplication::arguments();
-  if (args.size() == 3 && args[1] == u"own") return Own(app, args[2]);
+  if (args.size() == 3 && args[1] == u"own") return Own(args[2]);
   if (args.size() == 3 && args[1] == u"read") return Read(args[2]);
-  std::fprintf(stderr, "usage: clipboard_wait own prompt|late|silent | read NAME\n");
+  static_cast<void>(
+      std::fputs("usage: clipboard_wait own prompt|late|silent | read NAME\n", stderr));
   return 2;
 }

@@ -57,6 +57,7 @@ void BM_KeystrokePipeline(benchmark::State& state) {
   const std::u16string text = PastedText();
   DialogState dialog;
   const std::size_t before = bench::HeapAllocations();
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the timing loop's element is unused
   for (auto _ : state) {
     RunCheckPipeline(text, dialog);
     if (withEpochText) {
@@ -73,6 +74,7 @@ BENCHMARK(BM_KeystrokePipeline)->ArgName("epoch_text")->Arg(1)->Arg(0);
 void BM_FormatEpoch(benchmark::State& state) {
   const tle::TleEpoch epoch{2018, 1, 4, 12, 13, 27};
   const std::size_t before = bench::HeapAllocations();
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the timing loop's element is unused
   for (auto _ : state) {
     std::string epochText = tle::FormatEpoch(epoch);
     benchmark::DoNotOptimize(epochText.data());

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>  // std::printf
 
 #include "dialog/program_icon.h"
@@ -25,13 +24,16 @@ class FirstPaint final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && milliseconds < 0) {
-      // The paint itself runs after this filter: the end of this event's turn is the end of it.
-      QTimer::singleShot(0, this, [this] {
-        milliseconds = m_clock.elapsed();
-        QApplication::quit();
-      });
+      // The paint itself runs after this filter: the end of this event's turn is the end of it,
+      // which an event posted now marks, as a zero-time single shot would.
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
     return QObject::eventFilter(watched, event);
+  }
+
+  void customEvent(QEvent* /*event*/) override {
+    milliseconds = m_clock.elapsed();
+    QApplication::quit();
   }
 
  private:
@@ -39,11 +41,13 @@ class FirstPaint final : public QObject {
 };
 
 // The value of a field such as "VmRSS:" of /proc/self/status, in megabytes.
-double StatusMegabytes(const char* field) {
+double StatusMegabytes(QByteArrayView field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ')[0].toDouble() / 1024;
+    if (line.startsWith(field)) {
+      return line.mid(field.size()).trimmed().split(' ')[0].toDouble() / 1024;
+    }
   }
   return -1;
 }
