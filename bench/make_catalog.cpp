@@ -4,8 +4,9 @@
 //
 //   make_catalog SETS FILE [SEED]
 
-#include <algorithm>  // std::copy_n, std::min
-#include <cstdio>     // std::FILE, std::fopen, std::fprintf, std::snprintf
+#include <algorithm>  // std::copy_n, std::max
+#include <array>      // std::array
+#include <cstdio>     // std::FILE, std::fopen, std::fprintf, std::snprintf, std::ferror, std::fputs
 #include <cstdlib>    // std::strtoll
 #include <random>     // std::mt19937_64
 #include <string>     // std::string
@@ -16,8 +17,16 @@
 
 namespace {
 
-constexpr const char* kNames[] = {"STARLINK-", "COSMOS ",         "ONEWEB-",    "IRIDIUM ", "NOAA ",
-                                  "GPS BIIF-", "FENGYUN 1C DEB ", "SL-16 R/B ", "FLOCK 4P-"};
+constexpr std::array<const char*, 9> kNames{"STARLINK-",       "COSMOS ",    "ONEWEB-",
+                                            "IRIDIUM ",        "NOAA ",      "GPS BIIF-",
+                                            "FENGYUN 1C DEB ", "SL-16 R/B ", "FLOCK 4P-"};
+constexpr std::size_t kNameWidth = 24;
+
+// What snprintf wrote into a buffer that the format is known to fit.
+template <std::size_t N>
+std::string Written(const std::array<char, N>& buffer, int length) {
+  return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
 
 class Generator {
  public:
@@ -31,28 +40,32 @@ class Generator {
   }
 
   std::string Name() {
-    char name[40];
-    std::snprintf(name, sizeof name, "%s%ld", kNames[Uniform(0, 8)], Uniform(1, 5999));
-    return std::string(name).append(24 - std::min<std::size_t>(24, std::string(name).size()), ' ');
+    std::array<char, 40> name{};
+    const int length =
+        std::snprintf(name.data(), name.size(), "%s%ld", kNames[Uniform(0, 8)], Uniform(1, 5999));
+    std::string padded = Written(name, length);
+    padded.resize(std::max(padded.size(), kNameWidth), ' ');
+    return padded;
   }
 
   std::string Line1(long catalog) {
-    char line[80];
-    std::snprintf(line, sizeof line,
-                  "1 %05ldU %02ld%03ld%-3s %02ld%03ld.%08ld %c.%08ld  00000-0 %c%05ld-%ld 0 %4ld0",
-                  catalog, Uniform(0, 99), Uniform(1, 300), Uniform(0, 1) ? "A" : "BC",
-                  Uniform(20, 25), Uniform(1, 365), Uniform(0, 99999999), Uniform(0, 1) ? '-' : ' ',
-                  Uniform(0, 99999), Uniform(0, 1) ? '-' : ' ', Uniform(10000, 99999),
-                  Uniform(1, 5), Uniform(1, 9999));
-    return line;
+    std::array<char, 80> line{};
+    const int length = std::snprintf(
+        line.data(), line.size(),
+        "1 %05ldU %02ld%03ld%-3s %02ld%03ld.%08ld %c.%08ld  00000-0 %c%05ld-%ld 0 %4ld0", catalog,
+        Uniform(0, 99), Uniform(1, 300), Uniform(0, 1) == 1 ? "A" : "BC", Uniform(20, 25),
+        Uniform(1, 365), Uniform(0, 99999999), Uniform(0, 1) == 1 ? '-' : ' ', Uniform(0, 99999),
+        Uniform(0, 1) == 1 ? '-' : ' ', Uniform(10000, 99999), Uniform(1, 5), Uniform(1, 9999));
+    return Written(line, length);
   }
 
   std::string Line2(long catalog) {
-    char line[80];
-    std::snprintf(line, sizeof line, "2 %05ld %8.4f %8.4f %07ld %8.4f %8.4f %11.8f%5ld0", catalog,
-                  Real(0, 180), Real(0, 360), Uniform(0, 9999999), Real(0, 360), Real(0, 360),
-                  Real(0.9, 16.5), Uniform(0, 99999));
-    return line;
+    std::array<char, 80> line{};
+    const int length =
+        std::snprintf(line.data(), line.size(), "2 %05ld %8.4f %8.4f %07ld %8.4f %8.4f %11.8f%5ld0",
+                      catalog, Real(0, 180), Real(0, 360), Uniform(0, 9999999), Real(0, 360),
+                      Real(0, 360), Real(0.9, 16.5), Uniform(0, 99999));
+    return Written(line, length);
   }
 
  private:
@@ -106,7 +119,7 @@ void Break(Generator& random, std::string& name, std::string& line1, std::string
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: make_catalog SETS FILE [SEED]\n");
+    static_cast<void>(std::fputs("usage: make_catalog SETS FILE [SEED]\n", stderr));
     return 2;
   }
   const long long sets = std::strtoll(argv[1], nullptr, 10);
@@ -118,13 +131,21 @@ int main(int argc, char** argv) {
   Generator random(argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 6);
   for (long long set = 0; set < sets; ++set) {
     const long catalog = random.Uniform(1, 59999);
-    std::string name = random.Name(), line1 = random.Line1(catalog), line2 = random.Line2(catalog);
+    std::string name = random.Name();
+    std::string line1 = random.Line1(catalog);
+    std::string line2 = random.Line2(catalog);
     SetChecksum(line1);
     SetChecksum(line2);
     if (random.Uniform(0, 9) == 0) Break(random, name, line1, line2);
     for (const std::string* line : {&name, &line1, &line2}) {
-      if (!line->empty()) std::fprintf(file, "%s\n", line->c_str());
+      // A failed write marks the stream, which is checked once at the end.
+      if (!line->empty()) static_cast<void>(std::fprintf(file, "%s\n", line->c_str()));
     }
   }
-  return std::fclose(file) == 0 ? 0 : 2;
+  const bool written = std::ferror(file) == 0;
+  if (std::fclose(file) != 0 || !written) {
+    std::perror(argv[2]);
+    return 2;
+  }
+  return 0;
 }
