@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Static analysis of our own sources: clang-tidy with .clang-tidy, then cppcheck, both from the
-# dev build's compile database, and for the fuzz targets, which clang alone builds, from the fuzz
-# preset's. Run it after the dev build, whose moc output the Qt sources include. Prints every
-# finding and exits non-zero if there is any.
+# dev build's compile database, for the fuzz targets, which clang alone builds, from the fuzz
+# preset's, and for the benchmarks, which only the optimised build has, from the release preset's.
+# Run it after the dev build, whose moc output the Qt sources include. Prints every finding and
+# exits non-zero if there is any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=build/dev
 fuzz_build=build/fuzz
+release_build=build/release
 jobs=${LINT_JOBS:-2}
 
 if [[ ! -f $build/compile_commands.json ]]; then
@@ -16,6 +18,14 @@ if [[ ! -f $build/compile_commands.json ]]; then
 fi
 # Configuring the fuzz preset writes its compile commands, which is all the lint needs of it.
 [[ -f $fuzz_build/compile_commands.json ]] || cmake --preset fuzz >/dev/null
+# Of the release build the benchmarks need their compile commands and the moc output of their own
+# sources, which their autogen targets make without building the libraries first.
+[[ -f $release_build/compile_commands.json ]] || cmake --preset release >/dev/null
+mapfile -t bench_autogen < <(find "$release_build/bench/CMakeFiles" -maxdepth 1 \
+  -name '*_autogen.dir' -printf '%f\n' | sed 's/\.dir$//')
+if ((${#bench_autogen[@]})); then
+  cmake --build "$release_build" --target "${bench_autogen[@]}" >/dev/null
+fi
 
 # The sources in a build's database that match a pattern, outside the build tree (no moc or
 # resource file).
@@ -25,6 +35,7 @@ sources_of() {
 }
 mapfile -t sources < <(sources_of "$build" .)
 mapfile -t fuzz_sources < <(sources_of "$fuzz_build" "^$root/tests/fuzz/")
+mapfile -t bench_sources < <(sources_of "$release_build" "^$root/bench/")
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -42,10 +53,12 @@ tidy_one() {
 export -f tidy_one
 
 start=$SECONDS
-echo "lint: clang-tidy over $((${#sources[@]} + ${#fuzz_sources[@]})) sources, $jobs at a time"
+total=$((${#sources[@]} + ${#fuzz_sources[@]} + ${#bench_sources[@]}))
+echo "lint: clang-tidy over $total sources, $jobs at a time"
 {
   for source in "${sources[@]}"; do printf '%s\0%s\0' "$build" "$source"; done
   for source in "${fuzz_sources[@]}"; do printf '%s\0%s\0' "$fuzz_build" "$source"; done
+  for source in "${bench_sources[@]}"; do printf '%s\0%s\0' "$release_build" "$source"; done
 } | xargs -0 -n 2 -P "$jobs" bash -c 'tidy_one "$@"' _ "$root" "$logs" || true
 tidy_failed=0
 if compgen -G "$logs/*.log" >/dev/null; then
@@ -62,16 +75,26 @@ echo "lint: clang-tidy found $tidy_findings in $((SECONDS - start)) s"
 # cppcheck's own Qt library predates Qt 6; scripts/cppcheck_qt6.cfg adds what it lacks.
 start=$SECONDS
 cppcheck_status=0
+# It refuses a database that names a file not made yet, as the release build's does: it reads only
+# the entries for the sources under a folder.
 cppcheck_over() {
-  sed 's# -I[^ ]*_autogen/include##g' "$1/compile_commands.json" >"$logs/cppcheck_commands.json"
-  cppcheck --project="$logs/cppcheck_commands.json" -i "$root/build" --file-filter="$2" \
+  awk -v prefix="\"file\": \"$2" '
+    BEGIN { print "[" }
+    /^\{/ { entry = ""; keep = 0 }
+    /^  "file": / { keep = index($0, prefix) == 3 }
+    /^\}/ { if (keep) { printf "%s%s}", separator, entry; separator = ",\n" } next }
+    { entry = entry $0 "\n" }
+    END { print "\n]" }' "$1/compile_commands.json" |
+    sed 's# -I[^ ]*_autogen/include##g' >"$logs/cppcheck_commands.json"
+  cppcheck --project="$logs/cppcheck_commands.json" -i "$root/build" \
     --library=qt --library=scripts/cppcheck_qt6.cfg --library=googletest \
     --enable=warning,performance,portability \
     --inline-suppr --error-exitcode=1 --quiet \
     --template='{file}:{line}:{column}: {severity}: {message} [{id}]' || cppcheck_status=$?
 }
-cppcheck_over "$build" "$root/*"
-cppcheck_over "$fuzz_build" "$root/tests/fuzz/*"
+cppcheck_over "$build" "$root/"
+cppcheck_over "$fuzz_build" "$root/tests/fuzz/"
+cppcheck_over "$release_build" "$root/bench/"
 echo "lint: cppcheck done in $((SECONDS - start)) s"
 
 if ((tidy_failed || cppcheck_status)); then
