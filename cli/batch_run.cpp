@@ -30,6 +30,15 @@ void Count(const Record& record, Tally& tally) {
   }
 }
 
+// At the end of the input: the record still open, then everything handed over is handled. A
+// record left open by a failed read is cut off by the failure, not malformed in the file.
+void FinishInput(int readError, RecordGrouper& grouper, RecordPipeline& pipeline) {
+  if (readError == 0) {
+    if (const Record* record = grouper.Finish()) pipeline.Submit(*record);
+  }
+  pipeline.Drain();
+}
+
 }  // namespace
 
 int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report, Tally& tally) {
@@ -42,11 +51,7 @@ int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report,
   while (reader.Next(line)) {
     if (const Record* record = grouper.Add(line)) pipeline.Submit(*record);
   }
-  // A record left open by a failed read is cut off by the failure, not malformed in the file.
-  if (reader.Error() == 0) {
-    if (const Record* record = grouper.Finish()) pipeline.Submit(*record);
-  }
-  pipeline.Drain();
+  FinishInput(reader.Error(), grouper, pipeline);
   return reader.Error();
 }
 
@@ -76,10 +81,7 @@ FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
     if (record) pipeline.Submit(*record);
   }
   result.readError = reader.Error();
-  if (result.readError == 0) {
-    if (const Record* record = grouper.Finish()) pipeline.Submit(*record);
-  }
-  pipeline.Drain();
+  FinishInput(result.readError, grouper, pipeline);
   return result;
 }
 

@@ -17,8 +17,7 @@ std::vector<Record> StartRing(std::size_t ringRecords) {
 
 RecordGrouper::RecordGrouper(std::size_t ringRecords)
     : m_records(StartRing(std::max<std::size_t>(ringRecords, 2))),
-      m_ringRecords(m_records.capacity()),
-      m_currentRecord(&m_records.front()) {}
+      m_ringRecords(m_records.capacity()) {}
 
 const Record* RecordGrouper::Add(const InputLine& line) {
   m_lastElementLine = nullptr;
@@ -124,7 +123,6 @@ const Record* RecordGrouper::Close(RecordKind kind) {
   } else if (m_current == m_records.size()) {
     m_records.emplace_back();
   }
-  m_currentRecord = &m_records[m_current];
   m_open = Open::kNothing;
   return &record;
 }

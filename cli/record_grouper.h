@@ -37,9 +37,9 @@ class RecordGrouper {
   explicit RecordGrouper(std::size_t ringRecords = 2);
 
   // Takes the next line of the input and returns the record that it completes, or nullptr.
-  // The first piece of a cut line decides what the
-  // line is, but for a line of blanks, which later pieces may yet make text; the reader's window
-  // must be at least 2 bytes, so that the first piece shows an element line.
+  // The first piece of a cut line decides what the line is, but for a line of blanks, which
+  // later pieces may yet make text; the reader's window must be at least 2 bytes, so that the
+  // first piece shows an element line.
   const Record* Add(const InputLine& line);
 
   // At the end of the input: the record still open, or nullptr.
@@ -58,7 +58,7 @@ class RecordGrouper {
   const Record* AddToLine1(const InputLine& line, LineKind kind);
   const Record* Start(const InputLine& line, LineKind kind);
   const Record* Close(RecordKind kind);
-  Record& Current() { return *m_currentRecord; }
+  Record& Current() { return m_records[m_current]; }
   void TakeElementLine(const InputLine& line, LineCharacters& target);
 
   Open m_open = Open::kNothing;
@@ -69,7 +69,6 @@ class RecordGrouper {
   std::vector<Record> m_records;
   std::size_t m_ringRecords;
   std::size_t m_current = 0;
-  Record* m_currentRecord = nullptr;
   LineCharacters* m_lastElementLine = nullptr;
   bool m_blankSoFar = false;  // the line being cut has shown nothing but blanks so far
 };

@@ -1,6 +1,7 @@
 #include "cli/record_pipeline.h"
 
 #include <limits>        // std::numeric_limits
+#include <memory>        // std::make_unique_for_overwrite
 #include <system_error>  // std::system_error
 #include <utility>       // std::move
 
@@ -15,11 +16,7 @@ constexpr std::size_t kFailed = std::numeric_limits<std::size_t>::max();
 }  // namespace
 
 RecordPipeline::RecordPipeline(Handler handle)
-    : m_handle(std::move(handle)) {
-  // Reserved, not filled: a small input touches only the part it uses, and the ring never
-  // moves while the second thread reads it.
-  m_ring.reserve(kRingRecords);
-}
+    : m_handle(std::move(handle)), m_ring(std::make_unique_for_overwrite<Ring>()) {}
 
 RecordPipeline::~RecordPipeline() {
   if (!m_worker.joinable()) return;
@@ -29,11 +26,7 @@ RecordPipeline::~RecordPipeline() {
 }
 
 void RecordPipeline::Submit(const Record& record) {
-  if (m_ring.size() < kRingRecords) {
-    m_ring.push_back(&record);
-  } else {
-    m_ring[m_submitted % kRingRecords] = &record;
-  }
+  (*m_ring)[m_submitted % kRingRecords] = &record;
   ++m_submitted;
   if (m_submitted % kBatchRecords != 0) return;
   if (!m_worker.joinable() && !StartWorker()) {
@@ -52,9 +45,8 @@ void RecordPipeline::Drain() {
     return;
   }
   Publish();
-  const std::size_t handled = WaitFor(m_handled, [&](std::size_t count) {
-    return count == kFailed || count == m_submitted;
-  });
+  const std::size_t handled = WaitFor(
+      m_handled, [&](std::size_t count) { return count == kFailed || count == m_submitted; });
   if (handled == kFailed) std::rethrow_exception(m_failure);
 }
 
@@ -79,9 +71,8 @@ void RecordPipeline::Publish() { Announce(m_published, m_submitted); }
 void RecordPipeline::Work() {
   std::size_t handled = 0;
   for (;;) {
-    const std::size_t published = WaitFor(m_published, [&](std::size_t value) {
-      return (value & kClosing) != 0 || value > handled;
-    });
+    const std::size_t published = WaitFor(
+        m_published, [&](std::size_t value) { return (value & kClosing) != 0 || value > handled; });
     const std::size_t upTo = published & ~kClosing;
     if (upTo == handled) return;
     try {
@@ -97,7 +88,7 @@ void RecordPipeline::Work() {
 }
 
 void RecordPipeline::HandleRange(std::size_t from, std::size_t to) {
-  for (std::size_t index = from; index < to; ++index) m_handle(*m_ring[index % kRingRecords]);
+  for (std::size_t index = from; index < to; ++index) m_handle(*(*m_ring)[index % kRingRecords]);
 }
 
 }  // namespace batch

@@ -2,12 +2,13 @@
 // Hands the records of an input, in their order, to a second thread that checks and reports
 // them while this one reads on, so that reading and checking a large catalog overlap.
 
+#include <array>       // std::array
 #include <atomic>      // std::atomic
 #include <cstddef>     // std::size_t
 #include <exception>   // std::exception_ptr
 #include <functional>  // std::function
+#include <memory>      // std::unique_ptr
 #include <thread>      // std::thread
-#include <vector>      // std::vector
 
 #include "cli/record_grouper.h"
 
@@ -50,17 +51,23 @@ class RecordPipeline {
   // neither thread makes the other fetch its lines again for every record.
   static constexpr std::size_t kCacheLine = 64;
 
-  Handler m_handle;
-  std::vector<const Record*> m_ring;
-  alignas(kCacheLine) std::size_t m_submitted = 0;  // the caller's thread's own count
+  // The caller's thread's own.
+  alignas(kCacheLine) std::size_t m_submitted = 0;
+  std::thread m_worker;
+  bool m_alone = false;  // no second thread could be started
 
   // The records the second thread may handle, with kClosing set when it is to stop.
   alignas(kCacheLine) std::atomic<std::size_t> m_published{0};
-  // The records handled, or kFailed once the handler has thrown m_failure.
+
+  // The second thread's: what it writes, and what it reads for every record. The records
+  // handled, or kFailed once the handler has thrown m_failure.
   alignas(kCacheLine) std::atomic<std::size_t> m_handled{0};
   std::exception_ptr m_failure;
-  std::thread m_worker;
-  bool m_alone = false;  // no second thread could be started
+  Handler m_handle;
+  // Record `n` sits at n % kRingRecords. Left unfilled, so that a small input touches only the
+  // part it uses; it never moves while the second thread reads it.
+  using Ring = std::array<const Record*, kRingRecords>;
+  std::unique_ptr<Ring> m_ring;
 };
 
 }  // namespace batch

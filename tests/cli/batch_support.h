@@ -31,6 +31,10 @@ class CapturedOutput {
   FdOutput m_out;
 };
 
+// The first row of every TSV report, as the checker must write it.
+inline constexpr const char* kTsvHeader =
+    "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n";
+
 // Element line 1 or 2 of the AO-91 reference set, with plain blanks where the reference has
 // no-break spaces.
 std::string Ao91Line(int lineNumber);

@@ -4,7 +4,7 @@
 #include <grp.h>           // setgroups
 #include <sys/resource.h>  // struct rusage, setrlimit, RLIMIT_NPROC
 #include <sys/wait.h>      // wait4, WIFEXITED, WEXITSTATUS
-#include <unistd.h>        // fork, fexecve, environ, dup2, chdir, setuid, setgid, read, close, _exit
+#include <unistd.h>        // fork, fexecve, environ, dup2, chdir, set*id, read, close, _exit
 
 #include <cerrno>   // errno, EINTR
 #include <chrono>   // std::chrono
@@ -48,7 +48,8 @@ pid_t StartChecker(const std::vector<std::string>& arguments, const std::string&
   argv.push_back(nullptr);
   const int program = ::open(QUORVEL_CHECK_PATH, O_PATH | O_CLOEXEC);
   const pid_t pid = ::fork();
-  if (pid == 0) BecomeChecker(program, argv.data(), folder.c_str(), streams, asNobody, processLimit);
+  if (pid == 0)
+    BecomeChecker(program, argv.data(), folder.c_str(), streams, asNobody, processLimit);
   ::close(program);
   return pid;
 }

@@ -44,9 +44,8 @@ TEST(FailingSources, SourceThatFailsWhileRead) {
   EXPECT_EQ(outcome.end.status, 2);
   EXPECT_EQ(outcome.errors,
             "quorvel-check: cannot read standard input: Connection reset by peer\n");
-  EXPECT_EQ(outcome.out,
-            "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n"
-            "-\t1\tAO-91\t43017\t43017\t9\t3\tVALID\t2018-01-04   12:13:27\n")
+  EXPECT_EQ(outcome.out, std::string(testing::kTsvHeader) +
+                             "-\t1\tAO-91\t43017\t43017\t9\t3\tVALID\t2018-01-04   12:13:27\n")
       << "the record cut off by the failure is not blamed on the file";
 }
 

@@ -105,7 +105,8 @@ class UnevenSource final : public ChunkSource {
 TEST(LineReader, FindsEveryLineEndWhateverTheReads) {
   std::string input;
   for (std::size_t length = 0; length <= 200; ++length) {
-    input += std::string(length, static_cast<char>('a' + length % 26)) + (length % 3 ? "\n" : "\r\n");
+    input +=
+        std::string(length, static_cast<char>('a' + length % 26)) + (length % 3 ? "\n" : "\r\n");
   }
   for (const std::size_t pieceBytes : {std::size_t{64}, std::size_t{300}}) {
     UnevenSource source(input);

@@ -79,8 +79,8 @@ TEST(Program, ReadsStandardInputWithoutFilesAndForADash) {
   TempDir dir;
   dir.Write("a.tle", kValid);
   EXPECT_EQ(RunProgram(dir, "--format=tsv", kInvalid).out,
-            "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n"
-            "-\t1\t\t43017\t43017\t9\t3\tINVALID\t2018-01-04   12:13:27\n");
+            std::string(testing::kTsvHeader) +
+                "-\t1\t\t43017\t43017\t9\t3\tINVALID\t2018-01-04   12:13:27\n");
   const Outcome outcome = RunProgram(dir, "a.tle -", kInvalid);
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.out,

@@ -1,8 +1,9 @@
 // Records handed to the checking thread: every one handled once, in the order of the input,
 // across many batches, and a failure in the handler reported to the reading thread.
 
-#include <gtest/gtest.h>
+#include "cli/record_pipeline.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>  // chmod
 #include <unistd.h>    // geteuid
 
@@ -14,7 +15,6 @@
 
 #include "batch_support.h"
 #include "checker_run.h"
-#include "cli/record_pipeline.h"
 
 namespace batch {
 namespace {
@@ -22,8 +22,6 @@ namespace {
 using testing::Ao91Line;
 using testing::WithCharacter;
 
-constexpr const char* kHeader =
-    "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n";
 constexpr const char* kEpoch = "2018-01-04   12:13:27";
 
 // Enough records for several full batches and a part batch after them.
@@ -59,7 +57,7 @@ std::string MixedCatalog(std::string* tsv, std::string* fixed) {
 }
 
 TEST(RecordPipeline, ReportsEveryRecordOnceAndInOrder) {
-  std::string expected = kHeader;
+  std::string expected = testing::kTsvHeader;
   std::string fixedExpected;
   const std::string catalog = MixedCatalog(&expected, &fixedExpected);
   Tally tally;
@@ -111,7 +109,7 @@ TEST(RecordPipeline, ChecksAloneWhenNoThreadCanStart) {
   const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
   const ChildEnvironment noLeakCheck(
       "ASAN_OPTIONS", std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0");
-  std::string report = kHeader;
+  std::string report = testing::kTsvHeader;
   std::string fixedText;
   testing::TempDir dir;
   dir.Write("in.tle", MixedCatalog(&report, &fixedText));
@@ -160,11 +158,11 @@ TEST_P(HandlerFailure, ReachesDrain) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pipeline, HandlerFailure,
-    ::testing::Values(FailureCase{"in the first batch", 5},
-                      FailureCase{"in a later batch", 2 * RecordPipeline::kBatchRecords + 1}),
-    testing::CaseName<FailureCase>);
+INSTANTIATE_TEST_SUITE_P(Pipeline, HandlerFailure,
+                         ::testing::Values(FailureCase{"in the first batch", 5},
+                                           FailureCase{"in a later batch",
+                                                       2 * RecordPipeline::kBatchRecords + 1}),
+                         testing::CaseName<FailureCase>);
 
 }  // namespace
 }  // namespace batch

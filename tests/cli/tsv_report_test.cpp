@@ -11,11 +11,9 @@ namespace batch {
 namespace {
 
 using testing::Ao91Line;
+using testing::kTsvHeader;
 using testing::TsvOf;
 using testing::WithCharacter;
-
-constexpr const char* kHeader =
-    "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n";
 
 // The AO-91 reference as the dialog saves it: its no-break spaces as single bytes 0xA0.
 std::string Ao91AsSaved() {
@@ -27,8 +25,8 @@ std::string Ao91AsSaved() {
 
 TEST(TsvReport, Ao91) {
   const std::string row = "in.tle\t1\tAO-91\t43017\t43017\t9\t3\tVALID\t2018-01-04   12:13:27\n";
-  EXPECT_EQ(TsvOf("AO-91\n" + Ao91Line(1) + "\n" + Ao91Line(2) + "\n"), kHeader + row);
-  EXPECT_EQ(TsvOf(Ao91AsSaved()), kHeader + row) << "no-break spaces are accepted blanks";
+  EXPECT_EQ(TsvOf("AO-91\n" + Ao91Line(1) + "\n" + Ao91Line(2) + "\n"), kTsvHeader + row);
+  EXPECT_EQ(TsvOf(Ao91AsSaved()), kTsvHeader + row) << "no-break spaces are accepted blanks";
 }
 
 struct RowCase {
@@ -40,7 +38,7 @@ struct RowCase {
 class TsvRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(TsvRows, Columns) {
-  EXPECT_EQ(TsvOf(GetParam().input), kHeader + std::string(GetParam().row));
+  EXPECT_EQ(TsvOf(GetParam().input), kTsvHeader + std::string(GetParam().row));
 }
 
 const std::string kLine1 = Ao91Line(1);
