@@ -3,85 +3,119 @@
 #include <string>  // std::string
 
 #include "cli/checksum_fixer.h"
-#include "cli/line_reader.h"
 #include "cli/record_grouper.h"
-#include "cli/record_pipeline.h"
 #include "cli/set_check.h"
 
 namespace batch {
 namespace {
 
-void Report(std::string_view file, const Record& record, ReportWriter& report, Tally& tally) {
-  if (record.kind != RecordKind::kSet) {
-    ++tally.malformed;
-    report.WriteMalformed(file, record);
-    return;
-  }
-  const SetCheck check = CheckSet(record);
-  tally.Count(check);
-  report.WriteSet(file, record, check);
+// A record left open by a failed read is cut off by the failure, not malformed in the file;
+// at a chunk's end no record is open.
+const Record* LastRecord(const LineReader& lines, RecordGrouper& grouper) {
+  return lines.Error() == 0 ? grouper.Finish() : nullptr;
 }
 
-void Count(const Record& record, Tally& tally) {
-  if (record.kind == RecordKind::kSet) {
-    tally.Count(CheckSet(record));
-  } else {
-    ++tally.malformed;
-  }
-}
+class CheckJob final : public ChunkJob {
+ public:
+  CheckJob(std::string_view file, std::unique_ptr<ReportWriter> report, Tally& total)
+      : m_file(file), m_report(std::move(report)), m_total(total) {}
 
-// At the end of the input: the record still open, then everything handed over is handled. A
-// record left open by a failed read is cut off by the failure, not malformed in the file.
-void FinishInput(int readError, RecordGrouper& grouper, RecordPipeline& pipeline) {
-  if (readError == 0) {
-    if (const Record* record = grouper.Finish()) pipeline.Submit(*record);
+  void Take(LineReader& lines) override {
+    InputLine line;
+    while (lines.Next(line)) {
+      if (const Record* record = m_grouper.Add(line)) Report(*record);
+    }
+    if (const Record* record = LastRecord(lines, m_grouper)) Report(*record);
   }
-  pipeline.Drain();
-}
+
+  void Finish() override { m_total.Add(m_tally); }
+
+ private:
+  void Report(const Record& record) {
+    if (record.kind != RecordKind::kSet) {
+      ++m_tally.malformed;
+      m_report->WriteMalformed(m_file, record);
+      return;
+    }
+    const SetCheck check = CheckSet(record);
+    m_tally.Count(check);
+    m_report->WriteSet(m_file, record, check);
+  }
+
+  std::string_view m_file;
+  std::unique_ptr<ReportWriter> m_report;
+  Tally& m_total;
+  Tally m_tally;
+  RecordGrouper m_grouper;
+};
+
+class FixJob final : public ChunkJob {
+ public:
+  FixJob(Output* out, Tally& total, FixResult& result)
+      : m_out(out), m_total(total), m_result(result) {}
+
+  void Take(LineReader& lines) override {
+    InputLine line;
+    while (lines.Next(line)) {
+      // The grouping reads every element line once; the correction then works on what it
+      // read, before the set that the line completes is judged.
+      const Record* record = m_grouper.Add(line);
+      std::string_view text = line.text;
+      if (LineCharacters* element = m_grouper.LastElementLine()) {
+        text = FixChecksum(line.text, *element, m_scratch);
+      }
+      const bool fixed = text.data() != line.text.data();
+      if (fixed) ++m_linesFixed;
+      if (m_out && fixed) {
+        m_out->Write(text);
+        m_out->Write(line.ending);
+      } else if (m_out) {
+        m_out->Write(line.WithEnding());
+      }
+      if (record) Count(*record);
+    }
+    if (const Record* record = LastRecord(lines, m_grouper)) Count(*record);
+  }
+
+  void Finish() override {
+    m_total.Add(m_tally);
+    m_result.linesFixed += m_linesFixed;
+  }
+
+ private:
+  void Count(const Record& record) {
+    if (record.kind == RecordKind::kSet) {
+      m_tally.Count(CheckSet(record));
+    } else {
+      ++m_tally.malformed;
+    }
+  }
+
+  Output* m_out;
+  Tally& m_total;
+  FixResult& m_result;
+  Tally m_tally;
+  long long m_linesFixed = 0;
+  RecordGrouper m_grouper;
+  std::string m_scratch;
+};
 
 }  // namespace
 
-int CheckInput(ChunkSource& source, std::string_view file, ReportWriter& report, Tally& tally) {
-  LineReader reader(source);
-  RecordGrouper grouper(RecordPipeline::kRingRecords);
-  // The name is taken by value: the reading thread writes next to it in this frame.
-  RecordPipeline pipeline(
-      [file, &report, &tally](const Record& record) { Report(file, record, report, tally); });
-  InputLine line;
-  while (reader.Next(line)) {
-    if (const Record* record = grouper.Add(line)) pipeline.Submit(*record);
-  }
-  FinishInput(reader.Error(), grouper, pipeline);
-  return reader.Error();
+int CheckInput(ChunkSource& source, std::string_view file, const ReportMaker& makeReport,
+               Output& out, Tally& tally, const ChunkPlan& plan) {
+  const JobMaker makeJob = [&](Output& chunkOut) -> std::unique_ptr<ChunkJob> {
+    return std::make_unique<CheckJob>(file, makeReport(chunkOut), tally);
+  };
+  return RunChunks(source, makeJob, &out, plan);
 }
 
-FixResult FixInput(ChunkSource& source, FdOutput* out, Tally& tally) {
+FixResult FixInput(ChunkSource& source, Output* out, Tally& tally, const ChunkPlan& plan) {
   FixResult result;
-  LineReader reader(source);
-  RecordGrouper grouper(RecordPipeline::kRingRecords);
-  RecordPipeline pipeline([&tally](const Record& record) { Count(record, tally); });
-  InputLine line;
-  std::string scratch;
-  while (reader.Next(line)) {
-    // The grouping reads every element line once; the correction then works on what it read,
-    // before the set that the line completes is judged.
-    const Record* record = grouper.Add(line);
-    std::string_view text = line.text;
-    if (LineCharacters* element = grouper.LastElementLine()) {
-      text = FixChecksum(line.text, *element, scratch);
-    }
-    const bool fixed = text.data() != line.text.data();
-    if (fixed) ++result.linesFixed;
-    if (out && fixed) {
-      out->Write(text);
-      out->Write(line.ending);
-    } else if (out) {
-      out->Write(line.WithEnding());
-    }
-    if (record) pipeline.Submit(*record);
-  }
-  result.readError = reader.Error();
-  FinishInput(result.readError, grouper, pipeline);
+  const JobMaker makeJob = [&](Output& chunkOut) -> std::unique_ptr<ChunkJob> {
+    return std::make_unique<FixJob>(out ? &chunkOut : nullptr, tally, result);
+  };
+  result.readError = RunChunks(source, makeJob, out, plan);
   return result;
 }
 

@@ -9,7 +9,7 @@ namespace batch {
 namespace {
 
 // A character as a quoted ASCII character, or as its code ("U+00A0") where quoting would hide it.
-void WriteCharacter(char16_t unit, FdOutput& out) {
+void WriteCharacter(char16_t unit, Output& out) {
   if (unit >= 0x20 && unit < 0x7F) {
     const std::array<char, 3> quoted{'\'', static_cast<char>(unit), '\''};
     out.Write(std::string_view(quoted.data(), quoted.size()));
@@ -20,7 +20,7 @@ void WriteCharacter(char16_t unit, FdOutput& out) {
   out.Write(std::string_view(code.data(), static_cast<std::size_t>(length)));
 }
 
-void WriteWhere(int lineNumber, int column, FdOutput& out) {
+void WriteWhere(int lineNumber, int column, Output& out) {
   out.Write("line ");
   out.WriteNumber(lineNumber);
   out.Write(", column ");
@@ -28,14 +28,14 @@ void WriteWhere(int lineNumber, int column, FdOutput& out) {
   out.Write(": ");
 }
 
-void WriteField(int lineNumber, int column, FdOutput& out) {
+void WriteField(int lineNumber, int column, Output& out) {
   if (const tle::TleField* field = tle::FindTleField(lineNumber, column)) {
     out.Write(" in the ");
     out.Write(field->description);
   }
 }
 
-void WriteChecksumFault(const tle::TleFault& fault, char16_t found, FdOutput& out) {
+void WriteChecksumFault(const tle::TleFault& fault, char16_t found, Output& out) {
   if (fault.found >= '0' && fault.found <= '9') {
     out.Write("checksum digit ");
     out.Write(static_cast<char>(fault.found));
@@ -50,7 +50,7 @@ void WriteChecksumFault(const tle::TleFault& fault, char16_t found, FdOutput& ou
 }
 
 void WriteFault(int lineNumber, const LineCharacters& line, const tle::TleFault& fault,
-                FdOutput& out) {
+                Output& out) {
   WriteWhere(lineNumber, fault.column, out);
   const char16_t found = UnitAt(line, fault.column - 1);
   switch (fault.kind) {
@@ -71,7 +71,7 @@ void WriteFault(int lineNumber, const LineCharacters& line, const tle::TleFault&
   out.Write(" reads as a zero byte, which ends the line");
 }
 
-void WriteLength(int lineNumber, const LineCharacters& line, FdOutput& out) {
+void WriteLength(int lineNumber, const LineCharacters& line, Output& out) {
   out.Write("line ");
   out.WriteNumber(lineNumber);
   out.Write(line.cutShort ? ": more than " : ": ");
@@ -82,7 +82,7 @@ void WriteLength(int lineNumber, const LineCharacters& line, FdOutput& out) {
 
 // A line of the wrong length has no checksum digit; the length says why it ends early.
 void WriteLineFaults(int lineNumber, const LineCharacters& line, std::string_view indent,
-                     FdOutput& out, std::vector<tle::TleFault>& faults) {
+                     Output& out, std::vector<tle::TleFault>& faults) {
   const bool rightLength = line.length == tle::kTleLineLength && !line.cutShort;
   if (!rightLength) {
     out.Write(indent);
@@ -101,7 +101,7 @@ void WriteLineFaults(int lineNumber, const LineCharacters& line, std::string_vie
 
 }  // namespace
 
-void WriteSetFaults(const Record& set, std::string_view indent, FdOutput& out,
+void WriteSetFaults(const Record& set, std::string_view indent, Output& out,
                     std::vector<tle::TleFault>& faults) {
   WriteLineFaults(1, set.line1, indent, out, faults);
   WriteLineFaults(2, set.line2, indent, out, faults);

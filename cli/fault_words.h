@@ -15,7 +15,7 @@ namespace batch {
 // "line 1, column 24: expected '.', found ' ' in the epoch (year, day of year and fraction)",
 // "line 2, column 69: checksum digit 7, computed 3" or "line 1: 70 characters, expected 69".
 // Nothing for a VALID set. `faults` is room for the faults of a line, kept from set to set.
-void WriteSetFaults(const Record& set, std::string_view indent, FdOutput& out,
+void WriteSetFaults(const Record& set, std::string_view indent, Output& out,
                     std::vector<tle::TleFault>& faults);
 
 // Why a record is no element set: "line 1 without a line 2 after it".

@@ -14,7 +14,7 @@ namespace batch {
 class HumanReport final : public ReportWriter {
  public:
   // `verbose` adds a line for every VALID set; `colour` marks the verdicts with ANSI colours.
-  HumanReport(FdOutput& out, bool verbose, bool colour)
+  HumanReport(Output& out, bool verbose, bool colour)
       : m_out(out), m_verbose(verbose), m_colour(colour) {}
 
   void WriteSet(std::string_view file, const Record& set, const SetCheck& check) override;
@@ -25,7 +25,7 @@ class HumanReport final : public ReportWriter {
   void WriteHead(std::string_view file, long long line, std::string_view label);
   void WriteMarked(std::string_view text, std::string_view colour);
 
-  FdOutput& m_out;
+  Output& m_out;
   bool m_verbose;
   bool m_colour;
   std::string m_label;  // the label of the set in hand, made in the same room every time

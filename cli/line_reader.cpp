@@ -10,14 +10,26 @@ constexpr std::size_t kPiecesPerBuffer = 4;
 
 }  // namespace
 
-LineReader::LineReader(ChunkSource& source, std::size_t pieceBytes)
-    : m_source(source), m_pieceBytes(pieceBytes), m_buffer(pieceBytes * kPiecesPerBuffer + 1) {}
+LineReader::LineReader(ChunkSource& source, std::size_t pieceBytes, long long firstLine)
+    : m_source(&source),
+      m_pieceBytes(pieceBytes),
+      m_buffer(pieceBytes * kPiecesPerBuffer + 1),
+      m_bytes(m_buffer.data()),
+      m_lineNumber(firstLine) {}
+
+LineReader::LineReader(const Chunk& chunk, std::size_t pieceBytes)
+    : m_pieceBytes(pieceBytes),
+      m_bytes(chunk.bytes.data()),
+      m_end(chunk.bytes.size()),
+      m_atEnd(true),
+      m_error(chunk.readError),
+      m_lineNumber(chunk.firstLine) {}
 
 bool LineReader::Next(InputLine& line) {
   for (;;) {
     const std::size_t available = m_end - m_begin;
     const std::size_t searched = available < m_pieceBytes + 1 ? available : m_pieceBytes + 1;
-    const char* start = m_buffer.data() + m_begin;
+    const char* start = m_bytes + m_begin;
     if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', searched))) {
       const auto textBytes = static_cast<std::size_t>(lf - start);
       const bool crlf = textBytes > 0 && lf[-1] == '\r';
@@ -39,7 +51,7 @@ bool LineReader::Next(InputLine& line) {
 }
 
 void LineReader::Emit(InputLine& line, std::size_t textBytes, std::size_t endingBytes, bool cut) {
-  const char* start = m_buffer.data() + m_begin;
+  const char* start = m_bytes + m_begin;
   line.text = std::string_view(start, textBytes);
   line.ending = std::string_view(start + textBytes, endingBytes);
   line.number = m_lineNumber;
@@ -57,7 +69,7 @@ bool LineReader::Refill() {
   if (m_begin > 0) std::memmove(m_buffer.data(), m_buffer.data() + m_begin, unread);
   m_begin = 0;
   m_end = unread;
-  const ChunkRead read = m_source.Read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+  const ChunkRead read = m_source->Read(m_buffer.data() + m_end, m_buffer.size() - m_end);
   m_end += read.count;
   m_error = read.error;
   return read.count > 0 && read.error == 0;

@@ -7,6 +7,7 @@
 #include <vector>       // std::vector
 
 #include "cli/chunk_source.h"
+#include "cli/chunk_splitter.h"
 
 namespace batch {
 
@@ -29,8 +30,12 @@ class LineReader {
  public:
   static constexpr std::size_t kDefaultPieceBytes = std::size_t{64} * 1024;
 
-  // A line of more than `pieceBytes` bytes comes in pieces of that size.
-  explicit LineReader(ChunkSource& source, std::size_t pieceBytes = kDefaultPieceBytes);
+  // A line of more than `pieceBytes` bytes comes in pieces of that size. The first line read
+  // has the number `firstLine`.
+  explicit LineReader(ChunkSource& source, std::size_t pieceBytes = kDefaultPieceBytes,
+                      long long firstLine = 1);
+  // The lines of a chunk, read where they stand.
+  explicit LineReader(const Chunk& chunk, std::size_t pieceBytes = kDefaultPieceBytes);
 
   // The next line or piece; false at the end of the input or after a failed read.
   bool Next(InputLine& line);
@@ -42,14 +47,15 @@ class LineReader {
   void Emit(InputLine& line, std::size_t textBytes, std::size_t endingBytes, bool cut);
   bool Refill();
 
-  ChunkSource& m_source;
+  ChunkSource* m_source = nullptr;  // none for a chunk
   std::size_t m_pieceBytes;
   std::vector<char> m_buffer;
+  const char* m_bytes = nullptr;  // the window: m_buffer's, or the chunk's
   std::size_t m_begin = 0;  // the first byte not yet handed out
   std::size_t m_end = 0;    // the end of the bytes read
   bool m_atEnd = false;
   int m_error = 0;
-  long long m_lineNumber = 1;
+  long long m_lineNumber;
   bool m_inCutLine = false;
 };
 

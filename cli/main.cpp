@@ -75,24 +75,29 @@ bool WantColour(ColourMode mode) {
   return ::isatty(STDOUT_FILENO) != 0 && !noColourAsked && !dumbTerminal;
 }
 
-std::unique_ptr<ReportWriter> MakeReport(const Options& options, FdOutput& out) {
-  if (options.format == ReportFormat::kTsv) return std::make_unique<TsvReport>(out);
-  return std::make_unique<HumanReport>(out, options.verbose, WantColour(options.colour));
+ReportMaker ReportMakerFor(const Options& options) {
+  if (options.format == ReportFormat::kTsv) {
+    return [](Output& out) { return std::make_unique<TsvReport>(out); };
+  }
+  return [verbose = options.verbose, colour = WantColour(options.colour)](Output& out) {
+    return std::make_unique<HumanReport>(out, verbose, colour);
+  };
 }
 
 // Each file in turn; a file that cannot be read is named, and the others are still done.
 void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
-  const std::unique_ptr<ReportWriter> report = MakeReport(options, out);
+  const ReportMaker makeReport = ReportMakerFor(options);
   const bool tsv = options.format == ReportFormat::kTsv;
+  if (tsv) TsvReport::WriteHeader(out);
   for (const std::string& file : options.files) {
     const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
     const int error = WithInput(file, [&](int fd) {
       FdChunkSource source(fd);
-      return CheckInput(source, shown, *report, tally);
+      return CheckInput(source, shown, makeReport, out, tally);
     });
     CountReadFailure(out, tally, file, error);
   }
-  report->WriteSummary(tally);
+  makeReport(out)->WriteSummary(tally);
 }
 
 void FixFiles(const Options& options, FdOutput& out, Tally& tally) {

@@ -1,46 +1,73 @@
 #pragma once
-// Buffered writing to a file descriptor that remembers the first failure, so that a full disk
-// or a closed pipe is reported instead of taken for success.
+// Buffered writing that remembers the first failure, so that a full disk or a closed pipe is
+// reported instead of taken for success.
 
 #include <cstddef>      // std::size_t
 #include <cstring>      // std::memcpy
+#include <memory>       // std::unique_ptr
 #include <string_view>  // std::string_view
-#include <vector>       // std::vector
 
 namespace batch {
 
-class FdOutput {
+// Collects bytes and hands them on in large pieces; where they go is the subclass's.
+class Output {
  public:
-  explicit FdOutput(int fd);
-  ~FdOutput();
-  FdOutput(const FdOutput&) = delete;
-  FdOutput& operator=(const FdOutput&) = delete;
+  virtual ~Output() = default;
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  Output(Output&&) = delete;
+  Output& operator=(Output&&) = delete;
 
   // Inline, as the checksum correction writes every line of its input through here.
   void Write(std::string_view bytes) {
-    if (bytes.size() > m_buffer.size() - m_used) {
+    if (bytes.size() > m_capacity - m_used) {
       WriteAfterFlush(bytes);
       return;
     }
-    std::memcpy(m_buffer.data() + m_used, bytes.data(), bytes.size());
+    std::memcpy(m_buffer.get() + m_used, bytes.data(), bytes.size());
     m_used += bytes.size();
   }
   void Write(char byte);
   // The number in decimal digits, with a "-" before a negative one.
   void WriteNumber(long long number);
-  // Writes out what is buffered; false when this or an earlier write failed.
+  // Hands on what is buffered; false when this or an earlier write failed.
   bool Flush();
   // The errno value of the first failed write, or 0.
   int Error() const { return m_error; }
 
+ protected:
+  // The buffer is left unfilled, so that an output that writes little touches little of it.
+  explicit Output(std::size_t bufferBytes);
+  // Takes bytes that leave the buffer, or bytes too many for it.
+  virtual void Deliver(std::string_view bytes) = 0;
+  void Fail(int error) {
+    if (m_error == 0) m_error = error;
+  }
+
  private:
   void WriteAfterFlush(std::string_view bytes);
-  void WriteThrough(std::string_view bytes);
 
-  int m_fd;
-  std::vector<char> m_buffer;
+  std::unique_ptr<char[]> m_buffer;
+  std::size_t m_capacity;
   std::size_t m_used = 0;
   int m_error = 0;
+};
+
+// Writes to a file descriptor; after the first failure nothing more is written.
+class FdOutput final : public Output {
+ public:
+  explicit FdOutput(int fd);
+  // What was not flushed on purpose is still written; a failure then can no longer be reported.
+  ~FdOutput() override;
+  FdOutput(const FdOutput&) = delete;
+  FdOutput& operator=(const FdOutput&) = delete;
+  FdOutput(FdOutput&&) = delete;
+  FdOutput& operator=(FdOutput&&) = delete;
+
+ private:
+  void Deliver(std::string_view bytes) override;
+
+  int m_fd;
 };
 
 }  // namespace batch

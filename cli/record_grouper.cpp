@@ -1,23 +1,6 @@
 #include "cli/record_grouper.h"
 
-#include <algorithm>  // std::max
-
 namespace batch {
-namespace {
-
-// Room for the whole ring, and its first record.
-std::vector<Record> StartRing(std::size_t ringRecords) {
-  std::vector<Record> records;
-  records.reserve(ringRecords);
-  records.emplace_back();
-  return records;
-}
-
-}  // namespace
-
-RecordGrouper::RecordGrouper(std::size_t ringRecords)
-    : m_records(StartRing(std::max<std::size_t>(ringRecords, 2))),
-      m_ringRecords(m_records.capacity()) {}
 
 const Record* RecordGrouper::Add(const InputLine& line) {
   m_lastElementLine = nullptr;
@@ -117,12 +100,7 @@ void RecordGrouper::TakeElementLine(const InputLine& line, LineCharacters& targe
 const Record* RecordGrouper::Close(RecordKind kind) {
   Record& record = Current();
   record.kind = kind;
-  ++m_current;
-  if (m_current == m_ringRecords) {
-    m_current = 0;
-  } else if (m_current == m_records.size()) {
-    m_records.emplace_back();
-  }
+  m_current = 1 - m_current;
   m_open = Open::kNothing;
   return &record;
 }

@@ -8,9 +8,9 @@
 // line 1 with no line 2 after it, a line 2 with no line 1 before it (each with the name line
 // before it, if any), or stray text.
 
+#include <array>    // std::array
 #include <cstddef>  // std::size_t
 #include <string>   // std::string
-#include <vector>   // std::vector
 
 #include "cli/line_reader.h"
 #include "cli/line_text.h"
@@ -30,13 +30,8 @@ struct Record {
 
 class RecordGrouper {
  public:
-  // The records are kept in a ring of `ringRecords` (at least 2), so that a record handed out
-  // stays untouched while `ringRecords` - 2 more are handed out after it: a reader on another
-  // thread may still be looking at it. The record in progress, and the one after it that the
-  // line closing it may start, take the other two.
-  explicit RecordGrouper(std::size_t ringRecords = 2);
-
-  // Takes the next line of the input and returns the record that it completes, or nullptr.
+  // Takes the next line of the input and returns the record that it completes, or nullptr; the
+  // record stays as it is until the next call.
   // The first piece of a cut line decides what the line is, but for a line of blanks, which
   // later pieces may yet make text; the reader's window must be at least 2 bytes, so that the
   // first piece shows an element line.
@@ -63,11 +58,9 @@ class RecordGrouper {
 
   Open m_open = Open::kNothing;
   // The record in progress is written where it is handed out, so that no line is copied twice;
-  // the ring's buffers are reused, so that no record allocates again once the ring is round.
-  // Its room is reserved at once, so that no record ever moves, but records are made only as
-  // they come, so that a small input does not pay for a large ring.
-  std::vector<Record> m_records;
-  std::size_t m_ringRecords;
+  // the line that closes one record may start the other. Their buffers are reused, so that no
+  // record allocates once both have been used.
+  std::array<Record, 2> m_records;
   std::size_t m_current = 0;
   LineCharacters* m_lastElementLine = nullptr;
   bool m_blankSoFar = false;  // the line being cut has shown nothing but blanks so far

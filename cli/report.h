@@ -1,7 +1,11 @@
 #pragma once
 // What the checker tells about the sets and records it found, in one of its report formats.
 
+#include <functional>   // std::function
+#include <memory>       // std::unique_ptr
 #include <string_view>  // std::string_view
+
+#include "cli/output.h"
 
 #include "cli/record_grouper.h"
 #include "cli/set_check.h"
@@ -19,6 +23,14 @@ struct Tally {
     ++sets;
     ++(check.valid ? valid : invalid);
   }
+
+  // Adds the sets and records that `part` counted.
+  void Add(const Tally& part) {
+    sets += part.sets;
+    valid += part.valid;
+    invalid += part.invalid;
+    malformed += part.malformed;
+  }
 };
 
 class ReportWriter {
@@ -31,5 +43,8 @@ class ReportWriter {
   // Called once after the last input.
   virtual void WriteSummary(const Tally& tally) = 0;
 };
+
+// Makes a report that writes to `out`: the checker's threads each report on their own.
+using ReportMaker = std::function<std::unique_ptr<ReportWriter>(Output& out)>;
 
 }  // namespace batch

@@ -4,8 +4,8 @@
 
 namespace batch {
 
-TsvReport::TsvReport(FdOutput& out) : m_out(out) {
-  m_out.Write("file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n");
+void TsvReport::WriteHeader(Output& out) {
+  out.Write("file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n");
 }
 
 void TsvReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {

@@ -11,8 +11,10 @@ namespace batch {
 
 class TsvReport final : public ReportWriter {
  public:
-  // Writes the header row at once.
-  explicit TsvReport(FdOutput& out);
+  explicit TsvReport(Output& out) : m_out(out) {}
+
+  // The header row, written once before the rows of every input.
+  static void WriteHeader(Output& out);
 
   // file, line, name, catalog1, catalog2, sum1, sum2, verdict, epoch
   void WriteSet(std::string_view file, const Record& set, const SetCheck& check) override;
@@ -25,7 +27,7 @@ class TsvReport final : public ReportWriter {
   void WriteField(std::string_view text);
   void WriteField(long long number);
 
-  FdOutput& m_out;
+  Output& m_out;
   std::string m_name;  // the name of the set in hand, made in the same room every time
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// How the checker's threads wait for each other: a count that the other thread moves on.
+// How the checker's threads wait for each other: a count that another thread moves on.
 
 #include <atomic>   // std::atomic
 #include <cstddef>  // std::size_t
@@ -7,10 +7,10 @@
 
 namespace batch {
 
-// Each thread mostly waits for the other to finish a batch, which takes well under
-// a millisecond; waking a sleeping thread can take longer than that on a virtual machine, and a
-// scheduler that wakes each thread on the other's core would run them in turn. So a waiting
-// thread first yields its core for a while and sleeps only when the wait drags on.
+// A thread mostly waits for another to finish a chunk, which takes a few milliseconds at most;
+// waking a sleeping thread can take a good part of that on a virtual machine, and a scheduler
+// that wakes each thread on the other's core would run them in turn. So a waiting thread first
+// yields its core for a while and sleeps only when the wait drags on.
 inline constexpr int kYieldsBeforeSleeping = 1 << 14;
 
 // Returns the first value of `count` for which `ready` holds.
@@ -26,12 +26,6 @@ std::size_t WaitFor(const std::atomic<std::size_t>& count, Ready ready) {
     }
   }
   return seen;
-}
-
-// Sets `count` and wakes a thread that sleeps on it.
-inline void Announce(std::atomic<std::size_t>& count, std::size_t value) {
-  count.store(value, std::memory_order_release);
-  count.notify_one();
 }
 
 }  // namespace batch

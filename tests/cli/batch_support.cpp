@@ -83,37 +83,40 @@ std::string WithCharacter(std::string line, int column, char character) {
 
 namespace {
 
-std::string Report(std::string_view input, ReportWriter& report, CapturedOutput& output,
-                   Tally* tally) {
+std::string Report(std::string_view input, const ReportMaker& makeReport, CapturedOutput& output,
+                   Tally* tally, const ChunkPlan& plan) {
   std::istringstream stream{std::string(input)};
   StreamChunkSource source(stream);
   Tally counts;
-  CheckInput(source, "in.tle", report, counts);
-  report.WriteSummary(counts);
+  CheckInput(source, "in.tle", makeReport, output.Out(), counts, plan);
+  makeReport(output.Out())->WriteSummary(counts);
   if (tally) *tally = counts;
   return output.Text();
 }
 
 }  // namespace
 
-std::string TsvOf(std::string_view input, Tally* tally) {
+std::string TsvOf(std::string_view input, Tally* tally, const ChunkPlan& plan) {
   CapturedOutput output;
-  TsvReport report(output.Out());
-  return Report(input, report, output, tally);
+  TsvReport::WriteHeader(output.Out());
+  const ReportMaker makeReport = [](Output& out) { return std::make_unique<TsvReport>(out); };
+  return Report(input, makeReport, output, tally, plan);
 }
 
-std::string TextOf(std::string_view input, bool verbose, Tally* tally) {
+std::string TextOf(std::string_view input, bool verbose, Tally* tally, const ChunkPlan& plan) {
   CapturedOutput output;
-  HumanReport report(output.Out(), verbose, false);
-  return Report(input, report, output, tally);
+  const ReportMaker makeReport = [verbose](Output& out) {
+    return std::make_unique<HumanReport>(out, verbose, false);
+  };
+  return Report(input, makeReport, output, tally, plan);
 }
 
-std::string FixedText(std::string_view input, Tally* tally) {
+std::string FixedText(std::string_view input, Tally* tally, const ChunkPlan& plan) {
   std::istringstream stream{std::string(input)};
   StreamChunkSource source(stream);
   CapturedOutput output;
   Tally counts;
-  FixInput(source, &output.Out(), counts);
+  FixInput(source, &output.Out(), counts, plan);
   if (tally) *tally = counts;
   return output.Text();
 }

@@ -9,6 +9,7 @@
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 
+#include "cli/chunk_run.h"
 #include "cli/output.h"
 #include "cli/report.h"
 
@@ -42,12 +43,13 @@ std::string Ao91Line(int lineNumber);
 // `line` with the character in `column` (counted from 1) replaced.
 std::string WithCharacter(std::string line, int column, char character);
 
-// The report of the input named "in.tle", and the counts.
-std::string TsvOf(std::string_view input, Tally* tally = nullptr);
-std::string TextOf(std::string_view input, bool verbose = false, Tally* tally = nullptr);
+// The report of the input named "in.tle", and the counts; `plan` says how it is cut into chunks.
+std::string TsvOf(std::string_view input, Tally* tally = nullptr, const ChunkPlan& plan = {});
+std::string TextOf(std::string_view input, bool verbose = false, Tally* tally = nullptr,
+                   const ChunkPlan& plan = {});
 
 // What --fix-checksums writes for the input.
-std::string FixedText(std::string_view input, Tally* tally = nullptr);
+std::string FixedText(std::string_view input, Tally* tally = nullptr, const ChunkPlan& plan = {});
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {

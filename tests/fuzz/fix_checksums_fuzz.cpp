@@ -2,7 +2,8 @@
 // changed but the character in column 69 of element lines of 69 characters, each such line ends
 // up with its right checksum digit, the output does not depend on the size of the reads, and
 // correcting the output again changes nothing. The correction reads through the checker's own
-// window, so the input's first byte, which picks a window, goes unused.
+// window; the input's first byte, which picks a window elsewhere, picks the size of the chunks
+// that two threads correct at once, which must not change the output either.
 #include <sys/mman.h>  // memfd_create
 #include <unistd.h>    // ftruncate, lseek, pread
 
@@ -19,14 +20,15 @@ namespace {
 
 // --fix-checksums of `text`, read in reads of at most `readBytes` (0: any), and the counts
 // after the correction.
-std::string Fixed(std::string_view text, std::size_t readBytes, batch::Tally& tally) {
+std::string Fixed(std::string_view text, std::size_t readBytes, batch::Tally& tally,
+                  const batch::ChunkPlan& plan = {}) {
   // One file in memory and one output for every run: a fresh output's buffer would cost more
   // than the correction of a small input.
   static const int file = ::memfd_create("fixed", 0);
   static batch::FdOutput out(file);
   fuzz::Require(file >= 0 && ::ftruncate(file, 0) == 0 && ::lseek(file, 0, SEEK_SET) == 0);
   fuzz::SlicedSource source(text, readBytes);
-  batch::FixInput(source, &out, tally);
+  batch::FixInput(source, &out, tally, plan);
   fuzz::Require(out.Flush());
   std::string fixed(static_cast<std::size_t>(::lseek(file, 0, SEEK_CUR)), '\0');
   fuzz::Require(::pread(file, fixed.data(), fixed.size(), 0) == static_cast<ssize_t>(fixed.size()));
@@ -106,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckLines(input.text, fixed);
 
   batch::Tally sliced;
-  fuzz::Require(Fixed(input.text, input.readBytes, sliced) == fixed && SameCounts(sliced, counts));
+  const batch::ChunkPlan twoThreads{input.pieceBytes, 2};
+  fuzz::Require(Fixed(input.text, input.readBytes, sliced, twoThreads) == fixed &&
+                SameCounts(sliced, counts));
   batch::Tally again;
   fuzz::Require(Fixed(fixed, 0, again) == fixed && SameCounts(again, counts));
   return 0;

@@ -1,0 +1,185 @@
+#include "cli/chunk_run.h"
+
+#include <algorithm>     // std::clamp
+#include <atomic>        // std::atomic
+#include <exception>     // std::exception_ptr, std::current_exception, std::rethrow_exception
+#include <limits>        // std::numeric_limits
+#include <mutex>         // std::mutex, std::lock_guard, std::unique_lock
+#include <system_error>  // std::system_error
+#include <thread>        // std::thread
+#include <vector>        // std::vector
+
+#include "cli/chunk_splitter.h"
+#include "cli/wait_for.h"
+
+namespace batch {
+namespace {
+
+// The turn of a thread that has failed: every other thread stops.
+constexpr std::size_t kFailed = std::numeric_limits<std::size_t>::max();
+
+// Thrown to unwind a thread whose turn will never come, as another has failed.
+struct Abandoned {};
+
+// One thread's output for the chunk it has in hand: held until every chunk before it is out,
+// then passed on. Only the thread whose turn it is writes to the output the run was given.
+class ChunkOutput final : public Output {
+ public:
+  ChunkOutput(std::size_t bufferBytes, Output* downstream, std::atomic<std::size_t>& turn)
+      : Output(bufferBytes), m_downstream(downstream), m_turn(turn) {}
+
+  void Begin(std::size_t chunk) {
+    m_chunk = chunk;
+    m_holdsTurn = false;
+  }
+
+  // The chunk is done: what it wrote goes out, and the next chunk's turn comes.
+  void End() {
+    Flush();
+    TakeTurn();
+    m_turn.store(m_chunk + 1, std::memory_order_release);
+    m_turn.notify_all();
+  }
+
+ private:
+  // A chunk that writes more than the buffer holds waits here for its turn, and then writes on
+  // through it until its end.
+  void Deliver(std::string_view bytes) override {
+    TakeTurn();
+    if (m_downstream) m_downstream->Write(bytes);
+  }
+
+  void TakeTurn() {
+    if (m_holdsTurn) return;
+    const std::size_t turn =
+        WaitFor(m_turn, [&](std::size_t value) { return value == m_chunk || value == kFailed; });
+    if (turn == kFailed) throw Abandoned{};
+    m_holdsTurn = true;
+  }
+
+  Output* m_downstream;
+  std::atomic<std::size_t>& m_turn;
+  std::size_t m_chunk = 0;
+  bool m_holdsTurn = false;
+};
+
+struct Worker {
+  Worker(std::size_t outputBytes, Output* out, std::atomic<std::size_t>& turn)
+      : output(outputBytes, out, turn) {}
+  ChunkBuffer buffer;
+  ChunkOutput output;
+  std::unique_ptr<ChunkJob> job;
+};
+
+class ChunkRun {
+ public:
+  ChunkRun(ChunkSource& source, const JobMaker& makeJob, Output* out, const ChunkPlan& plan)
+      : m_splitter(source, plan.chunkBytes),
+        m_makeJob(makeJob),
+        m_out(out),
+        m_outputBytes(2 * plan.chunkBytes),
+        m_threads(std::clamp(plan.threads == 0 ? std::thread::hardware_concurrency() : plan.threads,
+                             1U, ChunkPlan::kMaxThreads)) {}
+
+  ~ChunkRun() {
+    for (std::thread& helper : m_helpers) helper.join();
+  }
+  ChunkRun(const ChunkRun&) = delete;
+  ChunkRun& operator=(const ChunkRun&) = delete;
+  ChunkRun(ChunkRun&&) = delete;
+  ChunkRun& operator=(ChunkRun&&) = delete;
+
+  int Run() {
+    Work(AddWorker());
+    for (std::thread& helper : m_helpers) helper.join();
+    m_helpers.clear();
+    if (m_failure) std::rethrow_exception(m_failure);
+    for (const std::unique_ptr<Worker>& worker : m_workers) worker->job->Finish();
+    return m_splitter.Error();
+  }
+
+ private:
+  Worker& AddWorker() {
+    auto worker = std::make_unique<Worker>(m_outputBytes, m_out, m_turn);
+    worker->job = m_makeJob(worker->output);
+    m_workers.push_back(std::move(worker));
+    return *m_workers.back();
+  }
+
+  void Work(Worker& worker) {
+    try {
+      while (TakeChunk(worker)) {
+      }
+    } catch (const Abandoned&) {
+      // Another thread failed first; its failure is the one to report.
+    } catch (...) {
+      Fail(std::current_exception());
+    }
+  }
+
+  // Takes the next chunk and runs it; false when there is none left to take.
+  bool TakeChunk(Worker& worker) {
+    std::unique_lock reading(m_reading);
+    Chunk chunk;
+    if (m_turn.load(std::memory_order_acquire) == kFailed) return false;
+    if (!m_splitter.Next(worker.buffer, chunk)) return false;
+    worker.output.Begin(chunk.index);
+    if (chunk.open) {
+      // The rest of the input is one run of records: this thread reads it to its end, in
+      // order, and no other thread has anything more to take.
+      LineReader lines(m_splitter, LineReader::kDefaultPieceBytes, chunk.firstLine);
+      worker.job->Take(lines);
+      worker.output.End();
+      return false;
+    }
+    const bool more = !m_splitter.Done();
+    reading.unlock();
+    if (chunk.index == 0 && more) StartHelpers();
+    LineReader lines(chunk);
+    worker.job->Take(lines);
+    worker.output.End();
+    return true;
+  }
+
+  // Called by the caller's thread, which always takes the first chunk.
+  void StartHelpers() {
+    for (unsigned count = 1; count < m_threads; ++count) {
+      Worker& worker = AddWorker();
+      try {
+        m_helpers.emplace_back(&ChunkRun::Work, this, std::ref(worker));
+      } catch (const std::system_error&) {
+        return;  // at the limit of threads or processes: slower, but just as right
+      }
+    }
+  }
+
+  void Fail(std::exception_ptr failure) {
+    {
+      const std::lock_guard lock(m_failureLock);
+      if (!m_failure) m_failure = std::move(failure);
+    }
+    m_turn.store(kFailed, std::memory_order_release);
+    m_turn.notify_all();
+  }
+
+  ChunkSplitter m_splitter;
+  std::mutex m_reading;  // the splitter reads for one thread at a time
+  const JobMaker& m_makeJob;
+  Output* m_out;
+  std::size_t m_outputBytes;
+  unsigned m_threads;
+  std::atomic<std::size_t> m_turn{0};  // the chunk whose output goes next, or kFailed
+  std::mutex m_failureLock;
+  std::exception_ptr m_failure;
+  std::vector<std::unique_ptr<Worker>> m_workers;
+  std::vector<std::thread> m_helpers;
+};
+
+}  // namespace
+
+int RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out, const ChunkPlan& plan) {
+  ChunkRun run(source, makeJob, out, plan);
+  return run.Run();
+}
+
+}  // namespace batch

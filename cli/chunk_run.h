@@ -1,0 +1,44 @@
+#pragma once
+// Runs the chunks of an input on several threads at once, each chunk on one thread from its
+// first line to its last, and writes what they give in the order of the input.
+
+#include <cstddef>     // std::size_t
+#include <functional>  // std::function
+#include <memory>      // std::unique_ptr
+
+#include "cli/chunk_source.h"
+#include "cli/line_reader.h"
+#include "cli/output.h"
+
+namespace batch {
+
+// What one thread does with the chunks it takes. Each thread has its own, and takes its chunks
+// in the order of the input, though not one after the other.
+class ChunkJob {
+ public:
+  virtual ~ChunkJob() = default;
+  // Every line of one chunk, or of the rest of the input when no chunk could be cut from it.
+  virtual void Take(LineReader& lines) = 0;
+  // Once, on the caller's thread, after every chunk is done: adds what the job counted to the
+  // caller's counts.
+  virtual void Finish() = 0;
+};
+
+// Makes the job of one thread; what it writes to `out` leaves in the order of the input.
+using JobMaker = std::function<std::unique_ptr<ChunkJob>(Output& out)>;
+
+struct ChunkPlan {
+  // About 3 ms of checking a chunk: long enough that the threads seldom wait for each other,
+  // short enough that a file of a few chunks keeps both cores busy.
+  static constexpr std::size_t kDefaultChunkBytes = std::size_t{512} * 1024;
+  std::size_t chunkBytes = kDefaultChunkBytes;
+  unsigned threads = 0;  // 0: one for each processor, up to kMaxThreads
+  static constexpr unsigned kMaxThreads = 8;
+};
+
+// Returns the errno of a failed read, or 0. A file of one chunk is done on the caller's thread
+// alone, and so is every input when the system will not start another thread. What a job
+// throws is thrown again here, once every thread has stopped.
+int RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out, const ChunkPlan& plan);
+
+}  // namespace batch

@@ -1,0 +1,72 @@
+#pragma once
+// Cuts an input into chunks that end where no record can go on, so that each chunk can be
+// grouped and checked on its own, on any thread, and give what the whole input would give.
+
+#include <cstddef>      // std::size_t
+#include <memory>       // std::unique_ptr
+#include <string_view>  // std::string_view
+
+#include "cli/chunk_source.h"
+
+namespace batch {
+
+struct Chunk {
+  std::size_t index = 0;    // its place in the input, counted from 0
+  long long firstLine = 1;  // the number of its first line
+  std::string_view bytes;   // whole lines, in the buffer given to ChunkSplitter::Next
+  int readError = 0;        // the errno of the failed read that ended the input after it, or 0
+  // No record ends within reach of the chunk's size: its bytes are empty, and the rest of the
+  // input, all of it one run of records, is read from the splitter itself.
+  bool open = false;
+};
+
+// A buffer for chunks, left unfilled, that grows as a chunk needs.
+class ChunkBuffer {
+ public:
+  char* Data() { return m_bytes.get(); }
+  std::size_t Capacity() const { return m_capacity; }
+  // Room for `bytes`, keeping the first `kept` bytes.
+  void Reserve(std::size_t bytes, std::size_t kept);
+
+ private:
+  std::unique_ptr<char[]> m_bytes;
+  std::size_t m_capacity = 0;
+};
+
+// Not thread-safe: the threads that share a splitter take their chunks one at a time.
+class ChunkSplitter final : public ChunkSource {
+ public:
+  // A chunk holds at least `chunkBytes` bytes, and then lines up to the end of the first line
+  // after them that closes every record: a line 2 ("2 " first) or an empty line. It is open
+  // when none comes within another `chunkBytes`.
+  ChunkSplitter(ChunkSource& source, std::size_t chunkBytes);
+
+  // The next chunk, in `buffer`; false at the end of the input or after a failed read.
+  bool Next(ChunkBuffer& buffer, Chunk& chunk);
+
+  // After an open chunk: the rest of the input, from the open chunk's first byte.
+  ChunkRead Read(char* buffer, std::size_t capacity) override;
+
+  // Every chunk has been handed out.
+  bool Done() const { return m_done; }
+
+  // The errno value of a failed read, or 0.
+  int Error() const { return m_error; }
+
+ private:
+  void Fill(ChunkBuffer& buffer, std::size_t& filled, std::size_t wanted);
+  void Hand(ChunkBuffer& buffer, std::size_t chunkEnd, std::size_t filled, Chunk& chunk);
+
+  ChunkSource& m_source;
+  std::size_t m_chunkBytes;
+  ChunkBuffer m_carry;  // bytes read past the last chunk's end, or an open chunk's
+  std::size_t m_carried = 0;
+  std::size_t m_carryTaken = 0;  // of an open chunk's bytes, those read from the splitter
+  std::size_t m_index = 0;
+  long long m_nextLine = 1;
+  bool m_sourceDone = false;  // the source has reached its end or failed
+  bool m_done = false;        // every chunk has been handed out
+  int m_error = 0;
+};
+
+}  // namespace batch
