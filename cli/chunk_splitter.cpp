@@ -1,7 +1,7 @@
 #include "cli/chunk_splitter.h"
 
 #include <algorithm>  // std::max, std::min
-#include <cstdint>    // std::uint16_t
+#include <cstdint>    // std::uint8_t
 #include <cstring>    // std::memchr, std::memcpy
 #include <utility>    // std::swap
 
@@ -20,19 +20,20 @@ bool ClosesEveryRecord(std::string_view text) {
   return text.empty() || ClassifyLine(text) == LineKind::kElement2;
 }
 
-// Counted in blocks whose count fits a 16-bit lane, so that the compiler compares and adds
-// many bytes in one instruction: this runs under the lock that the threads share.
+// Counted in blocks whose count fits a byte, so that the compiler compares and adds many bytes
+// in one instruction: this runs while the other threads wait to read.
 long long CountLineFeeds(const char* bytes, std::size_t size) {
-  constexpr std::size_t kBlockBytes = 4096;
+  constexpr std::size_t kBlockBytes = 240;  // 15 vectors of 16 bytes
   long long count = 0;
-  for (std::size_t offset = 0; offset < size; offset += kBlockBytes) {
-    const std::size_t blockBytes = std::min(kBlockBytes, size - offset);
-    std::uint16_t inBlock = 0;
-    for (std::size_t index = 0; index < blockBytes; ++index) {
-      inBlock = static_cast<std::uint16_t>(inBlock + (bytes[offset + index] == '\n' ? 1 : 0));
+  std::size_t offset = 0;
+  for (; offset + kBlockBytes <= size; offset += kBlockBytes) {
+    std::uint8_t inBlock = 0;
+    for (std::size_t index = 0; index < kBlockBytes; ++index) {
+      inBlock = static_cast<std::uint8_t>(inBlock + (bytes[offset + index] == '\n' ? 1 : 0));
     }
     count += inBlock;
   }
+  for (; offset < size; ++offset) count += bytes[offset] == '\n' ? 1 : 0;
   return count;
 }
 

@@ -42,7 +42,27 @@ std::string Printable(std::string_view text) {
   return printable;
 }
 
+namespace {
+
+// Whether a byte may need a blank in its place: a C0 control, DEL, or the lead byte of a C1
+// control in UTF-8. A plain loop over the whole text, which the compiler tests many bytes at a
+// time: most names have none of them, and are then appended at once.
+bool MayHoldControls(std::string_view text) {
+  bool any = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    any |= byte < 0x20 || byte == 0x7F || byte == 0xC2;
+  }
+  return any;
+}
+
+}  // namespace
+
 void AppendPrintable(std::string_view text, std::string& printable) {
+  if (!MayHoldControls(text)) {
+    printable.append(text);
+    return;
+  }
   printable.reserve(printable.size() + text.size());
   for (std::size_t index = 0; index < text.size(); ++index) {
     const auto byte = static_cast<unsigned char>(text[index]);
