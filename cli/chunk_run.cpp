@@ -3,70 +3,20 @@
 #include <algorithm>     // std::clamp
 #include <atomic>        // std::atomic
 #include <exception>     // std::exception_ptr, std::current_exception, std::rethrow_exception
-#include <limits>        // std::numeric_limits
 #include <mutex>         // std::mutex, std::lock_guard, std::unique_lock
 #include <system_error>  // std::system_error
 #include <thread>        // std::thread
 #include <vector>        // std::vector
 
+#include "cli/chunk_output.h"
 #include "cli/chunk_splitter.h"
-#include "cli/wait_for.h"
 
 namespace batch {
 namespace {
 
-// The turn of a thread that has failed: every other thread stops.
-constexpr std::size_t kFailed = std::numeric_limits<std::size_t>::max();
-
-// Thrown to unwind a thread whose turn will never come, as another has failed.
-struct Abandoned {};
-
-// One thread's output for the chunk it has in hand: held until every chunk before it is out,
-// then passed on. Only the thread whose turn it is writes to the output the run was given.
-class ChunkOutput final : public Output {
- public:
-  ChunkOutput(std::size_t bufferBytes, Output* downstream, std::atomic<std::size_t>& turn)
-      : Output(bufferBytes), m_downstream(downstream), m_turn(turn) {}
-
-  void Begin(std::size_t chunk) {
-    m_chunk = chunk;
-    m_holdsTurn = false;
-  }
-
-  // The chunk is done: what it wrote goes out, and the next chunk's turn comes.
-  void End() {
-    Flush();
-    TakeTurn();
-    m_turn.store(m_chunk + 1, std::memory_order_release);
-    m_turn.notify_all();
-  }
-
- private:
-  // A chunk that writes more than the buffer holds waits here for its turn, and then writes on
-  // through it until its end.
-  void Deliver(std::string_view bytes) override {
-    TakeTurn();
-    if (m_downstream) m_downstream->Write(bytes);
-  }
-
-  void TakeTurn() {
-    if (m_holdsTurn) return;
-    const std::size_t turn =
-        WaitFor(m_turn, [&](std::size_t value) { return value == m_chunk || value == kFailed; });
-    if (turn == kFailed) throw Abandoned{};
-    m_holdsTurn = true;
-  }
-
-  Output* m_downstream;
-  std::atomic<std::size_t>& m_turn;
-  std::size_t m_chunk = 0;
-  bool m_holdsTurn = false;
-};
-
 struct Worker {
-  Worker(std::size_t outputBytes, Output* out, std::atomic<std::size_t>& turn)
-      : output(outputBytes, out, turn) {}
-  ChunkBuffer buffer;
+  Worker(std::size_t outputBytes, OutputOrder& order) : output(outputBytes, order) {}
+  ByteBuffer buffer;
   ChunkOutput output;
   std::unique_ptr<ChunkJob> job;
 };
@@ -76,7 +26,7 @@ class ChunkRun {
   ChunkRun(ChunkSource& source, const JobMaker& makeJob, Output* out, const ChunkPlan& plan)
       : m_splitter(source, plan.chunkBytes),
         m_makeJob(makeJob),
-        m_out(out),
+        m_order(out),
         m_outputBytes(2 * plan.chunkBytes),
         m_threads(std::clamp(plan.threads == 0 ? std::thread::hardware_concurrency() : plan.threads,
                              1U, ChunkPlan::kMaxThreads)) {}
@@ -100,7 +50,7 @@ class ChunkRun {
 
  private:
   Worker& AddWorker() {
-    auto worker = std::make_unique<Worker>(m_outputBytes, m_out, m_turn);
+    auto worker = std::make_unique<Worker>(m_outputBytes, m_order);
     worker->job = m_makeJob(worker->output);
     m_workers.push_back(std::move(worker));
     return *m_workers.back();
@@ -121,7 +71,7 @@ class ChunkRun {
   bool TakeChunk(Worker& worker) {
     std::unique_lock reading(m_reading);
     Chunk chunk;
-    if (m_turn.load(std::memory_order_acquire) == kFailed) return false;
+    if (m_failed.load(std::memory_order_acquire)) return false;
     if (!m_splitter.Next(worker.buffer, chunk)) return false;
     worker.output.Begin(chunk.index);
     if (chunk.open) {
@@ -158,17 +108,17 @@ class ChunkRun {
       const std::lock_guard lock(m_failureLock);
       if (!m_failure) m_failure = std::move(failure);
     }
-    m_turn.store(kFailed, std::memory_order_release);
-    m_turn.notify_all();
+    m_failed.store(true, std::memory_order_release);
+    m_order.Abandon();
   }
 
   ChunkSplitter m_splitter;
   std::mutex m_reading;  // the splitter reads for one thread at a time
   const JobMaker& m_makeJob;
-  Output* m_out;
+  OutputOrder m_order;
   std::size_t m_outputBytes;
   unsigned m_threads;
-  std::atomic<std::size_t> m_turn{0};  // the chunk whose output goes next, or kFailed
+  std::atomic<bool> m_failed{false};
   std::mutex m_failureLock;
   std::exception_ptr m_failure;
   std::vector<std::unique_ptr<Worker>> m_workers;

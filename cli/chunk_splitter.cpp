@@ -39,29 +39,20 @@ long long CountLineFeeds(const char* bytes, std::size_t size) {
 
 }  // namespace
 
-void ChunkBuffer::Reserve(std::size_t bytes, std::size_t kept) {
-  if (bytes <= m_capacity) return;
-  const std::size_t capacity = std::max(bytes, m_capacity * 2);
-  auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-  if (kept > 0) std::memcpy(grown.get(), m_bytes.get(), kept);
-  m_bytes = std::move(grown);
-  m_capacity = capacity;
-}
-
 ChunkSplitter::ChunkSplitter(ChunkSource& source, std::size_t chunkBytes)
     : m_source(source), m_chunkBytes(std::max<std::size_t>(chunkBytes, 1)) {}
 
-bool ChunkSplitter::Next(ChunkBuffer& buffer, Chunk& chunk) {
+bool ChunkSplitter::Next(ByteBuffer& buffer, Chunk& chunk) {
   if (m_done) return false;
   std::size_t filled = m_carried;
-  buffer.Reserve(std::max(m_chunkBytes, filled), 0);
+  buffer.Reserve(std::max(m_chunkBytes + kSearchStep, filled), 0);
   if (filled > 0) std::memcpy(buffer.Data(), m_carry.Data(), filled);
   m_carried = 0;
-  Fill(buffer, filled, m_chunkBytes);
-
   // The chunk ends after the first line that closes every record and ends at or past
-  // m_chunkBytes, and is open when none ends within `reach`.
+  // m_chunkBytes, and is open when none ends within `reach`. The first read goes a little past
+  // m_chunkBytes, where that line usually ends.
   const std::size_t reach = 2 * m_chunkBytes;
+  Fill(buffer, filled, std::min(m_chunkBytes + kSearchStep, reach));
   std::size_t scan = std::min(m_chunkBytes - 1, filled);
   std::size_t lineStart = scan;
   bool atLineStart = scan == 0 || buffer.Data()[scan - 1] == '\n';
@@ -121,7 +112,7 @@ ChunkRead ChunkSplitter::Read(char* buffer, std::size_t capacity) {
 }
 
 // Reads until `filled` reaches `wanted` or the source ends.
-void ChunkSplitter::Fill(ChunkBuffer& buffer, std::size_t& filled, std::size_t wanted) {
+void ChunkSplitter::Fill(ByteBuffer& buffer, std::size_t& filled, std::size_t wanted) {
   buffer.Reserve(wanted, filled);
   while (filled < wanted && !m_sourceDone) {
     const ChunkRead read = m_source.Read(buffer.Data() + filled, wanted - filled);
@@ -132,7 +123,7 @@ void ChunkSplitter::Fill(ChunkBuffer& buffer, std::size_t& filled, std::size_t w
 }
 
 // Hands out the first `chunkEnd` bytes and keeps the rest for the next chunk.
-void ChunkSplitter::Hand(ChunkBuffer& buffer, std::size_t chunkEnd, std::size_t filled,
+void ChunkSplitter::Hand(ByteBuffer& buffer, std::size_t chunkEnd, std::size_t filled,
                          Chunk& chunk) {
   const char* data = buffer.Data();
   m_carried = filled - chunkEnd;

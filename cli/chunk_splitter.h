@@ -3,9 +3,9 @@
 // grouped and checked on its own, on any thread, and give what the whole input would give.
 
 #include <cstddef>      // std::size_t
-#include <memory>       // std::unique_ptr
 #include <string_view>  // std::string_view
 
+#include "cli/byte_buffer.h"
 #include "cli/chunk_source.h"
 
 namespace batch {
@@ -20,19 +20,6 @@ struct Chunk {
   bool open = false;
 };
 
-// A buffer for chunks, left unfilled, that grows as a chunk needs.
-class ChunkBuffer {
- public:
-  char* Data() { return m_bytes.get(); }
-  std::size_t Capacity() const { return m_capacity; }
-  // Room for `bytes`, keeping the first `kept` bytes.
-  void Reserve(std::size_t bytes, std::size_t kept);
-
- private:
-  std::unique_ptr<char[]> m_bytes;
-  std::size_t m_capacity = 0;
-};
-
 // Not thread-safe: the threads that share a splitter take their chunks one at a time.
 class ChunkSplitter final : public ChunkSource {
  public:
@@ -42,7 +29,7 @@ class ChunkSplitter final : public ChunkSource {
   ChunkSplitter(ChunkSource& source, std::size_t chunkBytes);
 
   // The next chunk, in `buffer`; false at the end of the input or after a failed read.
-  bool Next(ChunkBuffer& buffer, Chunk& chunk);
+  bool Next(ByteBuffer& buffer, Chunk& chunk);
 
   // After an open chunk: the rest of the input, from the open chunk's first byte.
   ChunkRead Read(char* buffer, std::size_t capacity) override;
@@ -54,12 +41,12 @@ class ChunkSplitter final : public ChunkSource {
   int Error() const { return m_error; }
 
  private:
-  void Fill(ChunkBuffer& buffer, std::size_t& filled, std::size_t wanted);
-  void Hand(ChunkBuffer& buffer, std::size_t chunkEnd, std::size_t filled, Chunk& chunk);
+  void Fill(ByteBuffer& buffer, std::size_t& filled, std::size_t wanted);
+  void Hand(ByteBuffer& buffer, std::size_t chunkEnd, std::size_t filled, Chunk& chunk);
 
   ChunkSource& m_source;
   std::size_t m_chunkBytes;
-  ChunkBuffer m_carry;  // bytes read past the last chunk's end, or an open chunk's
+  ByteBuffer m_carry;  // bytes read past the last chunk's end, or an open chunk's
   std::size_t m_carried = 0;
   std::size_t m_carryTaken = 0;  // of an open chunk's bytes, those read from the splitter
   std::size_t m_index = 0;

@@ -5,6 +5,7 @@
 #include <array>     // std::array
 #include <cerrno>    // errno, EINTR
 #include <charconv>  // std::to_chars
+#include <utility>   // std::swap
 
 namespace batch {
 namespace {
@@ -13,23 +14,22 @@ constexpr std::size_t kFdBufferBytes = std::size_t{256} * 1024;
 
 }  // namespace
 
-Output::Output(std::size_t bufferBytes)
-    : m_buffer(std::make_unique_for_overwrite<char[]>(bufferBytes)), m_capacity(bufferBytes) {}
+Output::Output(std::size_t bufferBytes) { m_buffer.Reserve(bufferBytes, 0); }
 
 // Bytes that do not fit into what is left of the buffer: what it holds goes out first.
 void Output::WriteAfterFlush(std::string_view bytes) {
   Flush();
-  if (bytes.size() > m_capacity) {
+  if (bytes.size() > m_buffer.Capacity()) {
     Deliver(bytes);
     return;
   }
-  std::memcpy(m_buffer.get(), bytes.data(), bytes.size());
+  std::memcpy(m_buffer.Data(), bytes.data(), bytes.size());
   m_used = bytes.size();
 }
 
 void Output::Write(char byte) {
-  if (m_used == m_capacity) Flush();
-  m_buffer[m_used++] = byte;
+  if (m_used == m_buffer.Capacity()) Flush();
+  m_buffer.Data()[m_used++] = byte;
 }
 
 void Output::WriteNumber(long long number) {
@@ -39,9 +39,17 @@ void Output::WriteNumber(long long number) {
 }
 
 bool Output::Flush() {
-  if (m_used > 0) Deliver(std::string_view(m_buffer.get(), m_used));
+  if (m_used > 0) Deliver(std::string_view(m_buffer.Data(), m_used));
   m_used = 0;
   return m_error == 0;
+}
+
+std::string_view Output::HandOver(ByteBuffer& spare) {
+  spare.Reserve(m_buffer.Capacity(), 0);
+  std::swap(m_buffer, spare);
+  const std::string_view bytes(spare.Data(), m_used);
+  m_used = 0;
+  return bytes;
 }
 
 FdOutput::FdOutput(int fd) : Output(kFdBufferBytes), m_fd(fd) {}

@@ -4,8 +4,9 @@
 
 #include <cstddef>      // std::size_t
 #include <cstring>      // std::memcpy
-#include <memory>       // std::unique_ptr
 #include <string_view>  // std::string_view
+
+#include "cli/byte_buffer.h"
 
 namespace batch {
 
@@ -20,11 +21,11 @@ class Output {
 
   // Inline, as the checksum correction writes every line of its input through here.
   void Write(std::string_view bytes) {
-    if (bytes.size() > m_capacity - m_used) {
+    if (bytes.size() > m_buffer.Capacity() - m_used) {
       WriteAfterFlush(bytes);
       return;
     }
-    std::memcpy(m_buffer.get() + m_used, bytes.data(), bytes.size());
+    std::memcpy(m_buffer.Data() + m_used, bytes.data(), bytes.size());
     m_used += bytes.size();
   }
   void Write(char byte);
@@ -43,12 +44,14 @@ class Output {
   void Fail(int error) {
     if (m_error == 0) m_error = error;
   }
+  // Hands the buffered bytes over in `spare`, which becomes the buffer in their place; returns
+  // them.
+  std::string_view HandOver(ByteBuffer& spare);
 
  private:
   void WriteAfterFlush(std::string_view bytes);
 
-  std::unique_ptr<char[]> m_buffer;
-  std::size_t m_capacity;
+  ByteBuffer m_buffer;
   std::size_t m_used = 0;
   int m_error = 0;
 };

@@ -67,13 +67,18 @@ std::string AwkwardCatalog() {
   const std::string line2 = Ao91Line(2);
   std::string catalog;
   for (int round = 0; round < 40; ++round) {
-    catalog += "NAME " + std::to_string(round) + "\n" + line1 + "\n# inside\n" + line2 + "\n";
-    catalog += line1 + "\r\n" + WithCharacter(line2, 69, '0') + "\r\n\r\n";
-    catalog += "1 lone line 1\n\nafter blank\n2 lone line 2\n   \t\n";
-    catalog += "text\ntext again\n" + line1 + "\n" + line2 + " trailing\n";
-    if (round == 17) catalog += "2 " + std::string(70 * 1024, 'x') + "\n" + line1 + "\n";
+    catalog.append("NAME ").append(std::to_string(round)).append("\n").append(line1);
+    catalog.append("\n# inside\n").append(line2).append("\n");
+    catalog.append(line1).append("\r\n").append(WithCharacter(line2, 69, '0')).append("\r\n\r\n");
+    catalog.append("1 lone line 1\n\nafter blank\n2 lone line 2\n   \t\n");
+    catalog.append("text\ntext again\n").append(line1).append("\n").append(line2);
+    catalog.append(" trailing\n");
+    if (round == 17) {
+      catalog.append("2 ").append(std::size_t{70} * 1024, 'x').append("\n");
+      catalog.append(line1).append("\n");
+    }
     if (round == 29) {
-      for (int lone = 0; lone < 60; ++lone) catalog += line1 + "\n";
+      for (int lone = 0; lone < 60; ++lone) catalog.append(line1).append("\n");
     }
   }
   return catalog + "LAST\n" + line1 + "\n" + line2;
@@ -91,7 +96,7 @@ Split SplitAll(std::string_view input, std::size_t chunkBytes, std::size_t readB
   fuzz::SlicedSource source(input, readBytes, failAt);
   ChunkSplitter splitter(source, chunkBytes);
   Split split;
-  ChunkBuffer buffer;
+  ByteBuffer buffer;
   Chunk chunk;
   while (splitter.Next(buffer, chunk)) {
     split.chunks.push_back(chunk);
