@@ -12,7 +12,6 @@ namespace batch {
 class ByteBuffer {
  public:
   char* Data() { return m_bytes.get(); }
-  const char* Data() const { return m_bytes.get(); }
   std::size_t Capacity() const { return m_capacity; }
 
   // Room for `bytes`, keeping the first `kept` bytes; a buffer grows at least twofold.

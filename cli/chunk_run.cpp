@@ -3,6 +3,7 @@
 #include <algorithm>     // std::clamp
 #include <atomic>        // std::atomic
 #include <exception>     // std::exception_ptr, std::current_exception, std::rethrow_exception
+#include <functional>    // std::ref
 #include <mutex>         // std::mutex, std::lock_guard, std::unique_lock
 #include <system_error>  // std::system_error
 #include <thread>        // std::thread
@@ -27,6 +28,7 @@ class ChunkRun {
       : m_splitter(source, plan.chunkBytes),
         m_makeJob(makeJob),
         m_order(out),
+        // A chunk's corrected text is as long as the chunk, which may run past its size.
         m_outputBytes(2 * plan.chunkBytes),
         m_threads(std::clamp(plan.threads == 0 ? std::thread::hardware_concurrency() : plan.threads,
                              1U, ChunkPlan::kMaxThreads)) {}

@@ -28,8 +28,8 @@ class ChunkJob {
 using JobMaker = std::function<std::unique_ptr<ChunkJob>(Output& out)>;
 
 struct ChunkPlan {
-  // About 3 ms of checking a chunk: long enough that the threads seldom wait for each other,
-  // short enough that a file of a few chunks keeps both cores busy.
+  // Some 3,000 sets: reading a chunk and handing over its output cost little beside checking
+  // it, and a thread's chunk and its output stay in the processor's cache.
   static constexpr std::size_t kDefaultChunkBytes = std::size_t{512} * 1024;
   std::size_t chunkBytes = kDefaultChunkBytes;
   unsigned threads = 0;  // 0: one for each processor, up to kMaxThreads
