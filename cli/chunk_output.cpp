@@ -64,7 +64,7 @@ void OutputOrder::Abandon() {
 }
 
 void ChunkOutput::End() {
-  if (m_inTurn) {
+  if (m_inTurn || m_order.InTurn(m_chunk)) {
     Flush();
     m_order.Finish(m_chunk);
     return;

@@ -29,6 +29,10 @@ class OutputOrder {
   // A chunk whose output is being written straight through (it has waited for its turn) is done.
   void Finish(std::size_t chunk);
 
+  // Whether every chunk before `chunk` is out; once it is, it stays so until `chunk` is done.
+  bool InTurn(std::size_t chunk) const {
+    return m_written.load(std::memory_order_acquire) == chunk;
+  }
   // Waits until every chunk before `chunk` is out.
   void WaitForTurn(std::size_t chunk) const;
   // Waits until `chunk` is out.

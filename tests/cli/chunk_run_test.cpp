@@ -8,11 +8,14 @@
 #include <sys/stat.h>  // chmod
 #include <unistd.h>    // geteuid
 
+#include <atomic>     // std::atomic
 #include <cerrno>     // EIO
+#include <chrono>     // std::chrono
 #include <cstdlib>    // std::getenv, setenv, unsetenv
 #include <optional>   // std::optional
 #include <stdexcept>  // std::runtime_error
 #include <string>     // std::string
+#include <thread>     // std::this_thread::yield
 #include <vector>     // std::vector
 
 #include "batch_support.h"
@@ -264,6 +267,51 @@ TEST(ChunkedRun, ThrowsWhatAJobThrew) {
     EXPECT_TRUE(input.starts_with(written)) << threads;
     EXPECT_LE(written.size(), input.find("fail")) << threads;
   }
+}
+
+// Writes every line it takes; the job of the first chunk waits until two later chunks are done,
+// so that their outputs must be held and written after it.
+class LateFirstChunkJob final : public ChunkJob {
+ public:
+  LateFirstChunkJob(Output& out, std::atomic<int>& laterChunksDone)
+      : m_out(out), m_laterChunksDone(laterChunksDone) {}
+  void Take(LineReader& lines) override {
+    InputLine line;
+    bool first = true;
+    bool firstChunk = false;
+    while (lines.Next(line)) {
+      if (first) firstChunk = line.number == 1;
+      first = false;
+      m_out.Write(line.WithEnding());
+    }
+    if (!firstChunk) {
+      ++m_laterChunksDone;
+      return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_laterChunksDone < 2 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
+  }
+  void Finish() override {}
+
+ private:
+  Output& m_out;
+  std::atomic<int>& m_laterChunksDone;
+};
+
+TEST(ChunkedRun, WritesChunksDoneOutOfTurnInOrder) {
+  std::string input;
+  for (int line = 0; line < 400; ++line) input += "2 " + std::to_string(line) + "\n";
+  testing::CapturedOutput output;
+  fuzz::SlicedSource source(input, 0);
+  std::atomic<int> laterChunksDone{0};
+  const JobMaker makeJob = [&](Output& out) {
+    return std::make_unique<LateFirstChunkJob>(out, laterChunksDone);
+  };
+  RunChunks(source, makeJob, &output.Out(), ChunkPlan{500, 2});
+  EXPECT_GE(laterChunksDone, 2);
+  EXPECT_EQ(output.Text(), input);
 }
 
 // Sets an environment variable for the children started while it lives.
