@@ -12,6 +12,9 @@ namespace {
 
 // How much more is read at a time while looking for a chunk's end.
 constexpr std::size_t kSearchStep = std::size_t{64} * 1024;
+// How far past its size a chunk is read at first: sets are some 160 bytes long, so its end is
+// nearly always there, and little is read past it that the next chunk must take over.
+constexpr std::size_t kFirstOvershoot = 4096;
 
 // After a line 2 nothing is left open, whatever came before it, and after an empty line
 // neither. A line of blanks closes records too, but one long enough to come in pieces can
@@ -45,14 +48,13 @@ ChunkSplitter::ChunkSplitter(ChunkSource& source, std::size_t chunkBytes)
 bool ChunkSplitter::Next(ByteBuffer& buffer, Chunk& chunk) {
   if (m_done) return false;
   std::size_t filled = m_carried;
-  buffer.Reserve(std::max(m_chunkBytes + kSearchStep, filled), 0);
+  buffer.Reserve(std::max(m_chunkBytes + kFirstOvershoot, filled), 0);
   if (filled > 0) std::memcpy(buffer.Data(), m_carry.Data(), filled);
   m_carried = 0;
   // The chunk ends after the first line that closes every record and ends at or past
-  // m_chunkBytes, and is open when none ends within `reach`. The first read goes a little past
-  // m_chunkBytes, where that line usually ends.
+  // m_chunkBytes, and is open when none ends within `reach`.
   const std::size_t reach = 2 * m_chunkBytes;
-  Fill(buffer, filled, std::min(m_chunkBytes + kSearchStep, reach));
+  Fill(buffer, filled, std::min(m_chunkBytes + kFirstOvershoot, reach));
   std::size_t scan = std::min(m_chunkBytes - 1, filled);
   std::size_t lineStart = scan;
   bool atLineStart = scan == 0 || buffer.Data()[scan - 1] == '\n';
