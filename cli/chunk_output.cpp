@@ -63,6 +63,10 @@ void OutputOrder::Abandon() {
   m_written.notify_all();
 }
 
+bool OutputOrder::IsAbandoned() const {
+  return m_written.load(std::memory_order_acquire) == kAbandoned;
+}
+
 void ChunkOutput::End() {
   if (m_inTurn || m_order.InTurn(m_chunk)) {
     Flush();
@@ -71,9 +75,8 @@ void ChunkOutput::End() {
   }
   // The buffer of the chunk before is free once that chunk is out; the chunks before it are
   // mostly out by now, as this thread has done a whole chunk since.
-  if (m_holding) m_order.WaitUntilWritten(m_heldChunk);
+  if (m_heldChunk) m_order.WaitUntilWritten(*m_heldChunk);
   m_heldChunk = m_chunk;
-  m_holding = true;
   m_order.Complete(m_chunk, HandOver(m_held));
 }
 

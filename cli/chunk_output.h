@@ -6,6 +6,7 @@
 #include <cstddef>      // std::size_t
 #include <map>          // std::map
 #include <mutex>        // std::mutex
+#include <optional>     // std::optional
 #include <string_view>  // std::string_view
 
 #include "cli/byte_buffer.h"
@@ -42,6 +43,7 @@ class OutputOrder {
 
   // A thread has failed: every thread that waits here stops.
   void Abandon();
+  bool IsAbandoned() const;
 
  private:
   void WriteFromNext();
@@ -74,8 +76,7 @@ class ChunkOutput final : public Output {
   std::size_t m_chunk = 0;
   bool m_inTurn = false;
   ByteBuffer m_held;  // the output of the thread's last chunk, until it is out
-  std::size_t m_heldChunk = 0;
-  bool m_holding = false;
+  std::optional<std::size_t> m_heldChunk;
 };
 
 }  // namespace batch

@@ -1,7 +1,6 @@
 #include "cli/chunk_run.h"
 
 #include <algorithm>     // std::clamp
-#include <atomic>        // std::atomic
 #include <exception>     // std::exception_ptr, std::current_exception, std::rethrow_exception
 #include <functional>    // std::ref
 #include <mutex>         // std::mutex, std::lock_guard, std::unique_lock
@@ -73,7 +72,7 @@ class ChunkRun {
   bool TakeChunk(Worker& worker) {
     std::unique_lock reading(m_reading);
     Chunk chunk;
-    if (m_failed.load(std::memory_order_acquire)) return false;
+    if (m_order.IsAbandoned()) return false;
     if (!m_splitter.Next(worker.buffer, chunk)) return false;
     worker.output.Begin(chunk.index);
     if (chunk.open) {
@@ -110,7 +109,6 @@ class ChunkRun {
       const std::lock_guard lock(m_failureLock);
       if (!m_failure) m_failure = std::move(failure);
     }
-    m_failed.store(true, std::memory_order_release);
     m_order.Abandon();
   }
 
@@ -120,7 +118,6 @@ class ChunkRun {
   OutputOrder m_order;
   std::size_t m_outputBytes;
   unsigned m_threads;
-  std::atomic<bool> m_failed{false};
   std::mutex m_failureLock;
   std::exception_ptr m_failure;
   std::vector<std::unique_ptr<Worker>> m_workers;

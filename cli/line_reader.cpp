@@ -17,8 +17,8 @@ LineReader::LineReader(ChunkSource& source, std::size_t pieceBytes, long long fi
       m_bytes(m_buffer.data()),
       m_lineNumber(firstLine) {}
 
-LineReader::LineReader(const Chunk& chunk, std::size_t pieceBytes)
-    : m_pieceBytes(pieceBytes),
+LineReader::LineReader(const Chunk& chunk)
+    : m_pieceBytes(kDefaultPieceBytes),
       m_bytes(chunk.bytes.data()),
       m_end(chunk.bytes.size()),
       m_atEnd(true),

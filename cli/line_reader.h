@@ -35,7 +35,7 @@ class LineReader {
   explicit LineReader(ChunkSource& source, std::size_t pieceBytes = kDefaultPieceBytes,
                       long long firstLine = 1);
   // The lines of a chunk, read where they stand.
-  explicit LineReader(const Chunk& chunk, std::size_t pieceBytes = kDefaultPieceBytes);
+  explicit LineReader(const Chunk& chunk);
 
   // The next line or piece; false at the end of the input or after a failed read.
   bool Next(InputLine& line);

@@ -8,9 +8,8 @@
 // line 1 with no line 2 after it, a line 2 with no line 1 before it (each with the name line
 // before it, if any), or stray text.
 
-#include <array>    // std::array
-#include <cstddef>  // std::size_t
-#include <string>   // std::string
+#include <array>   // std::array
+#include <string>  // std::string
 
 #include "cli/line_reader.h"
 #include "cli/line_text.h"
@@ -30,11 +29,10 @@ struct Record {
 
 class RecordGrouper {
  public:
-  // Takes the next line of the input and returns the record that it completes, or nullptr; the
-  // record stays as it is until the next call.
-  // The first piece of a cut line decides what the line is, but for a line of blanks, which
-  // later pieces may yet make text; the reader's window must be at least 2 bytes, so that the
-  // first piece shows an element line.
+  // Takes the next line of the input and returns the record that it completes, or nullptr.
+  // The record stays valid until the next call. The first piece of a cut line decides what the
+  // line is, but for a line of blanks, which later pieces may yet make text; the reader's window
+  // must be at least 2 bytes, so that the first piece shows an element line.
   const Record* Add(const InputLine& line);
 
   // At the end of the input: the record still open, or nullptr.
@@ -57,9 +55,8 @@ class RecordGrouper {
   void TakeElementLine(const InputLine& line, LineCharacters& target);
 
   Open m_open = Open::kNothing;
-  // The record in progress is written where it is handed out, so that no line is copied twice;
-  // the line that closes one record may start the other. Their buffers are reused, so that no
-  // record allocates once both have been used.
+  // The record in progress, and the one handed out last; they swap roles at every record, so
+  // that no line is copied twice and no buffer allocated again.
   std::array<Record, 2> m_records;
   std::size_t m_current = 0;
   LineCharacters* m_lastElementLine = nullptr;
