@@ -1,6 +1,6 @@
 #include "cli/line_reader.h"
 
-#include <cstring>  // std::memchr, std::memmove
+#include <cstring>  // std::memmove
 
 namespace batch {
 namespace {
@@ -25,17 +25,9 @@ LineReader::LineReader(const Chunk& chunk)
       m_error(chunk.readError),
       m_lineNumber(chunk.firstLine) {}
 
-bool LineReader::Next(InputLine& line) {
+bool LineReader::NextWithoutLineEnd(InputLine& line) {
   for (;;) {
     const std::size_t available = m_end - m_begin;
-    const std::size_t searched = available < m_pieceBytes + 1 ? available : m_pieceBytes + 1;
-    const char* start = m_bytes + m_begin;
-    if (const auto* lf = static_cast<const char*>(std::memchr(start, '\n', searched))) {
-      const auto textBytes = static_cast<std::size_t>(lf - start);
-      const bool crlf = textBytes > 0 && lf[-1] == '\r';
-      Emit(line, textBytes - (crlf ? 1 : 0), crlf ? 2 : 1, false);
-      return true;
-    }
     if (available > m_pieceBytes) {
       Emit(line, m_pieceBytes, 0, true);
       return true;
@@ -47,19 +39,8 @@ bool LineReader::Next(InputLine& line) {
       return true;
     }
     if (!Refill()) m_atEnd = true;
+    if (TakeLine(line)) return true;
   }
-}
-
-void LineReader::Emit(InputLine& line, std::size_t textBytes, std::size_t endingBytes, bool cut) {
-  const char* start = m_bytes + m_begin;
-  line.text = std::string_view(start, textBytes);
-  line.ending = std::string_view(start + textBytes, endingBytes);
-  line.number = m_lineNumber;
-  line.continued = m_inCutLine;
-  line.cut = cut;
-  m_begin += textBytes + endingBytes;
-  m_inCutLine = cut;
-  if (!cut) ++m_lineNumber;
 }
 
 // Moves the unread bytes to the front and reads more behind them; false at the end of the

@@ -3,6 +3,7 @@
 // that a file of any size is read in the same memory.
 
 #include <cstddef>      // std::size_t
+#include <cstring>      // std::memchr
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
@@ -37,14 +38,40 @@ class LineReader {
   // The lines of a chunk, read where they stand.
   explicit LineReader(const Chunk& chunk);
 
-  // The next line or piece; false at the end of the input or after a failed read.
-  bool Next(InputLine& line);
+  // The next line or piece; false at the end of the input or after a failed read. Inline, as it
+  // runs for every line: a whole line in the window takes one search.
+  bool Next(InputLine& line) { return TakeLine(line) || NextWithoutLineEnd(line); }
 
   // The errno value of a failed read, or 0.
   int Error() const { return m_error; }
 
  private:
-  void Emit(InputLine& line, std::size_t textBytes, std::size_t endingBytes, bool cut);
+  // The line whose end is in the window's next `m_pieceBytes` + 1 bytes; false when there is
+  // none.
+  bool TakeLine(InputLine& line) {
+    const std::size_t available = m_end - m_begin;
+    const char* start = m_bytes + m_begin;
+    const auto* lf = static_cast<const char*>(
+        std::memchr(start, '\n', available < m_pieceBytes + 1 ? available : m_pieceBytes + 1));
+    if (lf == nullptr) return false;
+    const auto textBytes = static_cast<std::size_t>(lf - start);
+    const bool crlf = textBytes > 0 && lf[-1] == '\r';
+    Emit(line, textBytes - (crlf ? 1 : 0), crlf ? 2 : 1, false);
+    return true;
+  }
+  // A piece of a long line, the last line, or more to read first.
+  bool NextWithoutLineEnd(InputLine& line);
+  void Emit(InputLine& line, std::size_t textBytes, std::size_t endingBytes, bool cut) {
+    const char* start = m_bytes + m_begin;
+    line.text = std::string_view(start, textBytes);
+    line.ending = std::string_view(start + textBytes, endingBytes);
+    line.number = m_lineNumber;
+    line.continued = m_inCutLine;
+    line.cut = cut;
+    m_begin += textBytes + endingBytes;
+    m_inCutLine = cut;
+    if (!cut) ++m_lineNumber;
+  }
   bool Refill();
 
   ChunkSource* m_source = nullptr;  // none for a chunk

@@ -64,8 +64,10 @@ std::vector<TleFault> ListLineFaults(int lineNumber, const LineBuffer& line) {
 void ListLineFaults(int lineNumber, const LineBuffer& line, std::vector<TleFault>& faults) {
   faults.clear();
   const int length = LineLength(line);
+  // Most broken lines keep their columns: they are then not looked at one by one.
+  const bool columnsHold = CheckLineColumns(lineNumber, line);
   for (const auto& [index, character] : RequiredCharacters(lineNumber)) {
-    if (index >= length) break;
+    if (columnsHold || index >= length) break;
     if (!Holds(line[index], character, index)) {
       faults.push_back({TleFaultKind::kCharacter, index + 1, line[index], character});
     }

@@ -30,11 +30,16 @@ bool CheckTleLayout(const LineBuffer& line1, const LineBuffer& line2) {
 }
 
 bool CheckTleColumns(const LineBuffer& line1, const LineBuffer& line2) {
-  return BeginsWithLineNumber(line1, '1') && BeginsWithLineNumber(line2, '2') &&
-         AllAcceptedSeparators(line1, kLine1SpaceColumns) &&
-         AllAcceptedSeparators(line2, kLine2SpaceColumns) &&
-         AllHold(line1, kLine1DotColumns, '.') && AllHold(line2, kLine2DotColumns, '.') &&
-         AllHold(line1, kLine1MinusColumns, '-');
+  return CheckLineColumns(1, line1) && CheckLineColumns(2, line2);
+}
+
+bool CheckLineColumns(int lineNumber, const LineBuffer& line) {
+  if (lineNumber == 1) {
+    return BeginsWithLineNumber(line, '1') && AllAcceptedSeparators(line, kLine1SpaceColumns) &&
+           AllHold(line, kLine1DotColumns, '.') && AllHold(line, kLine1MinusColumns, '-');
+  }
+  return BeginsWithLineNumber(line, '2') && AllAcceptedSeparators(line, kLine2SpaceColumns) &&
+         AllHold(line, kLine2DotColumns, '.');
 }
 
 }  // namespace tle

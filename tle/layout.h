@@ -17,4 +17,8 @@ bool CheckTleLayout(const LineBuffer& line1, const LineBuffer& line2);
 // CheckTleLayout without the lengths, for two lines already known to be 69 bytes long.
 bool CheckTleColumns(const LineBuffer& line1, const LineBuffer& line2);
 
+// The columns of element line `lineNumber` (1 or 2) alone: its line number, the plain blank
+// after it, and its separators, decimal points and exponent signs.
+bool CheckLineColumns(int lineNumber, const LineBuffer& line);
+
 }  // namespace tle

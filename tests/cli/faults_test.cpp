@@ -10,6 +10,7 @@
 #include "batch_support.h"
 #include "cli/fault_words.h"
 #include "cli/line_reader.h"
+#include "tle/column_tables.h"
 #include "tle/intake.h"
 #include "tle/template_set.h"
 #include "tle/verdict.h"
@@ -35,6 +36,23 @@ TEST(LineFaults, EmptyExactlyWhenTheSetIsValid) {
         EXPECT_EQ(noFault, valid) << "line " << lineNumber << ", index " << index << ", byte "
                                   << int{byte};
       }
+    }
+  }
+}
+
+// Each column that the format fixes, broken alone, is listed at that column, whether or not the
+// checksum still holds.
+TEST(LineFaults, EveryFixedColumnIsListedWhereItBreaks) {
+  for (int lineNumber = 1; lineNumber <= 2; ++lineNumber) {
+    for (int index = 0; index < tle::kChecksumIndex; ++index) {
+      if (index > 1 && tle::ColumnRuleAt(lineNumber, index) == tle::ColumnRule::kNone) continue;
+      tle::LineBuffer line = lineNumber == 1 ? tle::kTemplateLine1 : tle::kTemplateLine2;
+      line[static_cast<std::size_t>(index)] = 'x';
+      const std::vector<tle::TleFault> faults = tle::ListLineFaults(lineNumber, line);
+      ASSERT_FALSE(faults.empty()) << "line " << lineNumber << ", index " << index;
+      EXPECT_EQ(faults[0].kind, tle::TleFaultKind::kCharacter);
+      EXPECT_EQ(faults[0].column, index + 1);
+      EXPECT_EQ(faults[0].found, 'x');
     }
   }
 }
