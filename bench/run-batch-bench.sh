@@ -46,6 +46,16 @@ for size in 1m 30k; do
 done
 
 python=/usr/bin/python3  # Debian's, which sees python3-sgp4
+
+# How a file came into the page cache changes how fast the kernel copies it out: `wc -l` took
+# 20 ms or 27 ms on the same catalog. Each catalog is dropped from the cache and read back in
+# once, so that every run of this script reads it in the same state.
+for size in 1m 30k; do
+  catalog=$build/data/catalog-$size.tle
+  $python -c "import os, sys
+os.posix_fadvise(os.open(sys.argv[1], os.O_RDONLY), 0, 0, os.POSIX_FADV_DONTNEED)" "$catalog"
+  cat "$catalog" >/dev/null
+done
 commands=(
   # name|command|timed runs (slow commands get no warm-up run)
   "quorvel-check|$check FILE|$runs"
