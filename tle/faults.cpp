@@ -64,12 +64,13 @@ std::vector<TleFault> ListLineFaults(int lineNumber, const LineBuffer& line) {
 void ListLineFaults(int lineNumber, const LineBuffer& line, std::vector<TleFault>& faults) {
   faults.clear();
   const int length = LineLength(line);
-  // Most broken lines keep their columns: they are then not looked at one by one.
-  const bool columnsHold = CheckLineColumns(lineNumber, line);
-  for (const auto& [index, character] : RequiredCharacters(lineNumber)) {
-    if (columnsHold || index >= length) break;
-    if (!Holds(line[index], character, index)) {
-      faults.push_back({TleFaultKind::kCharacter, index + 1, line[index], character});
+  // Most broken lines keep their columns, and need not be looked at one by one.
+  if (!CheckLineColumns(lineNumber, line)) {
+    for (const auto& [index, character] : RequiredCharacters(lineNumber)) {
+      if (index >= length) break;
+      if (!Holds(line[index], character, index)) {
+        faults.push_back({TleFaultKind::kCharacter, index + 1, line[index], character});
+      }
     }
   }
   int digit = 0;
