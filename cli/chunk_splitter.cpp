@@ -107,6 +107,11 @@ ChunkRead ChunkSplitter::Read(char* buffer, std::size_t capacity) {
     return {count, 0};
   }
   if (m_sourceDone) return {0, m_error};
+  return ReadSource(buffer, capacity);
+}
+
+// One read of the source, which ends it at the end of the input or on a failure.
+ChunkRead ChunkSplitter::ReadSource(char* buffer, std::size_t capacity) {
   const ChunkRead read = m_source.Read(buffer, capacity);
   if (read.error != 0) m_error = read.error;
   m_sourceDone = read.count == 0 || read.error != 0;
@@ -117,10 +122,7 @@ ChunkRead ChunkSplitter::Read(char* buffer, std::size_t capacity) {
 void ChunkSplitter::Fill(ByteBuffer& buffer, std::size_t& filled, std::size_t wanted) {
   buffer.Reserve(wanted, filled);
   while (filled < wanted && !m_sourceDone) {
-    const ChunkRead read = m_source.Read(buffer.Data() + filled, wanted - filled);
-    filled += read.count;
-    if (read.error != 0) m_error = read.error;
-    m_sourceDone = read.count == 0 || read.error != 0;
+    filled += ReadSource(buffer.Data() + filled, wanted - filled).count;
   }
 }
 

@@ -41,6 +41,7 @@ class ChunkSplitter final : public ChunkSource {
   int Error() const { return m_error; }
 
  private:
+  ChunkRead ReadSource(char* buffer, std::size_t capacity);
   void Fill(ByteBuffer& buffer, std::size_t& filled, std::size_t wanted);
   void Hand(ByteBuffer& buffer, std::size_t chunkEnd, std::size_t filled, Chunk& chunk);
 

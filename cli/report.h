@@ -6,7 +6,6 @@
 #include <string_view>  // std::string_view
 
 #include "cli/output.h"
-
 #include "cli/record_grouper.h"
 #include "cli/set_check.h"
 
