@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"fix with a report format",
                   {"--fix-checksums", "--format=tsv"},
                   "--fix-checksums writes the corrected text, not a report: leave out --format"}),
-    testing::CaseName<UsageCase>);
+    support::CaseName<UsageCase>);
 
 }  // namespace
 }  // namespace batch

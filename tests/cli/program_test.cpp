@@ -10,9 +10,9 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::TempDir;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::TempDir;
+using support::WithCharacter;
 
 struct Outcome {
   std::string out;
@@ -27,7 +27,7 @@ Outcome RunProgram(const TempDir& dir, const std::string& arguments,
   const std::string command =
       "cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " + arguments + " <stdin 2>stderr";
   Outcome outcome;
-  outcome.out = testing::CommandOutput(command, &outcome.status);
+  outcome.out = support::CommandOutput(command, &outcome.status);
   outcome.errors = dir.Read("stderr");
   return outcome;
 }
@@ -79,7 +79,7 @@ TEST(Program, ReadsStandardInputWithoutFilesAndForADash) {
   TempDir dir;
   dir.Write("a.tle", kValid);
   EXPECT_EQ(RunProgram(dir, "--format=tsv", kInvalid).out,
-            std::string(testing::kTsvHeader) +
+            std::string(support::kTsvHeader) +
                 "-\t1\t\t43017\t43017\t9\t3\tINVALID\t2018-01-04   12:13:27\n");
   const Outcome outcome = RunProgram(dir, "a.tle -", kInvalid);
   EXPECT_EQ(outcome.status, 1);
