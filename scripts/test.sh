@@ -14,3 +14,10 @@ for preset in dev asan fuzz; do
   # The static analysis reads the dev build's compile commands and generated files.
   if [[ $preset == dev ]]; then LINT_JOBS=$jobs scripts/lint.sh; fi
 done
+# The Debian package from the release build, held to Debian's own checks.
+echo "== package"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs"
+rm -f build/release/quorvel_*.deb
+(cd build/release && cpack -G DEB >/dev/null)
+lintian --fail-on error,warning build/release/quorvel_*.deb
