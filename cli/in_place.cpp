@@ -80,13 +80,17 @@ InPlaceOutcome FixInPlace(const std::string& path, Tally& tally, bool force) {
   struct stat status {};
   if (::fstat(input, &status) != 0) {
     outcome.failure = "cannot read it: " + Cause(errno);
-  } else if (!S_ISREG(status.st_mode)) {
-    outcome.failure = "it is not a regular file";
-  } else if (::fcntl(input, F_SETFL, 0) != 0) {
-    // Reads of the file then wait for their bytes, as without O_NONBLOCK.
-    outcome.failure = "cannot read it: " + Cause(errno);
+    return outcome;
   }
-  if (!outcome.failure.empty()) return outcome;
+  if (!S_ISREG(status.st_mode)) {
+    outcome.failure = "it is not a regular file";
+    return outcome;
+  }
+  // Reads of the file then wait for their bytes, as without O_NONBLOCK.
+  if (::fcntl(input, F_SETFL, 0) != 0) {
+    outcome.failure = "cannot read it: " + Cause(errno);
+    return outcome;
+  }
 
   FdChunkSource firstPass(input);
   const FixResult result = FixInput(firstPass, nullptr, tally);

@@ -73,7 +73,7 @@ template <typename Work>
 std::string WithInput(const std::string& file, Work work) {
   const int fd = file == kStandardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
-  const std::string cause = IsStandardOutput(fd) ? "input file is output file" : [&] {
+  std::string cause = IsStandardOutput(fd) ? "input file is output file" : [&] {
     const int error = work(fd);
     return std::string(error == 0 ? "" : std::strerror(error));
   }();

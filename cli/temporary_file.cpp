@@ -27,9 +27,10 @@ volatile std::sig_atomic_t g_armed = 0;
 
 // Removes the named temporary file, then ends the program as the signal would have.
 extern "C" void RemoveTemporaryAndEnd(int signal) {
+  // Nothing can be done here about a failure of these; the program ends either way.
   if (g_armed != 0) ::unlink(g_armedName.data());
-  ::signal(signal, SIG_DFL);
-  ::raise(signal);  // delivered as the handler returns
+  static_cast<void>(::signal(signal, SIG_DFL));
+  static_cast<void>(::raise(signal));  // delivered as the handler returns
 }
 
 // Once per program. A signal that the program was started to ignore stays ignored, as a
@@ -44,7 +45,8 @@ void InstallHandlers() {
       ::sigaction(signal, nullptr, &previous);
       if (previous.sa_handler != SIG_IGN) ::sigaction(signal, &handler, nullptr);
     }
-    ::signal(SIGXFSZ, SIG_IGN);
+    // Where this fails, a file size limit still ends the program, as it did before.
+    static_cast<void>(::signal(SIGXFSZ, SIG_IGN));
     return true;
   }();
   static_cast<void>(installed);

@@ -57,7 +57,7 @@ QString WriteLatin1File(const QString& path, const QString& text) {
   const QByteArray bytes = text.toLatin1();
   errno = 0;
   if (file.write(bytes) != bytes.size()) {
-    const QString failure = DescribeStepFailure(file, fileName);
+    QString failure = DescribeStepFailure(file, fileName);
     // Ends the save without putting anything in place: after a short write the save file may
     // hold no error of its own, and its commit would rename the short file over the earlier one.
     // A file written over in place is closed with what it holds: destroyed unfinished, the save

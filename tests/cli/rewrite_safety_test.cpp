@@ -9,12 +9,13 @@
 #include <linux/posix_acl.h>        // ACL_USER_OBJ, ACL_USER, ...
 #include <linux/posix_acl_xattr.h>  // POSIX_ACL_XATTR_VERSION
 #include <sys/stat.h>               // stat, chmod, mkdir
+#include <sys/wait.h>               // waitpid, WNOHANG
 #include <sys/xattr.h>              // setxattr, listxattr, getxattr, removexattr
 #include <unistd.h>                 // chown, link, readlink, geteuid
 
 #include <cerrno>            // errno, ENOTSUP
 #include <chrono>            // std::chrono
-#include <csignal>           // kill, SIGTERM, SIGINT, SIGHUP
+#include <csignal>           // kill, std::signal, SIGTERM, SIGINT, SIGHUP
 #include <cstdint>           // std::uint16_t, std::uint32_t
 #include <cstring>           // std::memcpy
 #include <initializer_list>  // std::initializer_list
@@ -160,16 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     testing::CaseName<AttributeCase>);
 
-// The tests below need root: to give files to another user, and to run the checker as "nobody".
-#define SKIP_UNLESS_ROOT()                                                       \
-  if (::geteuid() != 0) {                                                        \
-    GTEST_SKIP() << "needs root, to run the checker as nobody on others' files"; \
-  }
+// What the tests that give files to another user, or run the checker as "nobody", say when the
+// tests do not run as root.
+constexpr const char* kNeedsRoot = "needs root, to run the checker as nobody on others' files";
 
 // An attribute that the user may not set on the new file (file capabilities take a privilege):
 // the file is not rewritten, and the message names the attribute.
 TEST(InPlaceAttributes, OneThatCannotBeKeptLeavesTheFileAsItWas) {
-  SKIP_UNLESS_ROOT();
+  if (::geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
   TempDir dir;
   ASSERT_EQ(::chmod(dir.Path("").c_str(), 0777), 0);
   const std::string path = dir.Write("wrong.tle", kWrong);
@@ -232,7 +231,7 @@ struct OwnerCase {
 class OthersFiles : public ::testing::TestWithParam<OwnerCase> {};
 
 TEST_P(OthersFiles, AreNotReplaced) {
-  SKIP_UNLESS_ROOT();
+  if (::geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
   TempDir dir;
   ASSERT_EQ(::chmod(dir.Path("").c_str(), 0755), 0);
   const std::string shared = dir.Path("shared");
@@ -263,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName<OwnerCase>);
 
 TEST(OthersFiles, TheUsersOwnFileStaysTheirs) {
-  SKIP_UNLESS_ROOT();
+  if (::geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
   TempDir dir;
   ASSERT_EQ(::chmod(dir.Path("").c_str(), 0777), 0);
   const std::string path = dir.Write("wrong.tle", kWrong);
@@ -319,10 +318,14 @@ TEST_P(StoppedRewrites, LeaveNothingBehind) {
   TempDir dir;
   const std::string folder = dir.Path("catalogs");
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-  const std::string catalog = WrongCatalog(200'000);  // 30 MB: a rewrite takes a while
+  const std::string catalog = WrongCatalog(50'000);  // 7 MB: a rewrite takes a while
   const std::string path = dir.Write("catalogs/big.tle", catalog);
+  // A background job of a shell without job control ignores SIGINT, and a checker it started
+  // would keep ignoring it, as it must; the checker gets the signal's default action here.
+  const auto previous = std::signal(GetParam().signal, SIG_DFL);
   const pid_t pid = testing::StartChecker({"--fix-checksums", "--in-place", "catalogs/big.tle"},
                                           dir.Path(""), testing::ChildStreams{});
+  static_cast<void>(std::signal(GetParam().signal, previous));  // what the test had before
   bool caught = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!caught && std::chrono::steady_clock::now() < deadline &&
