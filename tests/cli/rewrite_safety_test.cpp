@@ -56,8 +56,9 @@ std::map<std::string, std::string> AttributesOf(const std::string& path) {
   std::map<std::string, std::string> attributes;
   std::string names(1 << 16, '\0');
   const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
-  for (std::size_t at = 0; size > 0 && at < static_cast<std::size_t>(size);) {
-    const std::string name(names.c_str() + at);
+  names.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  for (std::size_t at = 0; at < names.size();) {
+    const std::string name = names.substr(at, names.find('\0', at) - at);
     std::string value(1 << 16, '\0');
     const ssize_t length = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
     value.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
