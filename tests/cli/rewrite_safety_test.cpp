@@ -307,10 +307,12 @@ bool HoldsAnotherFileIn(pid_t pid, const std::string& folder, const std::string&
 }
 
 // A rewrite stopped by a signal while it writes the new text: the file keeps its bytes and no
-// temporary file is left beside it.
+// temporary file is left beside it, whether it has no name yet or a file system that refuses
+// files without a name made it take one from the start.
 struct SignalCase {
   const char* what;
   int signal;
+  bool named;  // the file system refuses O_TMPFILE, so the temporary file has a name throughout
 };
 
 class StoppedRewrites : public ::testing::TestWithParam<SignalCase> {};
@@ -324,8 +326,9 @@ TEST_P(StoppedRewrites, LeaveNothingBehind) {
   // A background job of a shell without job control ignores SIGINT, and a checker it started
   // would keep ignoring it, as it must; the checker gets the signal's default action here.
   const auto previous = std::signal(GetParam().signal, SIG_DFL);
-  const pid_t pid = testing::StartChecker({"--fix-checksums", "--in-place", "catalogs/big.tle"},
-                                          dir.Path(""), testing::ChildStreams{});
+  const pid_t pid =
+      testing::StartChecker({"--fix-checksums", "--in-place", "catalogs/big.tle"}, dir.Path(""),
+                            testing::ChildStreams{}, false, 0, GetParam().named);
   static_cast<void>(std::signal(GetParam().signal, previous));  // what the test had before
   bool caught = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -343,9 +346,12 @@ TEST_P(StoppedRewrites, LeaveNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StoppedRewrites,
-                         ::testing::Values(SignalCase{"SIGTERM", SIGTERM},
-                                           SignalCase{"SIGINT", SIGINT},
-                                           SignalCase{"SIGHUP", SIGHUP}),
+                         ::testing::Values(SignalCase{"SIGTERM", SIGTERM, false},
+                                           SignalCase{"SIGINT", SIGINT, false},
+                                           SignalCase{"SIGHUP", SIGHUP, false},
+                                           SignalCase{"SIGTERM, named", SIGTERM, true},
+                                           SignalCase{"SIGINT, named", SIGINT, true},
+                                           SignalCase{"SIGHUP, named", SIGHUP, true}),
                          testing::CaseName<SignalCase>);
 
 // Past a file size limit the system stops a write with SIGXFSZ: the rewrite fails in words
