@@ -71,13 +71,27 @@ TEST(LoopReference, LineIsDecodedAsUtf8ExactlyWhenItHoldsAMultibyteCharacter) {
   }
 }
 
+// Whether a text is well-formed UTF-8, for texts of ASCII and two-byte sequences alone, which
+// is all that the test below makes.
+bool ReferenceIsUtf8(std::string_view text) {
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const auto byte = static_cast<unsigned char>(text[index]);
+    if (byte < 0x80) continue;
+    if (byte < 0xC2 || byte > 0xDF || index + 1 == text.size()) return false;
+    if ((static_cast<unsigned char>(text[++index]) & 0xC0) != 0x80) return false;
+  }
+  return true;
+}
+
 // What a report prints for a name, written the obvious way: each C0 control and DEL a blank,
-// and each C1 control in UTF-8 (C2 80 to C2 9F) one blank for its two bytes.
+// and each C1 control a blank: in UTF-8 its two bytes C2 80 to C2 9F, and in a text that is not
+// UTF-8, read one byte per character, each byte from 0x80 to 0x9F.
 std::string ReferencePrintable(std::string_view text) {
+  const bool utf8 = ReferenceIsUtf8(text);
   std::string printable;
   for (std::size_t index = 0; index < text.size(); ++index) {
     const auto byte = static_cast<unsigned char>(text[index]);
-    if (byte == 0xC2 && index + 1 < text.size()) {
+    if (utf8 && byte == 0xC2) {
       const auto next = static_cast<unsigned char>(text[index + 1]);
       if (next >= 0x80 && next <= 0x9F) {
         printable += ' ';
@@ -85,7 +99,8 @@ std::string ReferencePrintable(std::string_view text) {
         continue;
       }
     }
-    printable += byte < 0x20 || byte == 0x7F ? ' ' : static_cast<char>(byte);
+    const bool c1 = !utf8 && byte >= 0x80 && byte <= 0x9F;
+    printable += byte < 0x20 || byte == 0x7F || c1 ? ' ' : static_cast<char>(byte);
   }
   return printable;
 }
