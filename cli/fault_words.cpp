@@ -1,23 +1,30 @@
 #include "cli/fault_words.h"
 
-#include <array>   // std::array
-#include <cstdio>  // std::snprintf
+#include <algorithm>  // std::ranges::equal_range
+#include <array>      // std::array
+#include <cstdio>     // std::snprintf
 
 #include "tle/fields.h"
+#include "tle/strict_words.h"
 
 namespace batch {
 namespace {
 
+using CharacterText = std::array<char, 8>;
+
 // A character as a quoted ASCII character, or as its code ("U+00A0") where quoting would hide it.
-void WriteCharacter(char16_t unit, Output& out) {
+std::string_view ShowCharacter(char16_t unit, CharacterText& text) {
   if (unit >= 0x20 && unit < 0x7F) {
-    const std::array<char, 3> quoted{'\'', static_cast<char>(unit), '\''};
-    out.Write(std::string_view(quoted.data(), quoted.size()));
-    return;
+    text = {'\'', static_cast<char>(unit), '\''};
+    return {text.data(), 3};
   }
-  std::array<char, 8> code{};
-  const int length = std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(unit));
-  out.Write(std::string_view(code.data(), static_cast<std::size_t>(length)));
+  const int length = std::snprintf(text.data(), text.size(), "U+%04X", static_cast<unsigned>(unit));
+  return {text.data(), static_cast<std::size_t>(length)};
+}
+
+void WriteCharacter(char16_t unit, Output& out) {
+  CharacterText text{};
+  out.Write(ShowCharacter(unit, text));
 }
 
 void WriteWhere(int lineNumber, int column, Output& out) {
@@ -80,31 +87,55 @@ void WriteLength(int lineNumber, const LineCharacters& line, Output& out) {
   out.WriteNumber(tle::kTleLineLength);
 }
 
-// A line of the wrong length has no checksum digit; the length says why it ends early.
+// "line 2, column 56: 'O' where a digit belongs in the mean motion (columns 53–63) [digit]".
+void WriteFinding(const LineCharacters& line, const tle::StrictFinding& finding,
+                  std::string_view indent, Output& out, std::string& words) {
+  CharacterText character{};
+  words.clear();
+  tle::AppendStrictFinding(finding, ShowCharacter(UnitAt(line, finding.column - 1), character),
+                           words);
+  out.Write(indent);
+  out.Write(words);
+  out.Write(" [");
+  out.Write(tle::StrictRuleId(finding.rule));
+  out.Write("]\n");
+}
+
+// A line of the wrong length has no checksum digit; the length says why it ends early. The
+// strict findings of the line go in by column; a column the verdict has faulted is told once.
 void WriteLineFaults(int lineNumber, const LineCharacters& line, std::string_view indent,
-                     Output& out, std::vector<tle::TleFault>& faults) {
+                     Output& out, FaultRoom& room) {
   const bool rightLength = line.length == tle::kTleLineLength && !line.cutShort;
   if (!rightLength) {
     out.Write(indent);
     WriteLength(lineNumber, line, out);
     out.Write('\n');
   }
-  tle::ListLineFaults(lineNumber, line.bytes, faults);
-  for (const tle::TleFault& fault : faults) {
-    if (rightLength || fault.kind == tle::TleFaultKind::kCharacter) {
-      out.Write(indent);
-      WriteFault(lineNumber, line, fault, out);
-      out.Write('\n');
+  tle::ListLineFaults(lineNumber, line.bytes, room.faults);
+  const auto [first, last] =
+      std::ranges::equal_range(room.findings, lineNumber, {}, &tle::StrictFinding::line);
+  auto finding = first;
+  for (const tle::TleFault& fault : room.faults) {
+    if (!rightLength && fault.kind != tle::TleFaultKind::kCharacter) continue;
+    for (; finding != last && finding->column <= fault.column; ++finding) {
+      // Only a separator can be both; the verdict's words tell it.
+      if (finding->column < fault.column) WriteFinding(line, *finding, indent, out, room.words);
     }
+    out.Write(indent);
+    WriteFault(lineNumber, line, fault, out);
+    out.Write('\n');
   }
+  for (; finding != last; ++finding) WriteFinding(line, *finding, indent, out, room.words);
 }
 
 }  // namespace
 
-void WriteSetFaults(const Record& set, std::string_view indent, Output& out,
-                    std::vector<tle::TleFault>& faults) {
-  WriteLineFaults(1, set.line1, indent, out, faults);
-  WriteLineFaults(2, set.line2, indent, out, faults);
+void WriteSetFaults(const Record& set, std::string_view indent, Output& out, bool strict,
+                    FaultRoom& room) {
+  room.findings.clear();
+  if (strict) tle::ListStrictFindings(set.line1.bytes, set.line2.bytes, room.findings);
+  WriteLineFaults(1, set.line1, indent, out, room);
+  WriteLineFaults(2, set.line2, indent, out, room);
 }
 
 std::string_view DescribeMalformed(RecordKind kind) {

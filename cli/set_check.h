@@ -15,10 +15,11 @@ struct SetCheck {
   int sum1 = -1;         // the computed checksum digits; -1 for a line not 69 characters long
   int sum2 = -1;
   bool valid = false;
+  bool hasFindings = false;  // asked for: the set breaks a rule of the strict check
 };
 
-// Intake, both checksum digits and the verdict of a set.
-SetCheck CheckSet(const Record& set);
+// Intake, both checksum digits and the verdict of a set; with `strict`, the strict check too.
+SetCheck CheckSet(const Record& set, bool strict = false);
 
 // The epoch of the set's line 1 as the dialog shows it: "2018-01-04   12:13:27", made in
 // `buffer`.
