@@ -76,26 +76,25 @@ constexpr ColumnClasses ClassesOf(std::string_view codes) {
   return classes;
 }
 
-// Whether the columns that hold `code` are exactly those of `table`.
-template <std::size_t N>
-constexpr bool CodeColumnsAre(std::string_view codes, char code, const std::array<int, N>& table) {
-  std::size_t found = 0;
+// Whether the codes agree with the layout's rules: a blank, a point, an exponent sign and the
+// checksum exactly where the rules have them.
+constexpr bool AgreesWithRules(std::string_view codes, const LineRules& rules) {
+  if (codes.size() != kTleLineLength) return false;
   for (int index = 0; index < kTleLineLength; ++index) {
-    if (codes[index] != code) continue;
-    if (found == N || table[found] != index) return false;
-    ++found;
+    const char code = codes[index];
+    const ColumnRule rule = rules[index];
+    if ((code == ' ') != (rule == ColumnRule::kBlank) ||
+        (code == '.') != (rule == ColumnRule::kPoint) ||
+        (code == '-') != (rule == ColumnRule::kMinus) ||
+        (rule == ColumnRule::kChecksum && code != '#')) {
+      return false;
+    }
   }
-  return found == N;
+  return true;
 }
 
-static_assert(kLine1.size() == kTleLineLength && kLine2.size() == kTleLineLength);
-// The blanks, points and exponent signs are the verdict's columns.
-static_assert(CodeColumnsAre(kLine1, ' ', kLine1SpaceColumns));
-static_assert(CodeColumnsAre(kLine2, ' ', kLine2SpaceColumns));
-static_assert(CodeColumnsAre(kLine1, '.', kLine1DotColumns));
-static_assert(CodeColumnsAre(kLine2, '.', kLine2DotColumns));
-static_assert(CodeColumnsAre(kLine1, '-', kLine1MinusColumns));
-static_assert(kLine2.find('-') == std::string_view::npos);
+static_assert(AgreesWithRules(kLine1, kLine1Rules));
+static_assert(AgreesWithRules(kLine2, kLine2Rules));
 
 }  // namespace strict_detail
 
