@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   clang-tidy cppcheck
   fonts-liberation2
+  python3-sgp4
 )
 
 missing=()
