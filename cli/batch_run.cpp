@@ -1,6 +1,7 @@
 #include "cli/batch_run.h"
 
 #include <string>  // std::string
+#include <vector>  // std::vector
 
 #include "cli/checksum_fixer.h"
 #include "cli/record_grouper.h"
@@ -37,7 +38,11 @@ class CheckJob final : public ChunkJob {
       m_report->WriteMalformed(m_file, record);
       return;
     }
-    const SetCheck check = CheckSet(record, m_strict);
+    SetCheck check = CheckSet(record);
+    if (m_strict) {
+      FindStrictFindings(record, m_findings);
+      check.findings = m_findings;
+    }
     m_tally.Count(check);
     m_report->WriteSet(m_file, record, check);
   }
@@ -46,6 +51,7 @@ class CheckJob final : public ChunkJob {
   std::unique_ptr<ReportWriter> m_report;
   Tally& m_total;
   bool m_strict;
+  std::vector<tle::StrictFinding> m_findings;  // of the set in hand, kept from set to set
   Tally m_tally;
   RecordGrouper m_grouper;
 };

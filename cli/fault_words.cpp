@@ -1,6 +1,6 @@
 #include "cli/fault_words.h"
 
-#include <algorithm>  // std::ranges::equal_range
+#include <algorithm>  // std::ranges::find
 #include <array>      // std::array
 #include <cstdio>     // std::snprintf
 
@@ -10,21 +10,31 @@
 namespace batch {
 namespace {
 
+// A character is quoted where it is printable ASCII; quoting any other would hide it, and it is
+// shown by its code instead ("U+00A0").
+constexpr bool IsQuotable(char16_t unit) { return unit >= 0x20 && unit < 0x7F; }
+constexpr const char* kCodeFormat = "U+%04X";
 using CharacterText = std::array<char, 8>;
 
-// A character as a quoted ASCII character, or as its code ("U+00A0") where quoting would hide it.
+void WriteCharacter(char16_t unit, Output& out) {
+  if (IsQuotable(unit)) {
+    const std::array<char, 3> quoted{'\'', static_cast<char>(unit), '\''};
+    out.Write(std::string_view(quoted.data(), quoted.size()));
+    return;
+  }
+  CharacterText code{};
+  const int length = std::snprintf(code.data(), code.size(), kCodeFormat, unsigned{unit});
+  out.Write(std::string_view(code.data(), static_cast<std::size_t>(length)));
+}
+
+// The same, made in `text`, for the words of a strict finding.
 std::string_view ShowCharacter(char16_t unit, CharacterText& text) {
-  if (unit >= 0x20 && unit < 0x7F) {
+  if (IsQuotable(unit)) {
     text = {'\'', static_cast<char>(unit), '\''};
     return {text.data(), 3};
   }
-  const int length = std::snprintf(text.data(), text.size(), "U+%04X", static_cast<unsigned>(unit));
+  const int length = std::snprintf(text.data(), text.size(), kCodeFormat, unsigned{unit});
   return {text.data(), static_cast<std::size_t>(length)};
-}
-
-void WriteCharacter(char16_t unit, Output& out) {
-  CharacterText text{};
-  out.Write(ShowCharacter(unit, text));
 }
 
 void WriteWhere(int lineNumber, int column, Output& out) {
@@ -101,9 +111,23 @@ void WriteFinding(const LineCharacters& line, const tle::StrictFinding& finding,
   out.Write("]\n");
 }
 
+// Writes the line's findings before `column`, but for one in that very column, which the
+// verdict's fault there tells (only a separator can be both); returns the findings after it.
+// Cold, so that it stays out of the loop over the faults, which the plain check runs alone.
+[[gnu::cold]] std::span<const tle::StrictFinding> WriteFindingsUpTo(
+    int column, std::span<const tle::StrictFinding> findings, const LineCharacters& line,
+    std::string_view indent, Output& out, std::string& words) {
+  while (!findings.empty() && findings.front().column <= column) {
+    if (findings.front().column < column) WriteFinding(line, findings.front(), indent, out, words);
+    findings = findings.subspan(1);
+  }
+  return findings;
+}
+
 // A line of the wrong length has no checksum digit; the length says why it ends early. The
-// strict findings of the line go in by column; a column the verdict has faulted is told once.
-void WriteLineFaults(int lineNumber, const LineCharacters& line, std::string_view indent,
+// strict findings of the line go in by column.
+void WriteLineFaults(int lineNumber, const LineCharacters& line,
+                     std::span<const tle::StrictFinding> findings, std::string_view indent,
                      Output& out, FaultRoom& room) {
   const bool rightLength = line.length == tle::kTleLineLength && !line.cutShort;
   if (!rightLength) {
@@ -112,30 +136,29 @@ void WriteLineFaults(int lineNumber, const LineCharacters& line, std::string_vie
     out.Write('\n');
   }
   tle::ListLineFaults(lineNumber, line.bytes, room.faults);
-  const auto [first, last] =
-      std::ranges::equal_range(room.findings, lineNumber, {}, &tle::StrictFinding::line);
-  auto finding = first;
   for (const tle::TleFault& fault : room.faults) {
-    if (!rightLength && fault.kind != tle::TleFaultKind::kCharacter) continue;
-    for (; finding != last && finding->column <= fault.column; ++finding) {
-      // Only a separator can be both; the verdict's words tell it.
-      if (finding->column < fault.column) WriteFinding(line, *finding, indent, out, room.words);
+    if (rightLength || fault.kind == tle::TleFaultKind::kCharacter) {
+      if (!findings.empty()) {
+        findings = WriteFindingsUpTo(fault.column, findings, line, indent, out, room.words);
+      }
+      out.Write(indent);
+      WriteFault(lineNumber, line, fault, out);
+      out.Write('\n');
     }
-    out.Write(indent);
-    WriteFault(lineNumber, line, fault, out);
-    out.Write('\n');
   }
-  for (; finding != last; ++finding) WriteFinding(line, *finding, indent, out, room.words);
+  if (!findings.empty()) {
+    WriteFindingsUpTo(tle::kTleLineLength + 1, findings, line, indent, out, room.words);
+  }
 }
 
 }  // namespace
 
-void WriteSetFaults(const Record& set, std::string_view indent, Output& out, bool strict,
-                    FaultRoom& room) {
-  room.findings.clear();
-  if (strict) tle::ListStrictFindings(set.line1.bytes, set.line2.bytes, room.findings);
-  WriteLineFaults(1, set.line1, indent, out, room);
-  WriteLineFaults(2, set.line2, indent, out, room);
+void WriteSetFaults(const Record& set, std::span<const tle::StrictFinding> findings,
+                    std::string_view indent, Output& out, FaultRoom& room) {
+  const auto line2 = std::ranges::find(findings, 2, &tle::StrictFinding::line);
+  const auto line1Count = static_cast<std::size_t>(line2 - findings.begin());
+  WriteLineFaults(1, set.line1, findings.first(line1Count), indent, out, room);
+  WriteLineFaults(2, set.line2, findings.subspan(line1Count), indent, out, room);
 }
 
 std::string_view DescribeMalformed(RecordKind kind) {

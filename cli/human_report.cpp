@@ -19,7 +19,7 @@ std::string Count(long long count, std::string_view noun) {
 }  // namespace
 
 void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {
-  if (check.valid && !m_verbose && !check.hasFindings) return;
+  if (check.valid && !m_verbose && check.findings.empty()) return;
   WriteHead(file, set.firstLine, SetLabel(set, m_label));
   if (check.valid) {
     WriteMarked("VALID", kGreen);
@@ -32,7 +32,7 @@ void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCh
     m_out.Write(EpochText(set, epoch));
   }
   m_out.Write('\n');
-  WriteSetFaults(set, "  ", m_out, check.hasFindings, m_faults);
+  WriteSetFaults(set, check.findings, "  ", m_out, m_faults);
 }
 
 void HumanReport::WriteMalformed(std::string_view file, const Record& record) {

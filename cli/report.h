@@ -22,7 +22,7 @@ struct Tally {
   void Count(const SetCheck& check) {
     ++sets;
     ++(check.valid ? valid : invalid);
-    if (check.hasFindings) ++withFindings;
+    withFindings += check.findings.empty() ? 0 : 1;
   }
 
   // Adds the sets and records that `part` counted.

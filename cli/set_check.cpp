@@ -1,10 +1,7 @@
 #include "cli/set_check.h"
 
-#include <vector>  // std::vector
-
 #include "tle/catalog_number.h"
 #include "tle/checksum.h"
-#include "tle/strict_rules.h"
 #include "tle/verdict.h"
 
 namespace batch {
@@ -20,18 +17,9 @@ int DigitOfLine(const LineCharacters& line) {
   return digit;
 }
 
-// Most sets pass the quick test; the others are listed, as a line cut short may have nothing to
-// show for failing it.
-bool HasStrictFindings(const Record& set) {
-  if (tle::PassesStrictRules(set.line1.bytes, set.line2.bytes)) return false;
-  thread_local std::vector<tle::StrictFinding> findings;
-  tle::ListStrictFindings(set.line1.bytes, set.line2.bytes, findings);
-  return !findings.empty();
-}
-
 }  // namespace
 
-SetCheck CheckSet(const Record& set, bool strict) {
+SetCheck CheckSet(const Record& set) {
   SetCheck check;
   check.linesOk = HasLineLength(set.line1) && HasLineLength(set.line2);
   const tle::TleVerdict verdict =
@@ -39,8 +27,15 @@ SetCheck CheckSet(const Record& set, bool strict) {
   check.valid = verdict.valid;
   check.sum1 = check.linesOk ? verdict.digit1 : DigitOfLine(set.line1);
   check.sum2 = check.linesOk ? verdict.digit2 : DigitOfLine(set.line2);
-  if (strict) check.hasFindings = HasStrictFindings(set);
   return check;
+}
+
+void FindStrictFindings(const Record& set, std::vector<tle::StrictFinding>& findings) {
+  if (tle::PassesStrictRules(set.line1.bytes, set.line2.bytes)) {
+    findings.clear();
+    return;
+  }
+  tle::ListStrictFindings(set.line1.bytes, set.line2.bytes, findings);
 }
 
 std::string_view EpochText(const Record& set, tle::EpochTextBuffer& buffer) {

@@ -24,7 +24,7 @@ void TsvReport::WriteSet(std::string_view file, const Record& set, const SetChec
   m_out.Write(EpochText(set, epoch));
   if (m_strict) {
     m_out.Write('\t');
-    if (check.hasFindings) WriteFindings(set);
+    WriteFindings(check.findings);
   }
   m_out.Write('\n');
 }
@@ -37,11 +37,10 @@ void TsvReport::WriteMalformed(std::string_view file, const Record& record) {
 }
 
 // Each rule once, in the order the set first breaks it.
-void TsvReport::WriteFindings(const Record& set) {
-  tle::ListStrictFindings(set.line1.bytes, set.line2.bytes, m_findings);
+void TsvReport::WriteFindings(std::span<const tle::StrictFinding> findings) {
   std::array<bool, tle::kStrictRuleCount> written{};
   const char* separator = "";
-  for (const tle::StrictFinding& finding : m_findings) {
+  for (const tle::StrictFinding& finding : findings) {
     bool& done = written[static_cast<std::size_t>(finding.rule)];
     if (done) continue;
     done = true;

@@ -2,8 +2,8 @@
 // The report for scripts: a header row, then one row of tab-separated columns for every set and
 // every malformed record, in the order they stand in the input.
 
+#include <span>    // std::span
 #include <string>  // std::string
-#include <vector>  // std::vector
 
 #include "cli/output.h"
 #include "cli/report.h"
@@ -31,13 +31,12 @@ class TsvReport final : public ReportWriter {
   void WriteField(std::string_view text);
   void WriteField(long long number);
 
-  void WriteFindings(const Record& set);
+  void WriteFindings(std::span<const tle::StrictFinding> findings);
   int CatalogNumber(const tle::LineBuffer& line) const;
 
   Output& m_out;
   bool m_strict;
   std::string m_name;  // the name of the set in hand, made in the same room every time
-  std::vector<tle::StrictFinding> m_findings;  // its findings, likewise
 };
 
 }  // namespace batch

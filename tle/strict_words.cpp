@@ -1,7 +1,7 @@
 #include "tle/strict_words.h"
 
-#include <array>   // std::array
-#include <cstdio>  // std::snprintf
+#include <array>     // std::array
+#include <charconv>  // std::to_chars
 
 #include "tle/fields.h"
 #include "tle/strict_columns.h"
@@ -11,8 +11,8 @@ namespace {
 
 void AppendNumber(int number, std::string& words) {
   std::array<char, 16> digits{};
-  const int length = std::snprintf(digits.data(), digits.size(), "%d", number);
-  words.append(digits.data(), static_cast<std::size_t>(length));
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  words.append(digits.data(), result.ptr);
 }
 
 // "(column 8)", "(columns 53–63)".
@@ -35,12 +35,13 @@ std::string_view FieldName(const TleField& field) {
 // What the finding shows in the place of what belongs there.
 void AppendFound(const StrictFinding& finding, std::string_view character, std::string& words) {
   switch (finding.rule) {
-    case StrictRule::kEpochDay: {
-      std::array<char, 16> day{};
-      const int length = std::snprintf(day.data(), day.size(), "day %03d", finding.value);
-      words.append(day.data(), static_cast<std::size_t>(length));
+    case StrictRule::kEpochDay:
+      // As the three digits stand in the line.
+      words += "day ";
+      if (finding.value < 100) words += '0';
+      if (finding.value < 10) words += '0';
+      AppendNumber(finding.value, words);
       return;
-    }
     case StrictRule::kCatalogMismatch: {
       CatalogText text{};
       words += EncodeCatalogNumber(finding.value, text);

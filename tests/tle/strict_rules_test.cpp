@@ -244,20 +244,26 @@ TEST(StrictCheck, ListsInColumnOrder) {
 }
 
 // The quick pass lets a set through exactly when the listing finds nothing, whatever byte
-// stands in whatever column of either line.
+// stands in whatever column of either line of a set with a designator and leading blanks, or of
+// one without a designator.
 TEST(StrictCheck, QuickPassAgreesWithTheListing) {
-  const unsigned char kBytes[] = {' ', '0', '5', 'A', 'I',  'O',  'U',  'Z', 'a',
-                                  '+', '-', '.', ',', '\t', 0xA0, 0xB7, 'C', 'S'};
-  const tle::LineBuffer base[2] = {Line(kL1), Line(Put(kL2, 9, "  7.6961"))};
+  const unsigned char kBytes[] = {' ', '0', '5', 'A', 'I', 'O', 'U',  'Z',  'a',  '+',  '-', '.',
+                                  ',', ':', '@', '/', 'C', 'S', '\t', 0x80, 0xA0, 0xB7, 0xFF};
+  const tle::LineBuffer bases[][2] = {
+      {Line(kL1), Line(Put(kL2, 9, "  7.6961"))},
+      {Line("1 11801U          80230.29629788  .01431103  00000-0  14311-1      13"),
+       Line("2 11801  46.7916 230.4354 7318036  47.4722  10.4117  2.28537848    13")}};
   std::vector<tle::StrictFinding> findings;
-  for (int lineNumber = 1; lineNumber <= 2; ++lineNumber) {
-    for (int index = 0; index < tle::kTleLineLength; ++index) {
-      for (const unsigned char byte : kBytes) {
-        tle::LineBuffer lines[2] = {base[0], base[1]};
-        lines[lineNumber - 1][static_cast<std::size_t>(index)] = byte;
-        tle::ListStrictFindings(lines[0], lines[1], findings);
-        EXPECT_EQ(tle::PassesStrictRules(lines[0], lines[1]), findings.empty())
-            << "line " << lineNumber << ", column " << index + 1 << ", byte " << int{byte};
+  for (const auto& base : bases) {
+    for (int lineNumber = 1; lineNumber <= 2; ++lineNumber) {
+      for (int index = 0; index < tle::kTleLineLength; ++index) {
+        for (const unsigned char byte : kBytes) {
+          tle::LineBuffer lines[2] = {base[0], base[1]};
+          lines[lineNumber - 1][static_cast<std::size_t>(index)] = byte;
+          tle::ListStrictFindings(lines[0], lines[1], findings);
+          EXPECT_EQ(tle::PassesStrictRules(lines[0], lines[1]), findings.empty())
+              << "line " << lineNumber << ", column " << index + 1 << ", byte " << int{byte};
+        }
       }
     }
   }
