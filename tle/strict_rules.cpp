@@ -175,7 +175,8 @@ std::string_view EncodeCatalogNumber(int number, CatalogText& text) {
     const int length = std::snprintf(text.data(), text.size(), "%05d", number);
     return {text.data(), std::min(static_cast<std::size_t>(length), text.size() - 1)};
   }
-  std::snprintf(text.data(), text.size(), "%c%04d", kLetters[letter], number % 10000);
+  static_cast<void>(
+      std::snprintf(text.data(), text.size(), "%c%04d", kLetters[letter], number % 10000));
   return {text.data(), text.size() - 1};
 }
 

@@ -36,11 +36,11 @@ inline constexpr int kStrictRuleCount = 11;
 std::string_view StrictRuleId(StrictRule rule);
 
 struct StrictFinding {
-  StrictRule rule;
-  int line;             // 1 or 2
-  int column;           // counted from 1: the column at fault, or the first of the number at fault
-  int lastColumn;       // the same column, or the last of the number at fault
-  unsigned char found;  // the byte in `column`
+  StrictRule rule = StrictRule::kDigit;
+  int line = 1;             // 1 or 2
+  int column = 1;           // counted from 1: the column at fault, or the first of the number
+  int lastColumn = 1;       // the same column, or the last of the number at fault
+  unsigned char found = 0;  // the byte in `column`
   // For the rules on a whole number: the day of the year, line 2's catalog number, the mean
   // motion's 0; `expected` is the year's days or line 1's catalog number.
   int value = 0;

@@ -31,7 +31,7 @@ std::string Put(std::string_view line, int column, std::string_view text) {
 std::string Shown(unsigned char byte) {
   if (byte >= 0x20 && byte < 0x7F) return std::string{'\'', static_cast<char>(byte), '\''};
   std::array<char, 8> code{};
-  std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(byte));
+  static_cast<void>(std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(byte)));
   return code.data();
 }
 
