@@ -10,6 +10,7 @@ packages=(
   clang-tidy cppcheck
   fonts-liberation2
   dpkg-dev file help2man desktop-file-utils appstream lintian
+  python3-sgp4
 )
 
 missing=()

@@ -88,7 +88,7 @@ std::string Report(std::string_view input, const ReportMaker& makeReport, Captur
   std::istringstream stream{std::string(input)};
   StreamChunkSource source(stream);
   Tally counts;
-  CheckInput(source, "in.tle", makeReport, output.Out(), counts, plan);
+  CheckInput(source, "in.tle", makeReport, output.Out(), counts, false, plan);
   makeReport(output.Out())->WriteSummary(counts);
   if (tally) *tally = counts;
   return output.Text();
