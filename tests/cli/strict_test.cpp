@@ -14,9 +14,9 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::TempDir;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::TempDir;
+using support::WithCharacter;
 
 // `line` with its checksum digit fitted to it, so that the verdict has nothing to say.
 std::string Fitted(std::string line) {
@@ -40,7 +40,7 @@ Outcome Check(const std::string& options, const std::string& input) {
   Outcome run;
   const std::string command =
       "cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " + options + " in.tle";
-  run.out = testing::CommandOutput(command, &run.status);
+  run.out = support::CommandOutput(command, &run.status);
   return run;
 }
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
             "number and the inclination (column 8) [separator]\n"
             "1 set: 1 valid, 0 invalid, 0 malformed records, 1 set with findings\n",
             1}),
-    testing::CaseName<TextCase>);
+    support::CaseName<TextCase>);
 
 // Without --strict the same set is VALID and nothing more, and the exit status says so.
 TEST(Strict, OffByDefault) {
@@ -162,8 +162,8 @@ class RealCatalog : public ::testing::TestWithParam<const char*> {};
 TEST_P(RealCatalog, HasNoFindingAndOtherwiseTheSameRows) {
   const std::string path = std::string(BATCH_TEST_DATA "/") + GetParam();
   const std::string check = "'" QUORVEL_CHECK_PATH "' --format=tsv '" + path + "'";
-  const std::vector<std::string> plain = Rows(testing::CommandOutput(check));
-  const std::vector<std::string> strict = Rows(testing::CommandOutput(check + " --strict"));
+  const std::vector<std::string> plain = Rows(support::CommandOutput(check));
+  const std::vector<std::string> strict = Rows(support::CommandOutput(check + " --strict"));
   ASSERT_EQ(strict.size(), plain.size());
   ASSERT_GT(strict.size(), 30U);
   EXPECT_EQ(strict[0], plain[0] + "\tfindings");
