@@ -9,6 +9,7 @@
 #include <vector>       // std::vector
 
 #include "batch_support.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"fix with a report format",
                   {"--fix-checksums", "--format=tsv"},
                   "--fix-checksums writes the corrected text, not a report: leave out --format"}),
-    testing::CaseName<UsageCase>);
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace batch
