@@ -1,7 +1,7 @@
 #include "app/display_needed.h"
 
 #include <QtGlobal>
-#include <cstdio>   // std::fputs, std::fflush, stderr
+#include <cstdio>   // std::fputs, stderr
 #include <cstdlib>  // std::_Exit
 
 namespace {
@@ -25,8 +25,8 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     ToolkitHandler()(type, context, message);
     return;
   }
-  std::fputs(kNoDisplay, stderr);
-  std::fflush(stderr);
+  // Standard error is unbuffered; if even it cannot be written, the status still tells.
+  static_cast<void>(std::fputs(kNoDisplay, stderr));
   // The toolkit is half started, and nothing of the program's own is open yet: no destructor
   // or exit handler has anything to do.
   std::_Exit(kNoDisplayStatus);
