@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  clang-tidy cppcheck
+  clang-tidy cppcheck ccache
   fonts-liberation2
 )
 
