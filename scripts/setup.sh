@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  clang-tidy cppcheck
+  clang-tidy cppcheck ccache
   fonts-liberation2
   dpkg-dev file help2man desktop-file-utils appstream lintian
   python3-sgp4

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>       // std::isalnum
 #include <cstdio>       // std::FILE
 #include <string>       // std::string
 #include <string_view>  // std::string_view
@@ -72,15 +71,5 @@ class TempDir {
 
 // Runs a shell command and gives back its standard output; its exit status into `status`.
 std::string CommandOutput(const std::string& command, int* status = nullptr);
-
-// A test's name from the `what` of its case: "trailing blank" gives trailing_blank.
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.what;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
 
 }  // namespace batch::support

@@ -22,6 +22,7 @@
 #include "checker_run.h"
 #include "cli/chunk_splitter.h"
 #include "tests/fuzz/batch_input.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, ChunkedRun,
                                            PlanCase{"four threads", {200, 4}},
                                            PlanCase{"chunks of one byte", {1, 3}},
                                            PlanCase{"a few large chunks", {20000, 2}}),
-                         support::CaseName<PlanCase>);
+                         test_support::CaseName());
 
 // Writes every line it takes and fails on the line "fail".
 class FailingJob final : public ChunkJob {
@@ -256,7 +257,8 @@ class FailingJob final : public ChunkJob {
 // input up to a chunk's end before the failing line, in order.
 TEST(ChunkedRun, ThrowsWhatAJobThrew) {
   std::string input;
-  for (int line = 0; line < 2000; ++line) input += line == 1500 ? "fail\n" : "2 " + std::to_string(line) + "\n";
+  for (int line = 0; line < 2000; ++line)
+    input += line == 1500 ? "fail\n" : "2 " + std::to_string(line) + "\n";
   for (const unsigned threads : {1U, 2U, 4U}) {
     support::CapturedOutput output;
     fuzz::SlicedSource source(input, 0);

@@ -17,6 +17,7 @@
 
 #include "batch_support.h"
 #include "checker_run.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "fifo:4: AO-91: INVALID\n"
                                "  line 2: 40 characters, expected 69\n"
                                "2 sets: 1 valid, 1 invalid, 0 malformed records\n"}),
-    support::CaseName<FifoCase>);
+    test_support::CaseName());
 
 // --in-place refuses what is no regular file at once, instead of waiting for a FIFO's writer.
 TEST(FailingSources, SpecialFilesAreNotRewrittenInPlace) {
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kCutAt, 1},
         ChangeCase{"removed", [](const std::string& path) { ASSERT_EQ(::unlink(path.c_str()), 0); },
                    kSets * 146, 0}),
-    support::CaseName<ChangeCase>);
+    test_support::CaseName());
 
 // A folder that --in-place cannot write into: the file keeps its bytes, nothing is left
 // beside it, and the cause is named.
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderCase{"read-only folder", false, 0555,
                                  "cannot create a temporary file beside it: Permission denied"},
                       FolderCase{"full file system", true, 0777, ": No space left on device\n"}),
-    support::CaseName<FolderCase>);
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace batch

@@ -10,6 +10,7 @@
 #include "batch_support.h"
 #include "cli/fault_words.h"
 #include "cli/line_reader.h"
+#include "tests/support/case_name.h"
 #include "tle/column_tables.h"
 #include "tle/intake.h"
 #include "tle/template_set.h"
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"a character with a zero low byte",
                   kLine1.substr(0, 9) + "\xC4\x80" + kLine1.substr(10), kLine2,
                   "  line 1, column 10: U+0100 reads as a zero byte, which ends the line\n"}),
-    support::CaseName<WordsCase>);
+    test_support::CaseName());
 
 TEST(FaultWords, MalformedRecordsSayWhy) {
   EXPECT_EQ(support::TextOf("ISS\n" + kLine1 + "\n"),

@@ -6,6 +6,7 @@
 
 #include "batch_support.h"
 #include "cli/checksum_fixer.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kWrong1.substr(0, 20) + std::string(1, '\0') + kWrong1.substr(21),
                 kWrong1.substr(0, 20) + std::string(1, '\0') + kWrong1.substr(21)},
         FixCase{"an empty input", "", ""}),
-    support::CaseName<FixCase>);
+    test_support::CaseName());
 
 TEST(FixChecksums, CountsTheSetsAsCorrected) {
   Tally tally;

@@ -10,6 +10,7 @@
 #include <vector>   // std::vector
 
 #include "batch_support.h"
+#include "tests/support/case_name.h"
 #include "tle/catalog_number.h"
 #include "tle/checksum.h"
 #include "tle/epoch.h"
@@ -87,7 +88,8 @@ TEST_P(Guard, EverySetOfARealCatalogAgreesWithTheCore) {
 
 // As shipped, each line 2 runs on past column 69; cut after column 69, as a catalog gives it.
 INSTANTIATE_TEST_SUITE_P(Sgp4Verification, Guard,
-                         ::testing::Values("sgp4-ver.tle", "sgp4-ver-69.tle"));
+                         ::testing::Values("sgp4-ver.tle", "sgp4-ver-69.tle"),
+                         [](const auto& test) { return test_support::TestName(test.param); });
 
 }  // namespace
 }  // namespace batch

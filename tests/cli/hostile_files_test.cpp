@@ -17,6 +17,7 @@
 
 #include "batch_support.h"
 #include "checker_run.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      "Permission denied"},
                       UnreadableCase{"socket", MakeSocket, "No such device or address"}),
-    support::CaseName<UnreadableCase>);
+    test_support::CaseName());
 
 // Bytes that are no catalog: the checker goes through them, every report line stays printable
 // (no control character from the input reaches the terminal), every TSV row has its nine
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "AO-91\r" + Ao91Line(1) + "\r" + Ao91Line(2) + "\r", 1,
                     "0 sets: 0 valid, 0 invalid, 1 malformed record\n"},
         ContentCase{"an empty file", "", 0, "0 sets: 0 valid, 0 invalid, 0 malformed records\n"}),
-    support::CaseName<ContentCase>);
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace batch

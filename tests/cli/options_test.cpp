@@ -9,6 +9,7 @@
 #include <vector>       // std::vector
 
 #include "batch_support.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"fix with the strict check",
                   {"--strict", "--fix-checksums"},
                   "--fix-checksums writes the corrected text, not a report: leave out --strict"}),
-    support::CaseName<UsageCase>);
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace batch

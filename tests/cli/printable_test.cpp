@@ -7,6 +7,7 @@
 
 #include "batch_support.h"
 #include "cli/set_check.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "\xff      \xa0\xa9"},
                       PrintableCase{"UTF-8 spoilt by one stray byte reads byte by byte",
                                     "\xd0\x9c\x85\xc2\x9b", "\xd0  \xc2 "}),
-    support::CaseName<PrintableCase>);
+    test_support::CaseName());
 
 // A file name that is no UTF-8 reaches standard error, and a name line the report, without the
 // C1 control byte 0x9B (CSI), which an 8-bit terminal takes for the start of a command.

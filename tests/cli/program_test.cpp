@@ -6,6 +6,7 @@
 #include <string>  // std::string
 
 #include "batch_support.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "'a.tle'"},
         SameFileCase{"TSV report", "--format=tsv a.tle", support::kTsvHeader, "'a.tle'"},
         SameFileCase{"standard input", "--fix-checksums - <a.tle", "", "standard input"}),
-    support::CaseName<SameFileCase>);
+    test_support::CaseName());
 
 TEST(Program, HelpAndVersion) {
   TempDir dir;

@@ -25,6 +25,7 @@
 
 #include "batch_support.h"
 #include "checker_run.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                           inherited) &&
                                              ::chmod(file.c_str(), 0644) == 0;
                                     }}),
-    support::CaseName<AttributeCase>);
+    test_support::CaseName());
 
 // What the tests that give files to another user, or run the checker as "nobody", say when the
 // tests do not run as root.
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "cannot write it: Permission denied"},
                       OwnerCase{"writable, but its owner cannot be kept", 0666,
                                 "cannot keep its owner and group: Operation not permitted"}),
-    support::CaseName<OwnerCase>);
+    test_support::CaseName());
 
 TEST(OthersFiles, TheUsersOwnFileStaysTheirs) {
   if (::geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
@@ -352,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, StoppedRewrites,
                                            SignalCase{"SIGTERM, named", SIGTERM, true},
                                            SignalCase{"SIGINT, named", SIGINT, true},
                                            SignalCase{"SIGHUP, named", SIGHUP, true}),
-                         support::CaseName<SignalCase>);
+                         test_support::CaseName());
 
 // Past a file size limit the system stops a write with SIGXFSZ: the rewrite fails in words
 // instead, and leaves nothing behind.

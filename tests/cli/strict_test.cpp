@@ -9,6 +9,7 @@
 #include <vector>     // std::vector
 
 #include "batch_support.h"
+#include "tests/support/case_name.h"
 #include "tle/checksum.h"
 
 namespace batch {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
             "number and the inclination (column 8) [separator]\n"
             "1 set: 1 valid, 0 invalid, 0 malformed records, 1 set with findings\n",
             1}),
-    support::CaseName<TextCase>);
+    test_support::CaseName());
 
 // Without --strict the same set is VALID and nothing more, and the exit status says so.
 TEST(Strict, OffByDefault) {

@@ -5,6 +5,7 @@
 #include <string>  // std::string
 
 #include "batch_support.h"
+#include "tests/support/case_name.h"
 #include "tle/template_set.h"
 
 namespace batch {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"malformed records", "NAME\n" + kLine2 + "\n\nstray\n",
                 "in.tle\t1\tNAME\t\t\t\t\tMALFORMED\t\n"
                 "in.tle\t4\t\t\t\t\t\tMALFORMED\t\n"}),
-    support::CaseName<RowCase>);
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace batch

@@ -6,6 +6,7 @@
 #include <optional>  // std::optional, std::nullopt
 #include <string>    // std::string
 
+#include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
 #include "tle/template_set.h"
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     43, 43},
         CatalogCase{"empty lines agree on 0", "", "", 0, 0, 0},
         CatalogCase{"short lines end the run", "1 430", "2 430", 430, 430, 430}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 TEST(CatalogNumber, TemplateIs43017) {
   EXPECT_EQ(tle::AgreedCatalogNumber(tle::kTemplateLine1, tle::kTemplateLine2), 43017);

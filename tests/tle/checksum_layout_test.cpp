@@ -9,6 +9,7 @@
 #include <utility>      // std::pair
 #include <vector>       // std::vector
 
+#include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
 #include "tle/checksum.h"
 #include "tle/column_tables.h"
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChecksumCase{"68 columns give no digit", std::string(kAo91Line1.substr(0, 68)),
                                  false, -1},
                     ChecksumCase{"empty line gives no digit", "", false, -1}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 TEST(Checksum, MinusSignsReplacedByPlusLowerTheSum) {
   const std::string plus = With(With(kAo91Line1, 50, '+'), 59, '+');
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"classification not a letter", With(kL1, 7, '7'), kL2, true},
         LayoutCase{"catalog numbers differ", kL1, With(kL2, 6, '8'), true},
         LayoutCase{"no blank between mean motion and revolutions", kL1, With(kL2, 63, '1'), true}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 TEST(Layout, LinesMustBeExactly69Bytes) {
   const tle::LineBuffer full = Line(kAo91Line2);
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Fitted(With(kL1, 8, 'x')),
                                 kL2,
                                 {9, 3, false}}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 TEST(Verdict, TemplateWithNoBreakSpacesIsValid) {
   const tle::TleVerdict verdict =

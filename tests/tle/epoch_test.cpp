@@ -9,6 +9,7 @@
 #include <limits>  // std::numeric_limits
 #include <string>  // std::string
 
+#include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
 #include "tle/template_set.h"
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         EpochCase{"fraction of four digits", "18004.5000    ", "2018-01-04   00:00:04"},
         EpochCase{"point not examined", "18004x50934508", "2018-01-04   12:13:27"},
         EpochCase{"fraction without a digit", "18004.        ", "2018-01-04   00:00:00"}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 TEST(Epoch, EmptyBufferIsDayZeroOf2000) {
   EXPECT_EQ(EpochText(tle::LineBuffer{}), "2000-01-00   00:00:00");
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, MonthFromDay,
                                          MonthCase{"1900 has no day 366", 366, 1900, 13, 0},
                                          MonthCase{"day 367 of a leap year", 367, 2020, 13, 0},
                                          MonthCase{"day far beyond the year", 5000, 2020, 13, 0}),
-                         tle_test::CaseName());
+                         test_support::CaseName());
 
 constexpr int kIntMin = std::numeric_limits<int>::min();
 
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"every field at its widest",
                    {kIntMin, kIntMin, kIntMin, kIntMin, kIntMin, kIntMin},
                    "-2147483648--2147483648--2147483648   -2147483648:-2147483648:-2147483648"}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 // The text as printf writes it with "%4d-%2d-%2d" and "%2d:%2d:%2d", blanks made zeros.
 std::string PrintfEpochText(const tle::TleEpoch& e) {

@@ -9,6 +9,7 @@
 #include <string_view>  // std::string_view
 #include <utility>      // std::pair
 
+#include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
 #include "tle/column_tables.h"
 #include "tle/element_line.h"
@@ -84,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"revolution number", 2, 64, "revolution number at epoch"},
                     FindCase{"column 0", 1, 0, ""}, FindCase{"column 70", 2, 70, ""},
                     FindCase{"line 3", 3, 1, ""}, FindCase{"line 0", 0, 1, ""}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>  // std::u16string_view
 #include <vector>       // std::vector
 
+#include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
 #include "tle/template_set.h"
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"a final break leaves an empty last line", u"ab\r\n", {u"ab", u""}},
                     SplitCase{"a lone break is two empty lines", u"\n", {u"", u""}},
                     SplitCase{"mixed breaks", u"n\r\n1\n2\r", {u"n", u"1", u"2", u""}}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 TEST(TextLineSource, ReadsAtMostEightyUnitsOfALine) {
   const std::u16string text = std::u16string(120, u'x') + u"\r\nshort";
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteLineCase{"empty", ""},
                     ByteLineCase{"zero byte inside", With("1 443017", 3, '\0')},
                     ByteLineCase{"high bytes", "1\xA0\xFF\x80 2"}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 struct IntakeCase {
   const char* what;
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntakeCase{"name line is never length-checked",
                    std::string(200, 'n') + "\r\n" + kL1 + "\r\n" + kL2, true, kL1, kL2,
                    std::u16string(47, u'n')}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 struct RefusedCase {
   const char* what;
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedCase{"empty text", ""}, RefusedCase{"one line", kL1},
                     RefusedCase{"four lines", "N\r\n" + kL1 + "\r\n" + kL2 + "\r\n"},
                     RefusedCase{"five lines", "\n\n" + kL1 + "\n" + kL2 + "\n"}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 TEST(ReadTleLines, TwoLinesAfterThreeEmptyTheName) {
   tle::LineBuffer line1{};

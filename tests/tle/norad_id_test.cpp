@@ -5,6 +5,7 @@
 
 #include <string>  // std::u16string
 
+#include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
 
 namespace {
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseNoradId,
                                          ParseCase{"largest codes stay in range",
                                                    u"\uFFFF\uFFFF,\uFFFF\uFFFF\uFFFF",
                                                    727'626'057}),
-                         tle_test::CaseName());
+                         test_support::CaseName());
 
 struct StepCase {
   const char* what;
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"to 9999", u"1", 9999, u"9,999"}, StepCase{"to 100000", u"1", 100000, u"100,000"},
         StepCase{"to 1234567", u"1", 1234567, u"1234,567"}, StepCase{"to 0", u"1", 0, u"1"},
         StepCase{"far below 1", u"1", -50, u"1"}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 // Every value of the six-character form survives a step up and a step down.
 TEST(StepNoradId, EveryValueOfTheFormRoundTrips) {

@@ -7,6 +7,7 @@
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
 
+#include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
 #include "tle/catalog_number.h"
 #include "tle/checksum.h"
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                0, 4},
                     LocateCase{"one character", u"1", kNone, kNone},
                     LocateCase{"empty text", u"", kNone, kNone}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 struct DigitsCase {
   const char* what;
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DigitsCase{"letters skipped", u"98,0a1", u"09801"},
                     DigitsCase{"no digit at all", u"abc", u"00000"},
                     DigitsCase{"empty text", u"", u"00000"}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 struct StampCase {
   const char* what;
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StampCase{"text ends after the line number", u"1 4\n2 ", 4, u"1 4\n2 "},
                     StampCase{"only real breaks end the line", u"1 1\u010A\u010D45 x", 0,
                               u"1 98001 x"}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 struct ChecksumWriteCase {
   const char* what;
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       false},
                     ChecksumWriteCase{"68 columns at the text's end", k68, 0, false},
                     ChecksumWriteCase{"empty text", u"", 0, false}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 // What "change Norad ID" does to the text, platform aside: stamp each line found, then, when
 // both were found, write both checksum digits of the re-read lines.
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"short fictive number", kWide1 + u"\r\n" + kWide2, u"9,999", 9999},
         ChangeCase{"same digit sum writes nothing new", kWide1 + u"\r\n" + kWide2, u"43,107",
                    43107}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 TEST(ChangeNoradIdText, LineTwoBeforeLineOneIsStampedButNotCorrected) {
   const std::u16string text = kWide2 + u"\r\n" + kWide1;

@@ -10,6 +10,7 @@
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
+#include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
 #include "tle/strict_words.h"
 #include "tle/template_set.h"
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneFault{"mean motion of zero", kL1, Put(kL2, 53, " 0.00000000"), "mean-motion",
                  "line 2, column 53: 0 where a number above zero belongs in the mean motion "
                  "(columns 53\u201363)"}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 struct Passing {
   const char* what;
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The verdict's columns are not the strict check's: a plus exponent, a wrong point and a
         // wrong checksum leave it with nothing to say.
         Passing{"only the verdict's faults", Put(Put(kL1, 60, "+"), 69, "0"), Put(kL2, 12, ",")}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 // The template's no-break spaces, which the verdict takes for blanks, are flagged where they
 // stand: in separators, in the piece's padding and before the revolution number.
@@ -292,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Alpha5Case{"J follows H, as I is left out", "J0001", 180001},
                     Alpha5Case{"P follows N, as O is left out", "P1234", 231234},
                     Alpha5Case{"Z is 33", "Z9999", 339999}),
-    tle_test::CaseName());
+    test_support::CaseName());
 
 // A letter the Alpha-5 numbers leave out reads as the digit run, which it ends at once.
 TEST(Alpha5, LeftOutLetterReadsAsNoNumber) {

@@ -2,7 +2,6 @@
 // What the core's tests share: the AO-91 element set as typed text, and element lines made
 // from byte texts the way the intake stores them.
 
-#include <cctype>       // std::isalnum
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view
 
@@ -42,17 +41,5 @@ inline std::string With(std::string_view bytes, int index, char replacement) {
   changed.at(static_cast<std::size_t>(index)) = replacement;
   return changed;
 }
-
-// Names a parameterised case after its `what`, so that a failure says what it shows.
-struct CaseName {
-  template <typename Info>
-  std::string operator()(const Info& info) const {
-    std::string name;
-    for (const char c : std::string_view(info.param.what)) {
-      name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-    }
-    return name;
-  }
-};
 
 }  // namespace tle_test
