@@ -23,38 +23,43 @@ QString FirstBeyondLatin1(const QString& text) {
 }
 
 // The failure of the step that just failed; errno was cleared before the step began.
-QString DescribeStepFailure(const QSaveFile& file, const QString& fileName) {
+FileWriteResult DescribeStepFailure(FileWriteStep step, const QSaveFile& file,
+                                    const QString& fileName) {
   const int errorNumber = errno;
   const FileWriteFailure failure = ClassifyFileWriteFailure(errorNumber, file.error());
-  return DescribeFileWriteFailure(failure, fileName, file.errorString());
+  return {DescribeFileWriteFailure(failure, fileName, file.errorString()), step};
 }
 
 }  // namespace
 
-QString WriteLatin1File(const QString& path, const QString& text) {
+FileWriteResult WriteLatin1File(const QString& path, const QString& text) {
   const QFileInfo target(path);
   const QString fileName = target.fileName();
   if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
-    return DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond);
+    return {DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond),
+            FileWriteStep::kWrite};
   }
   // A working folder deleted while the program runs has no path any more, and the system still
   // lets the program stand in it.
   const QDir folder = target.absoluteDir();
   if (!folder.isAbsolute() || !folder.exists()) {
-    return DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName);
+    return {DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName),
+            FileWriteStep::kOpen};
   }
   QSaveFile file(path);
   errno = 0;
   // Unbuffered, a write that fails fails here: a buffered one would fail only as the file is
   // closed, where the save file does not see it and would put the short file in place.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return DescribeStepFailure(file, fileName);
+    return DescribeStepFailure(FileWriteStep::kOpen, file, fileName);
   }
   const QByteArray bytes = text.toLatin1();
   errno = 0;
-  if (file.write(bytes) != bytes.size()) return DescribeStepFailure(file, fileName);
+  if (file.write(bytes) != bytes.size()) {
+    return DescribeStepFailure(FileWriteStep::kWrite, file, fileName);
+  }
   errno = 0;
-  if (!file.commit()) return DescribeStepFailure(file, fileName);
+  if (!file.commit()) return DescribeStepFailure(FileWriteStep::kWrite, file, fileName);
   return {};
 }
 
