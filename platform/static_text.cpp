@@ -24,16 +24,16 @@ class StaticTextAccessible final : public QAccessibleWidget {
   // Qt's own relations tie a label to its buddy; a label of several values adds the others.
   Relations relations(QAccessible::Relation match) const override {
     Relations found = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Labelled) {
+    if (match.testFlag(QAccessible::Labelled)) {
       for (QWidget* control : m_label.LabelledControls()) {
-        if (control)
+        if (control != nullptr) {
           found.append({QAccessible::queryAccessibleInterface(control), QAccessible::Labelled});
+        }
       }
     }
-    if ((match & QAccessible::Label) && m_label.parentWidget()) {
-      const auto siblings =
-          m_label.parentWidget()->findChildren<CStaticText*>(Qt::FindDirectChildrenOnly);
-      for (CStaticText* label : siblings) {
+    const QWidget* dialog = m_label.parentWidget();
+    if (match.testFlag(QAccessible::Label) && dialog != nullptr) {
+      for (CStaticText* label : dialog->findChildren<CStaticText*>(Qt::FindDirectChildrenOnly)) {
         if (label->buddy() != &m_label && label->LabelledControls().contains(&m_label)) {
           found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
         }
