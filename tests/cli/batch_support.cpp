@@ -14,7 +14,7 @@
 #include "cli/tsv_report.h"
 #include "tle/template_set.h"
 
-namespace batch::testing {
+namespace batch::support {
 
 CapturedOutput::CapturedOutput() : m_file(std::tmpfile()), m_out(fileno(m_file)) {}
 
@@ -121,4 +121,4 @@ std::string FixedText(std::string_view input, Tally* tally, const ChunkPlan& pla
   return output.Text();
 }
 
-}  // namespace batch::testing
+}  // namespace batch::support

@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--color=pink"},
                   "unknown colour mode 'pink' (use 'auto', 'always' or 'never')"},
         UsageCase{"in place alone", {"--in-place", "a"}, "--in-place needs --fix-checksums"},
+        UsageCase{"force without in place",
+                  {"--fix-checksums", "--force", "a"},
+                  "--force needs --in-place"},
         UsageCase{"in place without files",
                   {"--fix-checksums", "--in-place"},
                   "--in-place needs files to rewrite"},
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"fix with a report format",
                   {"--fix-checksums", "--format=tsv"},
                   "--fix-checksums writes the corrected text, not a report: leave out --format"}),
-    testing::CaseName<UsageCase>);
+    support::CaseName<UsageCase>);
 
 }  // namespace
 }  // namespace batch

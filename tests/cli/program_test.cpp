@@ -10,9 +10,9 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::TempDir;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::TempDir;
+using support::WithCharacter;
 
 struct Outcome {
   std::string out;
@@ -27,7 +27,7 @@ Outcome RunProgram(const TempDir& dir, const std::string& arguments,
   const std::string command =
       "cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " + arguments + " <stdin 2>stderr";
   Outcome outcome;
-  outcome.out = testing::CommandOutput(command, &outcome.status);
+  outcome.out = support::CommandOutput(command, &outcome.status);
   outcome.errors = dir.Read("stderr");
   return outcome;
 }
@@ -79,7 +79,7 @@ TEST(Program, ReadsStandardInputWithoutFilesAndForADash) {
   TempDir dir;
   dir.Write("a.tle", kValid);
   EXPECT_EQ(RunProgram(dir, "--format=tsv", kInvalid).out,
-            std::string(testing::kTsvHeader) +
+            std::string(support::kTsvHeader) +
                 "-\t1\t\t43017\t43017\t9\t3\tINVALID\t2018-01-04   12:13:27\n");
   const Outcome outcome = RunProgram(dir, "a.tle -", kInvalid);
   EXPECT_EQ(outcome.status, 1);
@@ -125,6 +125,55 @@ TEST(Program, ReportsAFailedWrite) {
   EXPECT_EQ(outcome.errors,
             "quorvel-check: cannot write standard output: No space left on device\n");
 }
+
+// Standard output that cannot be written is named for --help and --version as for a report.
+TEST(Program, ReportsAFailedWriteOfHelpOrVersion) {
+  TempDir dir;
+  for (const char* option : {"--help", "--version"}) {
+    const Outcome outcome = RunProgram(dir, std::string(option) + " >/dev/full");
+    EXPECT_EQ(outcome.status, 2) << option;
+    EXPECT_EQ(outcome.errors,
+              "quorvel-check: cannot write standard output: No space left on device\n")
+        << option;
+  }
+}
+
+// Output appended to a file that is still to be read would be read back after it, without end
+// once it outgrows what the checker buffers. The file is refused, as cat refuses it, and
+// nothing is written for it.
+struct SameFileCase {
+  const char* what;
+  const char* arguments;  // a.tle is both an input and standard output
+  std::string written;    // what the run appends to a.tle
+  const char* shown;      // the input's name in the message
+};
+
+class InputIsOutput : public ::testing::TestWithParam<SameFileCase> {};
+
+TEST_P(InputIsOutput, IsRefused) {
+  TempDir dir;
+  dir.Write("a.tle", kInvalid);
+  dir.Write("b.tle", kValid);
+  int status = -1;
+  support::CommandOutput("cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " +
+                             GetParam().arguments + " >>a.tle 2>stderr",
+                         &status);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(dir.Read("stderr"), "quorvel-check: cannot read " + std::string(GetParam().shown) +
+                                    ": input file is output file\n");
+  EXPECT_EQ(dir.Read("a.tle"), kInvalid + GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, InputIsOutput,
+    ::testing::Values(
+        SameFileCase{"corrected text", "--fix-checksums b.tle a.tle", kValid, "'a.tle'"},
+        SameFileCase{"text report", "b.tle a.tle",
+                     "1 set: 1 valid, 0 invalid, 0 malformed records, 1 file not read\n",
+                     "'a.tle'"},
+        SameFileCase{"TSV report", "--format=tsv a.tle", support::kTsvHeader, "'a.tle'"},
+        SameFileCase{"standard input", "--fix-checksums - <a.tle", "", "standard input"}),
+    support::CaseName<SameFileCase>);
 
 TEST(Program, HelpAndVersion) {
   TempDir dir;
