@@ -41,16 +41,16 @@ void OutputOrder::WriteFromNext() {
   m_written.notify_all();
 }
 
-void OutputOrder::WaitForTurn(std::size_t chunk) const {
+bool OutputOrder::WaitForTurn(std::size_t chunk) const {
   const std::size_t written = WaitFor(
       m_written, [chunk](std::size_t value) { return value == chunk || value == kAbandoned; });
-  if (written == kAbandoned) throw Abandoned{};
+  return written != kAbandoned;
 }
 
-void OutputOrder::WaitUntilWritten(std::size_t chunk) const {
+bool OutputOrder::WaitUntilWritten(std::size_t chunk) const {
   const std::size_t written =
       WaitFor(m_written, [chunk](std::size_t value) { return value > chunk; });
-  if (written == kAbandoned) throw Abandoned{};
+  return written != kAbandoned;
 }
 
 void OutputOrder::WriteInTurn(std::string_view bytes) {
@@ -75,16 +75,15 @@ void ChunkOutput::End() {
   }
   // The buffer of the chunk before is free once that chunk is out; the chunks before it are
   // mostly out by now, as this thread has done a whole chunk since.
-  if (m_heldChunk) m_order.WaitUntilWritten(*m_heldChunk);
+  if (m_heldChunk && !m_order.WaitUntilWritten(*m_heldChunk)) return;
   m_heldChunk = m_chunk;
   m_order.Complete(m_chunk, HandOver(m_held));
 }
 
 void ChunkOutput::Deliver(std::string_view bytes) {
-  if (!m_inTurn) {
-    m_order.WaitForTurn(m_chunk);
-    m_inTurn = true;
-  }
+  // In an abandoned run the chunk's turn never comes, and its bytes go nowhere.
+  if (!m_inTurn && !m_order.WaitForTurn(m_chunk)) return;
+  m_inTurn = true;
   m_order.WriteInTurn(bytes);
 }
 

@@ -14,10 +14,6 @@
 
 namespace batch {
 
-// Thrown to unwind a thread that waits for a chunk that will never be written: another thread
-// has failed.
-struct Abandoned {};
-
 // The order in which the chunks' outputs reach the run's output, shared by all threads.
 class OutputOrder {
  public:
@@ -34,14 +30,16 @@ class OutputOrder {
   bool InTurn(std::size_t chunk) const {
     return m_written.load(std::memory_order_acquire) == chunk;
   }
-  // Waits until every chunk before `chunk` is out.
-  void WaitForTurn(std::size_t chunk) const;
-  // Waits until `chunk` is out.
-  void WaitUntilWritten(std::size_t chunk) const;
+  // Waits until every chunk before `chunk` is out; false when the run was abandoned instead,
+  // and the chunk will never be written.
+  bool WaitForTurn(std::size_t chunk) const;
+  // Waits until `chunk` is out; false when the run was abandoned instead.
+  bool WaitUntilWritten(std::size_t chunk) const;
   // Writes what a chunk whose turn has come writes straight through.
   void WriteInTurn(std::string_view bytes);
 
-  // A thread has failed: every thread that waits here stops.
+  // A thread has failed: every thread that waits here stops waiting, and what the threads
+  // still write goes nowhere.
   void Abandon();
   bool IsAbandoned() const;
 

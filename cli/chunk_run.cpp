@@ -61,14 +61,13 @@ class ChunkRun {
     try {
       while (TakeChunk(worker)) {
       }
-    } catch (const Abandoned&) {
-      // Another thread failed first; its failure is the one to report.
     } catch (...) {
       Fail(std::current_exception());
     }
   }
 
-  // Takes the next chunk and runs it; false when there is none left to take.
+  // Takes the next chunk and runs it; false when there is none left to take, or when another
+  // thread has failed, whose failure is then the one to report.
   bool TakeChunk(Worker& worker) {
     std::unique_lock reading(m_reading);
     Chunk chunk;

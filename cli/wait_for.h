@@ -7,11 +7,11 @@
 
 namespace batch {
 
-// A thread mostly waits for another to finish a chunk, which takes a few milliseconds at most;
-// waking a sleeping thread can take a good part of that on a virtual machine, and a scheduler
-// that wakes each thread on the other's core would run them in turn. So a waiting thread first
-// yields its core for a while and sleeps only when the wait drags on.
-inline constexpr int kYieldsBeforeSleeping = 1 << 14;
+// A thread mostly waits for another to finish a chunk, which takes a few milliseconds at most.
+// A few yields catch a count that moves at once; after them the thread sleeps until the count
+// moves, so that on a busy machine a waiting thread takes no processor time from the others.
+// (The library's wait spins briefly itself before it sleeps.)
+inline constexpr int kYieldsBeforeSleeping = 16;
 
 // Returns the first value of `count` for which `ready` holds.
 template <typename Ready>

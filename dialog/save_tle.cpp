@@ -32,9 +32,15 @@ void CQuorvelDlg::OnBnClickedSaveTle() {
   const QString contents = QString::fromStdU16String(baseName) + kLineEnd +
                            platform::ElementLineText(m_line1) + kLineEnd +
                            platform::ElementLineText(m_line2) + kLineEnd;
-  const QString failure = platform::WriteLatin1File(QDir::current().filePath(fileName), contents);
-  if (!failure.isEmpty()) {
-    platform::AfxMessageBox(this, failure);
+  const platform::FileWriteResult written =
+      platform::WriteLatin1File(QDir::current().filePath(fileName), contents);
+  if (!written.message.isEmpty()) {
+    // A file that cannot be made gets the plain message; one whose text could not be written
+    // in full gets the stop sign.
+    const bool stopped = written.failedStep == platform::FileWriteStep::kWrite;
+    platform::AfxMessageBox(
+        this, written.message,
+        stopped ? platform::MessageIcon::kStop : platform::MessageIcon::kExclamation);
     return;
   }
   SetDlgItemText(IDC_SAVED_TO, kSavedToPrefix + fileName);

@@ -5,7 +5,8 @@
 
 namespace paint {
 
-// Registers the panels' accessible interfaces with Qt; later calls do nothing.
+// Registers the panels' accessible interfaces with Qt; later calls do nothing. The panel view
+// calls it as the application object is made, before any widget.
 void InstallPanelAccessibility();
 
 }  // namespace paint

@@ -1,8 +1,9 @@
 #include "paint/panel_view.h"
 
-#include <QHelpEvent>  // QHelpEvent
-#include <QPainter>    // QPainter
-#include <QToolTip>    // QToolTip
+#include <QCoreApplication>  // Q_COREAPP_STARTUP_FUNCTION
+#include <QHelpEvent>        // QHelpEvent
+#include <QPainter>          // QPainter
+#include <QToolTip>          // QToolTip
 
 #include "paint/debug_grid.h"
 #include "paint/grid_frame.h"
@@ -15,12 +16,15 @@
 
 namespace paint {
 
+// Qt keeps the first interface that it makes for a widget, and it makes one while the widget is
+// still being built: the factory has to be there before the first panel is.
+Q_COREAPP_STARTUP_FUNCTION(InstallPanelAccessibility)
+
 CPanelView::CPanelView(const QString& resourceText, QWidget* parent)
     : QLabel(resourceText, parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(true);
-  InstallPanelAccessibility();
 }
 
 void CPanelView::ShowDebugGrid(const tle::LineBuffer& line1, const tle::LineBuffer& line2) {

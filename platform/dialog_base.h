@@ -5,6 +5,7 @@
 
 #include <QDialog>  // QDialog
 #include <QHash>    // QHash
+#include <QList>    // QList
 
 #include "platform/dialog_template.h"
 
@@ -50,6 +51,8 @@ class CDialog : public QDialog {
  private:
   QWidget* CreateControl(const DialogControl& control);
   void PlaceControl(const DialogControl& control, QWidget& widget, QWidget* previous);
+  // Ties each control that names a label to that label, for screen readers.
+  void TieLabels(const QList<QWidget*>& widgets);
 
   const DialogTemplate& m_template;
   QHash<int, QWidget*> m_items;

@@ -2,6 +2,7 @@
 // and one widget per control, placed by its dialog units.
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>  // std::ranges::find_if
 
 #include "platform/dialog_base.h"
 #include "platform/dialog_units.h"
@@ -37,13 +38,14 @@ void CDialog::Create() {
   setFont(dialogFont);
   setWindowTitle(FromUtf8(m_template.caption));
   setFixedSize(MapDialogSize(m_template.cx, m_template.cy));
-  QWidget* previous = nullptr;
+  QList<QWidget*> widgets;  // in template order
   for (const DialogControl& control : m_template.controls) {
     QWidget* widget = CreateControl(control);
-    PlaceControl(control, *widget, previous);
+    PlaceControl(control, *widget, widgets.isEmpty() ? nullptr : widgets.last());
     if (control.id >= 0) m_items.insert(control.id, widget);
-    previous = widget;
+    widgets.append(widget);
   }
+  TieLabels(widgets);
   OnInitDialog();
 }
 
@@ -87,6 +89,20 @@ void CDialog::PlaceControl(const DialogControl& control, QWidget& widget, QWidge
     upDown->AttachToBuddy(*previous);
   }
   if (auto* label = qobject_cast<CStaticText*>(&widget)) label->FitOneLineBox();
+}
+
+// A label may stand after its control in the tab order, so the ties wait for every control.
+void CDialog::TieLabels(const QList<QWidget*>& widgets) {
+  const auto controls = m_template.controls;
+  for (qsizetype i = 0; i < widgets.size(); ++i) {
+    const std::string_view words = controls[i].label;
+    if (words.empty()) continue;
+    const auto label = std::ranges::find_if(controls, [words](const DialogControl& control) {
+      return control.kind == ControlKind::kStaticText && control.text == words;
+    });
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): built as a static text
+    static_cast<CStaticText*>(widgets[label - controls.begin()])->LabelFor(*widgets[i]);
+  }
 }
 
 }  // namespace platform

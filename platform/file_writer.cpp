@@ -23,25 +23,28 @@ QString FirstBeyondLatin1(const QString& text) {
 }
 
 // The failure of the step that just failed; errno was cleared before the step began.
-QString DescribeStepFailure(const QSaveFile& file, const QString& fileName) {
+FileWriteResult DescribeStepFailure(FileWriteStep step, const QSaveFile& file,
+                                    const QString& fileName) {
   const int errorNumber = errno;
   const FileWriteFailure failure = ClassifyFileWriteFailure(errorNumber, file.error());
-  return DescribeFileWriteFailure(failure, fileName, file.errorString());
+  return {DescribeFileWriteFailure(failure, fileName, file.errorString()), step};
 }
 
 }  // namespace
 
-QString WriteLatin1File(const QString& path, const QString& text) {
+FileWriteResult WriteLatin1File(const QString& path, const QString& text) {
   const QFileInfo target(path);
   const QString fileName = target.fileName();
   if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
-    return DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond);
+    return {DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond),
+            FileWriteStep::kWrite};
   }
   // A working folder deleted while the program runs has no path any more, and the system still
   // lets the program stand in it.
   const QDir folder = target.absoluteDir();
   if (!folder.isAbsolute() || !folder.exists()) {
-    return DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName);
+    return {DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName),
+            FileWriteStep::kOpen};
   }
   QSaveFile file(path);
   // In a folder where no new file may be made, an existing file that the user may write is
@@ -52,12 +55,12 @@ QString WriteLatin1File(const QString& path, const QString& text) {
   // Unbuffered, a write that fails fails here: a buffered one would fail only as the file is
   // closed, where the save file does not see it and would put the short file in place.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return DescribeStepFailure(file, fileName);
+    return DescribeStepFailure(FileWriteStep::kOpen, file, fileName);
   }
   const QByteArray bytes = text.toLatin1();
   errno = 0;
   if (file.write(bytes) != bytes.size()) {
-    QString failure = DescribeStepFailure(file, fileName);
+    FileWriteResult failure = DescribeStepFailure(FileWriteStep::kWrite, file, fileName);
     // Ends the save without putting anything in place: after a short write the save file may
     // hold no error of its own, and its commit would rename the short file over the earlier one.
     // A file written over in place is closed with what it holds: destroyed unfinished, the save
@@ -67,7 +70,7 @@ QString WriteLatin1File(const QString& path, const QString& text) {
     return failure;
   }
   errno = 0;
-  if (!file.commit()) return DescribeStepFailure(file, fileName);
+  if (!file.commit()) return DescribeStepFailure(FileWriteStep::kWrite, file, fileName);
   return {};
 }
 

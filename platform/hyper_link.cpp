@@ -1,11 +1,25 @@
 #include "platform/hyper_link.h"
 
+#include <QClipboard>  // QClipboard
+#include <QContextMenuEvent>
 #include <QDesktopServices>  // QDesktopServices::openUrl
+#include <QGuiApplication>   // QGuiApplication::clipboard
+#include <QMenu>
 #include <QMouseEvent>
+#include <utility>  // std::move
+
+#include "platform/message_box.h"
 
 namespace platform {
+namespace {
 
-CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent) {
+constexpr const char* kNoBrowserMessage =
+    "No web browser could be started to open the link.\n\nIts address, to copy into a browser:\n%1";
+constexpr const char* kCopyAddressItem = "Copy Link Address";
+
+}  // namespace
+
+CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent), m_opener(&QDesktopServices::openUrl) {
   setTextFormat(Qt::PlainText);
   setForegroundRole(QPalette::Link);
   QFont underlined;  // only the underline: the rest comes from the dialog's font
@@ -20,11 +34,22 @@ void CHyperLink::SetURL(const QString& address) {
   setToolTip(address);
 }
 
+void CHyperLink::SetOpener(UrlOpener opener) { m_opener = std::move(opener); }
+
 void CHyperLink::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    QDesktopServices::openUrl(m_url);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+      !m_opener(m_url)) {
+    AfxMessageBox(this, QString::fromLatin1(kNoBrowserMessage).arg(m_url.toString()));
   }
   QLabel::mouseReleaseEvent(event);
 }
+
+void CHyperLink::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(QString::fromLatin1(kCopyAddressItem), this, &CHyperLink::CopyAddress);
+  menu.exec(event->globalPos());
+}
+
+void CHyperLink::CopyAddress() const { QGuiApplication::clipboard()->setText(m_url.toString()); }
 
 }  // namespace platform

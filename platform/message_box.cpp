@@ -13,13 +13,17 @@ MessageBoxInterceptor& Interceptor() {
 
 }  // namespace
 
-void AfxMessageBox(QWidget* parent, const QString& text) {
+void AfxMessageBox(QWidget* parent, const QString& text, MessageIcon icon) {
   if (Interceptor()) {
-    Interceptor()(text);
+    Interceptor()(text, icon);
     return;
   }
   const QString caption = parent ? parent->window()->windowTitle() : QString();
-  QMessageBox::warning(parent, caption, text);
+  QMessageBox box(icon == MessageIcon::kStop ? QMessageBox::Critical : QMessageBox::Warning,
+                  caption, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);  // a file name is shown as it is, never as markup
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
 }
 
 MessageBoxInterceptor InterceptMessageBoxes(MessageBoxInterceptor interceptor) {

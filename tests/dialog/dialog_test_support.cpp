@@ -1,19 +1,22 @@
 #include "tests/dialog/dialog_test_support.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
-#include <QApplication>
 
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 
 TestSettings::TestSettings() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-  platform::InterceptMessageBoxes([this](const QString& text) { m_messages << text; });
+  platform::InterceptMessageBoxes([this](const QString& text, platform::MessageIcon icon) {
+    m_messages << text;
+    m_messageIcons << icon;
+  });
 }
 
 TestSettings::~TestSettings() { platform::InterceptMessageBoxes({}); }

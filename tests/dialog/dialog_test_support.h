@@ -10,6 +10,7 @@
 #include <memory>      // std::unique_ptr
 
 #include "dialog/quorvel_dlg.h"
+#include "platform/message_box.h"
 #include "platform/multi_line_edit.h"
 #include "res/resource.h"
 #include "tests/support/ao91_set.h"
@@ -28,10 +29,13 @@ class TestSettings {
   // Writes the program's settings file as a person would, line by line.
   void WriteSettingsFile(const QString& contents) const;
   const QStringList& Messages() const { return m_messages; }
+  // The icon of each message, in the same order.
+  const QList<platform::MessageIcon>& MessageIcons() const { return m_messageIcons; }
 
  private:
   QTemporaryDir m_folder;
   QStringList m_messages;
+  QList<platform::MessageIcon> m_messageIcons;
 };
 
 // Once per test program: the company under which the settings are kept.

@@ -14,6 +14,8 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unwritable_folder.h"
 
+Q_DECLARE_METATYPE(platform::MessageIcon)
+
 namespace {
 
 enum class Fault { kReadOnlyFolder, kReadOnlyFileSystem, kFolderDeleted, kDiskFull, kSizeLimit };
@@ -64,21 +66,27 @@ class SaveFaultsTest : public DialogTestCase {
 void SaveFaultsTest::refusedSaveKeepsEverything_data() {
   QTest::addColumn<int>("fault");
   QTest::addColumn<QString>("message");
+  // A file that cannot be made gets the ordinary exclamation mark; bytes that cannot be written
+  // get the stop sign.
+  QTest::addColumn<platform::MessageIcon>("icon");
+  const auto opening = platform::MessageIcon::kExclamation;
+  const auto writing = platform::MessageIcon::kStop;
   const QString denied = QStringLiteral("Access to the file preAO-91.txt was denied.");
   const QString full =
       QStringLiteral("There is not enough space on the disk to write preAO-91.txt.");
-  QTest::newRow("read-only folder") << int(Fault::kReadOnlyFolder) << denied;
-  QTest::newRow("read-only file system") << int(Fault::kReadOnlyFileSystem) << denied;
+  QTest::newRow("read-only folder") << int(Fault::kReadOnlyFolder) << denied << opening;
+  QTest::newRow("read-only file system") << int(Fault::kReadOnlyFileSystem) << denied << opening;
   QTest::newRow("folder deleted after start")
       << int(Fault::kFolderDeleted)
-      << QStringLiteral("The folder for the file preAO-91.txt does not exist.");
-  QTest::newRow("full file system") << int(Fault::kDiskFull) << full;
-  QTest::newRow("file size limit") << int(Fault::kSizeLimit) << full;
+      << QStringLiteral("The folder for the file preAO-91.txt does not exist.") << opening;
+  QTest::newRow("full file system") << int(Fault::kDiskFull) << full << writing;
+  QTest::newRow("file size limit") << int(Fault::kSizeLimit) << full << writing;
 }
 
 void SaveFaultsTest::refusedSaveKeepsEverything() {
   QFETCH(int, fault);
   QFETCH(QString, message);
+  QFETCH(platform::MessageIcon, icon);
   const ScopedWorkingFolder folder;
   std::unique_ptr<ScopedSmallFileSystem> fileSystem;
   if (Fault(fault) == Fault::kReadOnlyFileSystem || Fault(fault) == Fault::kDiskFull) {
@@ -134,6 +142,7 @@ void SaveFaultsTest::refusedSaveKeepsEverything() {
   }
 
   QCOMPARE(Settings().Messages(), QStringList{message});
+  QCOMPARE(Settings().MessageIcons(), QList{icon});
   if (Fault(fault) == Fault::kFolderDeleted) {
     QVERIFY(!QDir(folder.Path()).exists());
   } else {

@@ -147,6 +147,8 @@ class SaveTleTest : public DialogTestCase {
       ClickButton(*dialog, IDC_SAVE_TLE);
     }
     QCOMPARE(Settings().Messages(), QStringList{"Access to the file preAO-91.txt was denied."});
+    // The file could not be made: the ordinary message's exclamation mark.
+    QCOMPARE(Settings().MessageIcons(), QList{platform::MessageIcon::kExclamation});
     QVERIFY(QDir(folder.Path()).isEmpty());
     QCOMPARE(dialog->GetDlgItemText(IDC_SAVED_TO), savedTo);
     QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));
@@ -167,6 +169,8 @@ class SaveTleTest : public DialogTestCase {
              QStringList{"The file " + fileName +
                          " was not written: the character \"\u0416\" cannot be stored in "
                          "ISO 8859-1."});
+    // A line that cannot be written stops the save: the stop sign.
+    QCOMPARE(Settings().MessageIcons(), QList{platform::MessageIcon::kStop});
     QCOMPARE(FileBytes(folder.FilePath(fileName)), QByteArray("earlier"));
     QCOMPARE(QDir(folder.Path()).entryList(QDir::Files).size(), 1);
     QCOMPARE(Setting("LastSat"), QStringLiteral("(unset)"));

@@ -1,12 +1,16 @@
 // The dialog as it opens: the fictive number from the settings, every text of the template,
 // the help text, the link, the accessible names and the focus.
 #include <QAccessible>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "platform/hyper_link.h"
+#include "platform/message_box.h"
 #include "platform/number_edit.h"
 #include "platform/settings_store.h"
 #include "platform/static_text.h"
@@ -37,6 +41,8 @@ class StartupTest : public DialogTestCase {
   void linkOpensTheDocumentation_data();
   void linkOpensTheDocumentation();
   void linkLooksLikeALink();
+  void linkSaysWhenNoBrowserStarts();
+  void linkMenuCopiesTheAddress();
   void namesEveryControlForAssistiveTechnology_data();
   void namesEveryControlForAssistiveTechnology();
   void valueTextsAreReadable();
@@ -47,12 +53,14 @@ void StartupTest::restoresTheFictiveNumber_data() {
   QTest::addColumn<QString>("shown");
   QTest::addColumn<int>("value");
   QTest::newRow("no settings: the default") << QString() << "98,001" << 98001;
-  QTest::newRow("a stored number") << "[setup]\nNoradID=\"12,345\"\n" << "12,345" << 12345;
+  QTest::newRow("a stored number") << "[setup]\nNoradID=\"12,345\"\n"
+                                   << "12,345" << 12345;
   QTest::newRow("written by hand without quotes") << "[setup]\nNoradID=98,001\n"
                                                   << "98,001" << 98001;
   QTest::newRow("not in the six-character form") << "[setup]\nNoradID=100,000\n"
                                                  << "100,000" << 0;
-  QTest::newRow("an empty value stays empty") << "[setup]\nNoradID=\n" << "" << 0;
+  QTest::newRow("an empty value stays empty") << "[setup]\nNoradID=\n"
+                                              << "" << 0;
 }
 
 void StartupTest::restoresTheFictiveNumber() {
@@ -127,10 +135,11 @@ void StartupTest::hasTheProgramIcon() {
 void StartupTest::linkOpensTheDocumentation_data() {
   QTest::addColumn<QString>("settingsFile");
   QTest::addColumn<QString>("address");
-  QTest::newRow("the default host") << QString()
-                                    << "https://celestrak.org/NORAD/documentation/tle-fmt.asp";
+  QTest::newRow("the default host")
+      << QString() << "https://celestrak.org/NORAD/documentation/tle-fmt.asp";
   QTest::newRow("a host from the settings")
-      << "[setup]\nDocHost=example.org\n" << "https://example.org/NORAD/documentation/tle-fmt.asp";
+      << "[setup]\nDocHost=example.org\n"
+      << "https://example.org/NORAD/documentation/tle-fmt.asp";
 }
 
 void StartupTest::linkOpensTheDocumentation() {
@@ -162,6 +171,67 @@ void StartupTest::linkLooksLikeALink() {
     }
   }
   QVERIFY(drawnInLinkColour);
+}
+
+// The box names the address, and the user can select and copy it from there.
+void StartupTest::linkSaysWhenNoBrowserStarts() {
+  const auto dialog = ShowMainDialog();
+  QList<QUrl> asked;
+  dialog->m_link->SetOpener([&asked](const QUrl& url) {
+    asked << url;
+    return false;
+  });
+  const auto recorder = platform::InterceptMessageBoxes({});
+  QGuiApplication::clipboard()->clear();
+  QString shown;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  WhenOpened([&](QWidget& opened) {
+    auto& box = dynamic_cast<QMessageBox&>(opened);
+    shown = box.text();
+    icon = box.icon();
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QTest::keySequence(text, QKeySequence::SelectAll);
+    QTest::keySequence(text, QKeySequence::Copy);
+    box.accept();
+  });
+  QTest::mouseClick(dialog->m_link, Qt::LeftButton);
+  platform::InterceptMessageBoxes(recorder);
+
+  const QString address = QStringLiteral("https://celestrak.org/NORAD/documentation/tle-fmt.asp");
+  QCOMPARE(asked, QList<QUrl>{QUrl(address)});
+  QCOMPARE(shown,
+           "No web browser could be started to open the link.\n\nIts address, to copy into "
+           "a browser:\n" +
+               address);
+  QCOMPARE(icon, QMessageBox::Warning);
+  QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+}
+
+// The label's context menu, as browsers have it: "Copy Link Address", and nothing is opened.
+void StartupTest::linkMenuCopiesTheAddress() {
+  const auto dialog = ShowMainDialog();
+  bool opened = false;
+  dialog->m_link->SetOpener([&opened](const QUrl&) { return opened = true; });
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  const QString copyItem = QStringLiteral("Copy Link Address");
+  QStringList items;
+  WhenOpened([&](QWidget& popup) {
+    for (const QAction* action : dynamic_cast<QMenu&>(popup).actions()) items << action->text();
+    if (items != QStringList{copyItem}) {
+      popup.close();  // some other menu: choose nothing from it
+      return;
+    }
+    QTest::keyClick(&popup, Qt::Key_Down);
+    QTest::keyClick(&popup, Qt::Key_Return);
+  });
+  // Through the window, as the window system delivers it: the context menu comes of the press.
+  const QPoint centre = dialog->m_link->mapTo(dialog.get(), dialog->m_link->rect().center());
+  QTest::mouseClick(dialog->windowHandle(), Qt::RightButton, {}, centre);
+  QTRY_COMPARE(items, QStringList{copyItem});
+
+  QCOMPARE(QGuiApplication::clipboard()->text(),
+           QStringLiteral("https://celestrak.org/NORAD/documentation/tle-fmt.asp"));
+  QVERIFY(!opened);
 }
 
 void StartupTest::namesEveryControlForAssistiveTechnology_data() {

@@ -1,0 +1,126 @@
+// What a screen reader gets of the main dialog: the accessible interfaces that Qt serves over
+// AT-SPI. The panels read what they paint, labels read their text, and each value is tied to the
+// label beside it.
+#include <QAccessible>
+#include <QTest>
+
+#include "platform/static_text.h"
+#include "tests/dialog/button_test_support.h"
+#include "tle/template_set.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(const CQuorvelDlg& dialog, int id) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id));
+  Q_ASSERT(accessible);
+  return accessible;
+}
+
+// The controls that `accessible` is tied to by `relation`, by their accessible names.
+QStringList Related(QAccessibleInterface* accessible, QAccessible::Relation relation) {
+  QStringList names;
+  for (const auto& [other, kind] : accessible->relations(relation)) {
+    if (kind == relation) names << other->text(QAccessible::Name);
+  }
+  return names;
+}
+
+QString TemplateLine(const tle::LineBuffer& line) {
+  return QString::fromLatin1(QByteArrayView(line.data()));
+}
+
+}  // namespace
+
+class ScreenReaderTest : public DialogTestCase {
+  Q_OBJECT
+
+ private slots:
+  // First, so that it reads the first dialog of the run: its first panel went unread once.
+  void panelsReadWhatTheyShow();
+  void labelsReadTheirText();
+  void controlsAreTiedToTheirLabels_data();
+  void controlsAreTiedToTheirLabels();
+  void valuesAreReadWithTheirLabels_data();
+  void valuesAreReadWithTheirLabels();
+};
+
+void ScreenReaderTest::panelsReadWhatTheyShow() {
+  const auto dialog = ShowMainDialog();
+
+  PasteIntoTle(*dialog, kAo91Line1 + u'\n' + kAo91Line2);
+
+  const auto description = [&](int id) {
+    return Accessible(*dialog, id)->text(QAccessible::Description);
+  };
+  QCOMPARE(description(IDC_DEBUG_VIEW), kAo91Line1 + u'\n' + kAo91Line2);
+  QCOMPARE(description(IDC_STATUS_VIEW), QStringLiteral("VALID"));
+  QCOMPARE(description(IDC_TEMPLATE_VIEW),
+           TemplateLine(tle::kTemplateLine1) + u'\n' + TemplateLine(tle::kTemplateLine2));
+}
+
+void ScreenReaderTest::labelsReadTheirText() {
+  const auto dialog = ShowMainDialog();
+  int labels = 0;
+  for (auto* label : dialog->findChildren<platform::CStaticText*>()) {
+    if (!label->accessibleName().isEmpty()) continue;  // a value, named by its label
+    ++labels;
+    const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    QCOMPARE(name, label->text().trimmed());
+    QVERIFY(!name.isEmpty());
+  }
+  QCOMPARE(labels, 8);
+}
+
+void ScreenReaderTest::controlsAreTiedToTheirLabels_data() {
+  QTest::addColumn<int>("id");
+  QTest::addColumn<QString>("label");
+  QTest::newRow("element-set box") << IDC_TLE_EDIT << "TLE:";
+  QTest::newRow("debug grid") << IDC_DEBUG_VIEW
+                              << "TLE data with debug info. Each error is marked by yellow "
+                                 "color. Positions 69 holds the Check Sum.";
+  QTest::newRow("first checksum") << IDC_SUM_LINE1 << "sum:";
+  QTest::newRow("second checksum") << IDC_SUM_LINE2 << "sum:";
+  QTest::newRow("status badge") << IDC_STATUS_VIEW << "status:";
+  QTest::newRow("number box") << IDC_NORAD_ID << "Fictive Norad ID:";
+  QTest::newRow("epoch") << IDC_EPOCH << "TLE epoch:";
+  QTest::newRow("template grid") << IDC_TEMPLATE_VIEW << "Template - valid TLE data of AO-91:";
+  QTest::newRow("link, labelled after it") << IDC_TLE_LINK << "TLE definition on web:";
+}
+
+// Both ways, as AT-SPI serves them: "labelled by" on the control, "label for" on the label.
+void ScreenReaderTest::controlsAreTiedToTheirLabels() {
+  QFETCH(int, id);
+  QFETCH(QString, label);
+  const auto dialog = ShowMainDialog();
+  QAccessibleInterface* control = Accessible(*dialog, id);
+
+  QCOMPARE(Related(control, QAccessible::Label), QStringList{label});
+  const auto labels = control->relations(QAccessible::Label);
+  QVERIFY(Related(labels.first().first, QAccessible::Labelled)
+              .contains(control->text(QAccessible::Name)));
+}
+
+void ScreenReaderTest::valuesAreReadWithTheirLabels_data() {
+  QTest::addColumn<int>("id");
+  QTest::addColumn<QString>("spoken");
+  QTest::newRow("first checksum") << IDC_SUM_LINE1 << "sum: 9";
+  QTest::newRow("second checksum") << IDC_SUM_LINE2 << "sum: 3";
+  QTest::newRow("epoch") << IDC_EPOCH << "TLE epoch: 2018-01-04   12:13:27";
+}
+
+// A screen reader says the label that a value is tied to, then the value.
+void ScreenReaderTest::valuesAreReadWithTheirLabels() {
+  QFETCH(int, id);
+  QFETCH(QString, spoken);
+  const auto dialog = ShowMainDialog();
+
+  PasteIntoTle(*dialog, kAo91Line1 + u'\n' + kAo91Line2);
+
+  QAccessibleInterface* value = Accessible(*dialog, id);
+  const QStringList labels = Related(value, QAccessible::Label);
+  QCOMPARE(labels.size(), 1);
+  QCOMPARE(labels.first() + u' ' + value->text(QAccessible::Description), spoken);
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"
