@@ -1,17 +1,14 @@
 // quorvel-check: the checks of the Quorvel dialog for whole catalogs, from the command line.
 
-#include <fcntl.h>   // open, O_RDONLY, O_CLOEXEC
-#include <unistd.h>  // close, isatty, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO
-
-#include <cerrno>       // errno
 #include <cstdlib>      // std::getenv
-#include <cstring>      // std::strerror, std::strcmp
+#include <cstring>      // std::strcmp
 #include <memory>       // std::unique_ptr
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
 #include "cli/batch_run.h"
+#include "cli/file_layer.h"
 #include "cli/human_report.h"
 #include "cli/in_place.h"
 #include "cli/options.h"
@@ -30,7 +27,7 @@ constexpr std::string_view kStandardInput = "-";
 // two stay in order on a terminal.
 void Complain(FdOutput& out, const std::string& message) {
   out.Flush();
-  FdOutput errors(STDERR_FILENO);
+  FdOutput errors(StandardError());
   errors.Write("quorvel-check: " + message + "\n");
 }
 
@@ -51,18 +48,18 @@ void CountFailure(FdOutput& out, Tally& tally, const std::string& message) {
 
 void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file, int error) {
   if (error != 0) {
-    CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + std::strerror(error));
+    CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + FailureText(error));
   }
 }
 
-// Runs `work` on a descriptor open for the file (standard input for "-"); returns its errno.
+// Runs `work` on the file open for reading (standard input for "-"); returns its failure.
 template <typename Work>
 int WithInput(const std::string& file, Work work) {
-  if (file == kStandardInput) return work(STDIN_FILENO);
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  if (file == kStandardInput) return work(StandardInput());
+  FileHandle fd{};
+  if (const int error = OpenToRead(file, fd); error != 0) return error;
   const int error = work(fd);
-  ::close(fd);
+  CloseFile(fd);
   return error;
 }
 
@@ -72,7 +69,7 @@ bool WantColour(ColourMode mode) {
   const char* noColour = std::getenv("NO_COLOR");
   const bool noColourAsked = noColour != nullptr && *noColour != '\0';
   const bool dumbTerminal = term != nullptr && std::strcmp(term, "dumb") == 0;
-  return ::isatty(STDOUT_FILENO) != 0 && !noColourAsked && !dumbTerminal;
+  return !noColourAsked && !dumbTerminal && TakesColour(StandardOutput());
 }
 
 ReportMaker ReportMakerFor(const Options& options) {
@@ -91,7 +88,7 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
   if (tsv) TsvReport::WriteHeader(out);
   for (const std::string& file : options.files) {
     const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
-    const int error = WithInput(file, [&](int fd) {
+    const int error = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
       return CheckInput(source, shown, makeReport, out, tally);
     });
@@ -109,7 +106,7 @@ void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
       }
       continue;
     }
-    const int error = WithInput(file, [&](int fd) {
+    const int error = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
       return FixInput(source, &out, tally).readError;
     });
@@ -125,7 +122,7 @@ int Run(const Options& options, FdOutput& out) {
     CheckFiles(options, out, tally);
   }
   if (!out.Flush()) {
-    Complain(out, std::string("cannot write standard output: ") + std::strerror(out.Error()));
+    Complain(out, "cannot write standard output: " + FailureText(out.Error()));
     return kTrouble;
   }
   if (tally.failedFiles > 0) return kTrouble;
@@ -135,7 +132,7 @@ int Run(const Options& options, FdOutput& out) {
 int Main(const std::vector<std::string_view>& arguments) {
   Options options;
   const std::string failure = ParseOptions(arguments, options);
-  FdOutput out(STDOUT_FILENO);
+  FdOutput out(StandardOutput());
   if (!failure.empty()) {
     Complain(out, failure + "\nTry 'quorvel-check --help' for more information.");
     return kTrouble;
@@ -152,5 +149,6 @@ int Main(const std::vector<std::string_view>& arguments) {
 }  // namespace batch
 
 int main(int argc, char** argv) {
-  return batch::Main(std::vector<std::string_view>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments = batch::CommandLineArguments(argc, argv);
+  return batch::Main(std::vector<std::string_view>(arguments.begin(), arguments.end()));
 }

@@ -5,8 +5,10 @@
 #include "cli/chunk_run.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>  // chmod
 #include <unistd.h>    // geteuid
+#endif
 
 #include <atomic>     // std::atomic
 #include <cerrno>     // EIO
@@ -19,7 +21,9 @@
 #include <vector>     // std::vector
 
 #include "batch_support.h"
+#ifndef _WIN32
 #include "checker_run.h"
+#endif
 #include "cli/chunk_splitter.h"
 #include "tests/fuzz/batch_input.h"
 
@@ -256,7 +260,8 @@ class FailingJob final : public ChunkJob {
 // input up to a chunk's end before the failing line, in order.
 TEST(ChunkedRun, ThrowsWhatAJobThrew) {
   std::string input;
-  for (int line = 0; line < 2000; ++line) input += line == 1500 ? "fail\n" : "2 " + std::to_string(line) + "\n";
+  for (int line = 0; line < 2000; ++line)
+    input += line == 1500 ? "fail\n" : "2 " + std::to_string(line) + "\n";
   for (const unsigned threads : {1U, 2U, 4U}) {
     testing::CapturedOutput output;
     fuzz::SlicedSource source(input, 0);
@@ -314,6 +319,9 @@ TEST(ChunkedRun, WritesChunksDoneOutOfTurnInOrder) {
   EXPECT_EQ(output.Text(), input);
 }
 
+// A limit on a user's threads is POSIX's (RLIMIT_NPROC); Windows has none to test against.
+#ifndef _WIN32
+
 // Sets an environment variable for the children started while it lives.
 class ChildEnvironment {
  public:
@@ -365,6 +373,8 @@ TEST(ChunkedRun, ChecksAloneWhenNoThreadCanStart) {
   EXPECT_EQ(fixed.end.status, 1) << "the stray lines are still malformed";
   EXPECT_EQ(fixed.out, fixedText);
 }
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace batch
