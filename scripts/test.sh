@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test twice, in the normal build and
 # under AddressSanitizer and UndefinedBehaviorSanitizer, runs the static analysis after the
-# normal build, and runs each fuzz target for a bounded time.
+# normal build, runs each fuzz target for a bounded time, and builds the core and quorvel-check
+# for Windows (mingw-w64) and runs their tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
-for preset in dev asan fuzz; do
+for preset in dev asan fuzz windows; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"

@@ -44,21 +44,26 @@ void CloseFile(FileHandle file) { CloseHandle(file); }
 // too old to turn it on gets plain text.
 bool TakesColour(FileHandle file) {
   DWORD mode = 0;
-  if (!GetConsoleMode(file, &mode)) return false;
+  if (GetConsoleMode(file, &mode) == 0) return false;
   if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) return true;
   return SetConsoleMode(file, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
 std::string FailureText(int error) {
   wchar_t* text = nullptr;
+  // With FORMAT_MESSAGE_ALLOCATE_BUFFER the buffer argument receives the address of the text.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  auto* const textAddress = reinterpret_cast<wchar_t*>(&text);
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+      nullptr, static_cast<DWORD>(error), 0, textAddress, 0, nullptr);
   const std::unique_ptr<wchar_t, LocalFreer> owner(text);
   if (length == 0) return "error " + std::to_string(static_cast<unsigned long>(error));
   std::wstring_view words(text, length);
-  while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L' '))
+  while (!words.empty() &&
+         (words.back() == L'\n' || words.back() == L'\r' || words.back() == L' ')) {
     words.remove_suffix(1);
+  }
   return Narrow(words);
 }
 
@@ -77,7 +82,7 @@ std::vector<std::string> CommandLineArguments(int /*argc*/, char** /*argv*/) {
 // The end of a pipe's input reads as its writer having gone.
 ChunkRead FdChunkSource::Read(char* buffer, std::size_t capacity) {
   DWORD count = 0;
-  if (ReadFile(m_fd, buffer, TransferSize(capacity), &count, nullptr)) return {count, 0};
+  if (ReadFile(m_fd, buffer, TransferSize(capacity), &count, nullptr) != 0) return {count, 0};
   const DWORD error = GetLastError();
   if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {0, 0};
   return {0, static_cast<int>(error)};
@@ -87,7 +92,7 @@ ChunkRead FdChunkSource::Read(char* buffer, std::size_t capacity) {
 void FdOutput::Deliver(std::string_view bytes) {
   while (!bytes.empty() && Error() == 0) {
     DWORD written = 0;
-    if (WriteFile(m_fd, bytes.data(), TransferSize(bytes.size()), &written, nullptr)) {
+    if (WriteFile(m_fd, bytes.data(), TransferSize(bytes.size()), &written, nullptr) != 0) {
       bytes.remove_prefix(written);
     } else {
       Fail(static_cast<int>(GetLastError()));

@@ -56,10 +56,10 @@ std::string WriteCorrected(HANDLE input, HANDLE file, const std::wstring& tempor
   basic.CreationTime.LowPart = old.ftCreationTime.dwLowDateTime;
   basic.CreationTime.HighPart = static_cast<LONG>(old.ftCreationTime.dwHighDateTime);
   basic.FileAttributes = old.dwFileAttributes;
-  if (!SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic)) {
+  if (SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) == 0) {
     return "cannot set the attributes of " + name + ": " + Cause();
   }
-  if (!FlushFileBuffers(file)) return "cannot write " + name + ": " + Cause();
+  if (FlushFileBuffers(file) == 0) return "cannot write " + name + ": " + Cause();
   return {};
 }
 
@@ -68,7 +68,7 @@ std::string WriteCorrected(HANDLE input, HANDLE file, const std::wstring& tempor
 // target does.
 bool ReplaceWith(const std::wstring& target, const std::wstring& temporary) {
   if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                   nullptr, nullptr)) {
+                   nullptr, nullptr) != 0) {
     return true;
   }
   const DWORD error = GetLastError();
@@ -90,7 +90,7 @@ std::string FixInPlace(const std::string& path, Tally& tally) {
                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!input.Valid()) return "cannot open it: " + Cause();
   BY_HANDLE_FILE_INFORMATION status{};
-  if (!GetFileInformationByHandle(input.Get(), &status)) return "cannot read it: " + Cause();
+  if (GetFileInformationByHandle(input.Get(), &status) == 0) return "cannot read it: " + Cause();
   if (GetFileType(input.Get()) != FILE_TYPE_DISK) return "it is not a regular file";
 
   FdChunkSource firstPass(input.Get());
@@ -99,7 +99,7 @@ std::string FixInPlace(const std::string& path, Tally& tally) {
   if (result.linesFixed == 0) return {};
   if ((status.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return "it is read-only";
   LARGE_INTEGER start{};
-  if (!SetFilePointerEx(input.Get(), start, nullptr, FILE_BEGIN)) {
+  if (SetFilePointerEx(input.Get(), start, nullptr, FILE_BEGIN) == 0) {
     return "cannot read it again: " + Cause();
   }
 

@@ -84,11 +84,13 @@ std::string TempDir::Read(std::string_view name) const {
 }
 
 std::string CommandOutput(const std::string& command, int* status) {
-  // NOLINTNEXTLINE(cert-env33-c): the tests' own commands, made of their paths and words
+  // The tests' own commands, made of their paths and words.
 #ifdef _WIN32
   // cmd.exe /c takes off the first and the last quote of a line that holds more than two.
+  // NOLINTNEXTLINE(cert-env33-c)
   std::FILE* pipe = ::_popen(('"' + command + '"').c_str(), "rb");
 #else
+  // NOLINTNEXTLINE(cert-env33-c)
   std::FILE* pipe = ::popen(command.c_str(), "r");
 #endif
   if (!pipe) throw std::runtime_error("cannot run " + command);

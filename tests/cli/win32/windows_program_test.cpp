@@ -115,7 +115,7 @@ TEST(WindowsInPlace, ReplacesAFileAndKeepsItsAttributes) {
   EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
   EXPECT_EQ(tally.valid, 1);
   WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileW(Widen(dir.Path("*.quorvel-*")).c_str(), &found);
+  HANDLE search = FindFirstFileW(Widen(dir.Path("*.quorvel-*")).c_str(), &found);
   EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "no temporary file left behind";
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
