@@ -26,6 +26,11 @@ FileHandle StandardError();
 int OpenToRead(const std::string& path, FileHandle& file);
 void CloseFile(FileHandle file);
 
+// Whether `input` is the file that standard output appends to, with bytes still to be read:
+// what the checker writes would be read back after them, without end once it outgrows what the
+// checker buffers.
+bool IsStandardOutput(FileHandle input);
+
 // Whether `file` is a terminal that shows colour; on Windows, a console whose virtual-terminal
 // processing is, or could now be, turned on.
 bool TakesColour(FileHandle file);

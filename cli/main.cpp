@@ -46,21 +46,25 @@ void CountFailure(FdOutput& out, Tally& tally, const std::string& message) {
   Complain(out, message);
 }
 
-void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file, int error) {
-  if (error != 0) {
-    CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + FailureText(error));
-  }
+void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file,
+                      const std::string& cause) {
+  if (!cause.empty()) CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + cause);
 }
 
-// Runs `work` on the file open for reading (standard input for "-"); returns its failure.
+// Runs `work` on the file open for reading (standard input for "-"), which returns the code of
+// a failure. Returns why the file could not be read, or an empty text.
 template <typename Work>
-int WithInput(const std::string& file, Work work) {
-  if (file == kStandardInput) return work(StandardInput());
-  FileHandle fd{};
-  if (const int error = OpenToRead(file, fd); error != 0) return error;
-  const int error = work(fd);
-  CloseFile(fd);
-  return error;
+std::string WithInput(const std::string& file, Work work) {
+  FileHandle fd = StandardInput();
+  if (file != kStandardInput) {
+    if (const int error = OpenToRead(file, fd); error != 0) return FailureText(error);
+  }
+  std::string cause = IsStandardOutput(fd) ? "input file is output file" : [&] {
+    const int error = work(fd);
+    return error == 0 ? std::string() : FailureText(error);
+  }();
+  if (file != kStandardInput) CloseFile(fd);
+  return cause;
 }
 
 bool WantColour(ColourMode mode) {
@@ -88,30 +92,52 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
   if (tsv) TsvReport::WriteHeader(out);
   for (const std::string& file : options.files) {
     const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
-    const int error = WithInput(file, [&](FileHandle fd) {
+    const std::string cause = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
       return CheckInput(source, shown, makeReport, out, tally);
     });
-    CountReadFailure(out, tally, file, error);
+    CountReadFailure(out, tally, file, cause);
   }
   makeReport(out)->WriteSummary(tally);
+}
+
+std::string LinkCount(unsigned long long links) {
+  return std::to_string(links) + (links == 1 ? " other link" : " other links");
+}
+
+void FixFileInPlace(const std::string& file, bool force, FdOutput& out, Tally& tally) {
+  const InPlaceOutcome outcome = FixInPlace(file, tally, force);
+  if (!outcome.failure.empty()) {
+    CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + outcome.failure);
+  } else if (outcome.rewritten && outcome.otherLinks > 0) {
+    Complain(out, Quoted(file) + " rewritten; its " + LinkCount(outcome.otherLinks) +
+                      (outcome.otherLinks == 1 ? " keeps" : " keep") + " the old text");
+  } else if (outcome.otherLinks > 0) {
+    CountFailure(out, tally,
+                 "cannot rewrite " + Quoted(file) + ": it has " + LinkCount(outcome.otherLinks) +
+                     ", which would keep the old text (--force rewrites it all the same)");
+  }
 }
 
 void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
   for (const std::string& file : options.files) {
     if (options.inPlace) {
-      const std::string failure = FixInPlace(file, tally);
-      if (!failure.empty()) {
-        CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + failure);
-      }
+      FixFileInPlace(file, options.force, out, tally);
       continue;
     }
-    const int error = WithInput(file, [&](FileHandle fd) {
+    const std::string cause = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
       return FixInput(source, &out, tally).readError;
     });
-    CountReadFailure(out, tally, file, error);
+    CountReadFailure(out, tally, file, cause);
   }
+}
+
+// Says so when standard output cannot be written; false then.
+bool FlushStandardOutput(FdOutput& out) {
+  if (out.Flush()) return true;
+  Complain(out, "cannot write standard output: " + FailureText(out.Error()));
+  return false;
 }
 
 int Run(const Options& options, FdOutput& out) {
@@ -121,10 +147,7 @@ int Run(const Options& options, FdOutput& out) {
   } else {
     CheckFiles(options, out, tally);
   }
-  if (!out.Flush()) {
-    Complain(out, "cannot write standard output: " + FailureText(out.Error()));
-    return kTrouble;
-  }
+  if (!FlushStandardOutput(out)) return kTrouble;
   if (tally.failedFiles > 0) return kTrouble;
   return tally.invalid > 0 || tally.malformed > 0 ? kFaultsFound : kAllValid;
 }
@@ -139,7 +162,7 @@ int Main(const std::vector<std::string_view>& arguments) {
   }
   if (options.help || options.version) {
     out.Write(options.help ? HelpText() : "quorvel-check (Quorvel) " QUORVEL_VERSION "\n");
-    return out.Flush() ? kAllValid : kTrouble;
+    return FlushStandardOutput(out) ? kAllValid : kTrouble;
   }
   if (options.files.empty()) options.files.emplace_back(kStandardInput);
   return Run(options, out);

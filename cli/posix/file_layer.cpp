@@ -1,7 +1,8 @@
 #include "cli/file_layer.h"
 
-#include <fcntl.h>   // open, O_RDONLY, O_CLOEXEC
-#include <unistd.h>  // read, write, close, isatty, STD*_FILENO
+#include <fcntl.h>     // open, O_RDONLY, O_CLOEXEC
+#include <sys/stat.h>  // fstat, struct stat
+#include <unistd.h>    // read, write, close, isatty, lseek, STD*_FILENO
 
 #include <cerrno>   // errno, EINTR
 #include <cstring>  // std::strerror
@@ -21,6 +22,15 @@ int OpenToRead(const std::string& path, FileHandle& file) {
 }
 
 void CloseFile(FileHandle file) { ::close(file); }
+
+bool IsStandardOutput(FileHandle input) {
+  struct stat output {};
+  struct stat status {};
+  if (::fstat(STDOUT_FILENO, &output) != 0 || !S_ISREG(output.st_mode)) return false;
+  if (::fstat(input, &status) != 0) return false;
+  return status.st_dev == output.st_dev && status.st_ino == output.st_ino &&
+         ::lseek(input, 0, SEEK_CUR) < status.st_size;
+}
 
 bool TakesColour(FileHandle file) { return ::isatty(file) != 0; }
 

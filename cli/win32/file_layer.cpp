@@ -40,6 +40,23 @@ int OpenToRead(const std::string& path, FileHandle& file) {
 
 void CloseFile(FileHandle file) { CloseHandle(file); }
 
+bool IsStandardOutput(FileHandle input) {
+  BY_HANDLE_FILE_INFORMATION output{};
+  BY_HANDLE_FILE_INFORMATION status{};
+  if (GetFileType(StandardOutput()) != FILE_TYPE_DISK ||
+      GetFileInformationByHandle(StandardOutput(), &output) == 0 ||
+      GetFileInformationByHandle(input, &status) == 0) {
+    return false;
+  }
+  LARGE_INTEGER position{};
+  LARGE_INTEGER size{};
+  return status.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
+         status.nFileIndexHigh == output.nFileIndexHigh &&
+         status.nFileIndexLow == output.nFileIndexLow &&
+         SetFilePointerEx(input, LARGE_INTEGER{}, &position, FILE_CURRENT) != 0 &&
+         GetFileSizeEx(input, &size) != 0 && position.QuadPart < size.QuadPart;
+}
+
 // A console shows the colour sequences only with virtual-terminal processing on; a console
 // too old to turn it on gets plain text.
 bool TakesColour(FileHandle file) {

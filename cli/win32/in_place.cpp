@@ -80,11 +80,9 @@ bool ReplaceWith(const std::wstring& target, const std::wstring& temporary) {
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-}  // namespace
-
-// The file is opened without write sharing, so that no other program changes it between the
-// two passes; one that holds it open for writing makes the opening fail.
-std::string FixInPlace(const std::string& path, Tally& tally) {
+// Returns why the file could not be rewritten, or an empty text.
+std::string Rewrite(const std::string& path, Tally& tally, bool force,
+                    unsigned long long& otherLinks, bool& rewritten) {
   const std::wstring target = FullPath(Widen(path));
   UniqueHandle input(CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -97,6 +95,9 @@ std::string FixInPlace(const std::string& path, Tally& tally) {
   const FixResult result = FixInput(firstPass, nullptr, tally);
   if (result.readError != 0) return "cannot read it: " + FailureText(result.readError);
   if (result.linesFixed == 0) return {};
+  // Other hard links would keep the old text.
+  otherLinks = status.nNumberOfLinks - 1;
+  if (otherLinks > 0 && !force) return {};
   if ((status.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return "it is read-only";
   LARGE_INTEGER start{};
   if (SetFilePointerEx(input.Get(), start, nullptr, FILE_BEGIN) == 0) {
@@ -113,7 +114,18 @@ std::string FixInPlace(const std::string& path, Tally& tally) {
   input.Close();
   if (failure.empty() && !ReplaceWith(target, temporary)) failure = "cannot replace it: " + Cause();
   if (!failure.empty()) DeleteFileW(temporary.c_str());
+  rewritten = failure.empty();
   return failure;
+}
+
+}  // namespace
+
+// The file is opened without write sharing, so that no other program changes it between the
+// two passes; one that holds it open for writing makes the opening fail.
+InPlaceOutcome FixInPlace(const std::string& path, Tally& tally, bool force) {
+  InPlaceOutcome outcome;
+  outcome.failure = Rewrite(path, tally, force, outcome.otherLinks, outcome.rewritten);
+  return outcome;
 }
 
 }  // namespace batch

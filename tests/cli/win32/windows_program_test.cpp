@@ -98,7 +98,7 @@ TEST(WindowsInPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
     ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &past));
   }
   Tally tally;
-  EXPECT_EQ(FixInPlace(path, tally), "");
+  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
   WIN32_FILE_ATTRIBUTE_DATA after{};
   ASSERT_TRUE(GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &after));
   EXPECT_EQ(CompareFileTime(&after.ftLastWriteTime, &past), 0);
@@ -110,7 +110,7 @@ TEST(WindowsInPlace, ReplacesAFileAndKeepsItsAttributes) {
   const std::string path = dir.Write("wrong.tle", kWrong);
   ASSERT_TRUE(SetFileAttributesW(Widen(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
   Tally tally;
-  EXPECT_EQ(FixInPlace(path, tally), "");
+  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
   EXPECT_EQ(dir.Read("wrong.tle"), kFixed);
   EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
   EXPECT_EQ(tally.valid, 1);
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowsInPlace, SaysWhyAFileCannotBeRewritten) {
   TempDir dir;
   Tally tally;
-  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally),
+  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally, false).failure,
             "cannot open it: " + SystemWords(ERROR_FILE_NOT_FOUND));
 }
 
