@@ -1,18 +1,8 @@
 #include "cli/chunk_source.h"
 
-#include <unistd.h>  // read
-
-#include <cerrno>  // errno, EINTR, EIO
+#include <cerrno>  // EIO
 
 namespace batch {
-
-ChunkRead FdChunkSource::Read(char* buffer, std::size_t capacity) {
-  for (;;) {
-    const ssize_t count = ::read(m_fd, buffer, capacity);
-    if (count >= 0) return {static_cast<std::size_t>(count), 0};
-    if (errno != EINTR) return {0, errno};
-  }
-}
 
 ChunkRead StreamChunkSource::Read(char* buffer, std::size_t capacity) {
   m_stream.read(buffer, static_cast<std::streamsize>(capacity));

@@ -1,15 +1,17 @@
 #pragma once
-// Where the batch checker's bytes come from: an open file descriptor or any std::istream.
+// Where the batch checker's bytes come from: an open file or any std::istream.
 
 #include <cstddef>  // std::size_t
 #include <istream>  // std::istream
+
+#include "cli/file_layer.h"
 
 namespace batch {
 
 // The outcome of one read: how many bytes arrived (0 at the end of the input), or why none could.
 struct ChunkRead {
   std::size_t count = 0;
-  int error = 0;  // an errno value; 0 when the read worked
+  int error = 0;  // the system's code for the failure (see FileHandle); 0 when the read worked
 };
 
 class ChunkSource {
@@ -19,14 +21,14 @@ class ChunkSource {
   virtual ChunkRead Read(char* buffer, std::size_t capacity) = 0;
 };
 
-// Reads a file descriptor that the caller opened and closes.
+// Reads a file that the caller opened and closes; implemented beside the file layer.
 class FdChunkSource final : public ChunkSource {
  public:
-  explicit FdChunkSource(int fd) : m_fd(fd) {}
+  explicit FdChunkSource(FileHandle fd) : m_fd(fd) {}
   ChunkRead Read(char* buffer, std::size_t capacity) override;
 
  private:
-  int m_fd;
+  FileHandle m_fd;
 };
 
 // Reads a stream; a stream gone bad reads as an input/output error.

@@ -1,8 +1,6 @@
 #pragma once
 // Correcting the checksums of a file in the file itself.
 
-#include <sys/types.h>  // nlink_t
-
 #include <string>  // std::string
 
 #include "cli/report.h"
@@ -10,8 +8,9 @@
 namespace batch {
 
 struct InPlaceOutcome {
-  std::string failure;     // why the file was not rewritten, or empty
-  nlink_t otherLinks = 0;  // the file's other hard links, which a rewrite leaves with the old text
+  std::string failure;  // why the file was not rewritten, or empty
+  unsigned long long otherLinks =
+      0;  // the file's other hard links, which a rewrite leaves with the old text
   bool rewritten = false;
 };
 

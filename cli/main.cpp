@@ -1,18 +1,14 @@
 // quorvel-check: the checks of the Quorvel dialog for whole catalogs, from the command line.
 
-#include <fcntl.h>     // open, O_RDONLY, O_CLOEXEC
-#include <sys/stat.h>  // fstat, struct stat
-#include <unistd.h>    // close, isatty, lseek, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO
-
-#include <cerrno>       // errno
 #include <cstdlib>      // std::getenv
-#include <cstring>      // std::strerror, std::strcmp
+#include <cstring>      // std::strcmp
 #include <memory>       // std::unique_ptr
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
 #include "cli/batch_run.h"
+#include "cli/file_layer.h"
 #include "cli/human_report.h"
 #include "cli/in_place.h"
 #include "cli/options.h"
@@ -31,7 +27,7 @@ constexpr std::string_view kStandardInput = "-";
 // two stay in order on a terminal.
 void Complain(FdOutput& out, const std::string& message) {
   out.Flush();
-  FdOutput errors(STDERR_FILENO);
+  FdOutput errors(StandardError());
   errors.Write("quorvel-check: " + message + "\n");
 }
 
@@ -55,29 +51,19 @@ void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file,
   if (!cause.empty()) CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + cause);
 }
 
-// Whether the input is the file that standard output appends to, with bytes still to be read:
-// what the checker writes would be read back after them, without end once it outgrows what the
-// checker buffers.
-bool IsStandardOutput(int fd) {
-  struct stat output {};
-  struct stat input {};
-  if (::fstat(STDOUT_FILENO, &output) != 0 || !S_ISREG(output.st_mode)) return false;
-  if (::fstat(fd, &input) != 0) return false;
-  return input.st_dev == output.st_dev && input.st_ino == output.st_ino &&
-         ::lseek(fd, 0, SEEK_CUR) < input.st_size;
-}
-
-// Runs `work` on a descriptor open for the file (standard input for "-"), which returns an
-// errno. Returns why the file could not be read, or an empty text.
+// Runs `work` on the file open for reading (standard input for "-"), which returns the code of
+// a failure. Returns why the file could not be read, or an empty text.
 template <typename Work>
 std::string WithInput(const std::string& file, Work work) {
-  const int fd = file == kStandardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
+  FileHandle fd = StandardInput();
+  if (file != kStandardInput) {
+    if (const int error = OpenToRead(file, fd); error != 0) return FailureText(error);
+  }
   std::string cause = IsStandardOutput(fd) ? "input file is output file" : [&] {
     const int error = work(fd);
-    return std::string(error == 0 ? "" : std::strerror(error));
+    return error == 0 ? std::string() : FailureText(error);
   }();
-  if (fd != STDIN_FILENO) ::close(fd);
+  if (file != kStandardInput) CloseFile(fd);
   return cause;
 }
 
@@ -87,7 +73,7 @@ bool WantColour(ColourMode mode) {
   const char* noColour = std::getenv("NO_COLOR");
   const bool noColourAsked = noColour != nullptr && *noColour != '\0';
   const bool dumbTerminal = term != nullptr && std::strcmp(term, "dumb") == 0;
-  return ::isatty(STDOUT_FILENO) != 0 && !noColourAsked && !dumbTerminal;
+  return !noColourAsked && !dumbTerminal && TakesColour(StandardOutput());
 }
 
 ReportMaker ReportMakerFor(const Options& options) {
@@ -106,7 +92,7 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
   if (tsv) TsvReport::WriteHeader(out, options.strict);
   for (const std::string& file : options.files) {
     const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
-    const std::string cause = WithInput(file, [&](int fd) {
+    const std::string cause = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
       return CheckInput(source, shown, makeReport, out, tally, options.strict);
     });
@@ -115,7 +101,7 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
   makeReport(out)->WriteSummary(tally);
 }
 
-std::string LinkCount(nlink_t links) {
+std::string LinkCount(unsigned long long links) {
   return std::to_string(links) + (links == 1 ? " other link" : " other links");
 }
 
@@ -139,7 +125,7 @@ void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
       FixFileInPlace(file, options.force, out, tally);
       continue;
     }
-    const std::string cause = WithInput(file, [&](int fd) {
+    const std::string cause = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
       return FixInput(source, &out, tally).readError;
     });
@@ -150,7 +136,7 @@ void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
 // Says so when standard output cannot be written; false then.
 bool FlushStandardOutput(FdOutput& out) {
   if (out.Flush()) return true;
-  Complain(out, std::string("cannot write standard output: ") + std::strerror(out.Error()));
+  Complain(out, "cannot write standard output: " + FailureText(out.Error()));
   return false;
 }
 
@@ -170,7 +156,7 @@ int Run(const Options& options, FdOutput& out) {
 int Main(const std::vector<std::string_view>& arguments) {
   Options options;
   const std::string failure = ParseOptions(arguments, options);
-  FdOutput out(STDOUT_FILENO);
+  FdOutput out(StandardOutput());
   if (!failure.empty()) {
     Complain(out, failure + "\nTry 'quorvel-check --help' for more information.");
     return kTrouble;
@@ -187,5 +173,6 @@ int Main(const std::vector<std::string_view>& arguments) {
 }  // namespace batch
 
 int main(int argc, char** argv) {
-  return batch::Main(std::vector<std::string_view>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments = batch::CommandLineArguments(argc, argv);
+  return batch::Main(std::vector<std::string_view>(arguments.begin(), arguments.end()));
 }

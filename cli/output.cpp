@@ -1,9 +1,6 @@
 #include "cli/output.h"
 
-#include <unistd.h>  // write
-
 #include <array>     // std::array
-#include <cerrno>    // errno, EINTR
 #include <charconv>  // std::to_chars
 #include <utility>   // std::swap
 
@@ -52,19 +49,8 @@ std::string_view Output::HandOver(ByteBuffer& spare) {
   return bytes;
 }
 
-FdOutput::FdOutput(int fd) : Output(kFdBufferBytes), m_fd(fd) {}
+FdOutput::FdOutput(FileHandle fd) : Output(kFdBufferBytes), m_fd(fd) {}
 
 FdOutput::~FdOutput() { Flush(); }
-
-void FdOutput::Deliver(std::string_view bytes) {
-  while (!bytes.empty() && Error() == 0) {
-    const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
-    if (written >= 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    } else if (errno != EINTR) {
-      Fail(errno);
-    }
-  }
-}
 
 }  // namespace batch

@@ -7,6 +7,7 @@
 #include <string_view>  // std::string_view
 
 #include "cli/byte_buffer.h"
+#include "cli/file_layer.h"
 
 namespace batch {
 
@@ -33,7 +34,7 @@ class Output {
   void WriteNumber(long long number);
   // Hands on what is buffered; false when this or an earlier write failed.
   bool Flush();
-  // The errno value of the first failed write, or 0.
+  // The system's code for the first failed write (see FileHandle), or 0.
   int Error() const { return m_error; }
 
  protected:
@@ -56,10 +57,11 @@ class Output {
   int m_error = 0;
 };
 
-// Writes to a file descriptor; after the first failure nothing more is written.
+// Writes to an open file; after the first failure nothing more is written. Deliver is
+// implemented beside the file layer.
 class FdOutput final : public Output {
  public:
-  explicit FdOutput(int fd);
+  explicit FdOutput(FileHandle fd);
   // What was not flushed on purpose is still written; a failure then can no longer be reported.
   ~FdOutput() override;
   FdOutput(const FdOutput&) = delete;
@@ -70,7 +72,7 @@ class FdOutput final : public Output {
  private:
   void Deliver(std::string_view bytes) override;
 
-  int m_fd;
+  FileHandle m_fd;
 };
 
 }  // namespace batch

@@ -1,11 +1,15 @@
 #include "batch_support.h"
 
+#ifdef _WIN32
+#include <io.h>  // _get_osfhandle
+#else
 #include <sys/wait.h>  // WEXITSTATUS
+#endif
 
-#include <cstdlib>     // mkdtemp
 #include <filesystem>  // std::filesystem
 #include <fstream>     // std::ifstream, std::ofstream
 #include <iterator>    // std::istreambuf_iterator
+#include <random>      // std::random_device
 #include <sstream>     // std::istringstream
 #include <stdexcept>   // std::runtime_error
 
@@ -16,7 +20,24 @@
 
 namespace batch::support {
 
-CapturedOutput::CapturedOutput() : m_file(std::tmpfile()), m_out(fileno(m_file)) {}
+namespace {
+
+FileHandle HandleOf(std::FILE* file) {
+#ifdef _WIN32
+  return reinterpret_cast<FileHandle>(::_get_osfhandle(::_fileno(file)));
+#else
+  return fileno(file);
+#endif
+}
+
+// The path of a name in UTF-8, which Windows would otherwise read in its ANSI code page.
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+CapturedOutput::CapturedOutput() : m_file(std::tmpfile()), m_out(HandleOf(m_file)) {}
 
 // The file is gone once closed: a failure to close it loses nothing.
 CapturedOutput::~CapturedOutput() { static_cast<void>(std::fclose(m_file)); }
@@ -29,10 +50,19 @@ std::string CapturedOutput::Text() {
   return text;
 }
 
+// A name no other test takes; creating the folder fails where one exists already.
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-check-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-  m_path = pattern;
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("quorvel-check-" + std::to_string(random()));
+    if (std::filesystem::create_directory(path)) {
+      std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+      m_path = path.string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a temporary folder");
 }
 
 TempDir::~TempDir() {
@@ -44,27 +74,47 @@ std::string TempDir::Path(std::string_view name) const { return m_path + "/" + s
 
 std::string TempDir::Write(std::string_view name, std::string_view bytes) const {
   std::string path = Path(name);
-  std::ofstream(path, std::ios::binary) << bytes;
+  std::ofstream(PathOf(path), std::ios::binary) << bytes;
   return path;
 }
 
 std::string TempDir::Read(std::string_view name) const {
-  std::ifstream file(Path(name), std::ios::binary);
+  std::ifstream file(PathOf(Path(name)), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 std::string CommandOutput(const std::string& command, int* status) {
-  // NOLINTNEXTLINE(cert-env33-c): the tests' own commands, made of their paths and words
+  // The tests' own commands, made of their paths and words.
+#ifdef _WIN32
+  // cmd.exe /c takes off the first and the last quote of a line that holds more than two.
+  // NOLINTNEXTLINE(cert-env33-c)
+  std::FILE* pipe = ::_popen(('"' + command + '"').c_str(), "rb");
+#else
+  // NOLINTNEXTLINE(cert-env33-c)
   std::FILE* pipe = ::popen(command.c_str(), "r");
+#endif
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::string out;
   char buffer[4096];
   for (std::size_t count = 0; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
     out.append(buffer, count);
   }
+#ifdef _WIN32
+  const int result = ::_pclose(pipe);
+  if (status) *status = result;
+#else
   const int result = ::pclose(pipe);
   if (status) *status = WEXITSTATUS(result);
+#endif
   return out;
+}
+
+std::string ShellWord(const std::string& word) {
+#ifdef _WIN32
+  return '"' + word + '"';
+#else
+  return "'" + word + "'";
+#endif
 }
 
 std::string Ao91Line(int lineNumber) {

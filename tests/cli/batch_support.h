@@ -69,6 +69,10 @@ class TempDir {
   std::string m_path;
 };
 
+// `word` quoted for the shell that CommandOutput runs (sh, or cmd.exe on Windows); a word
+// without quotes in it.
+std::string ShellWord(const std::string& word);
+
 // Runs a shell command and gives back its standard output; its exit status into `status`.
 std::string CommandOutput(const std::string& command, int* status = nullptr);
 

@@ -5,8 +5,10 @@
 #include "cli/chunk_run.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>  // chmod
 #include <unistd.h>    // geteuid
+#endif
 
 #include <atomic>     // std::atomic
 #include <cerrno>     // EIO
@@ -19,7 +21,9 @@
 #include <vector>     // std::vector
 
 #include "batch_support.h"
+#ifndef _WIN32
 #include "checker_run.h"
+#endif
 #include "cli/chunk_splitter.h"
 #include "tests/fuzz/batch_input.h"
 #include "tests/support/case_name.h"
@@ -316,6 +320,9 @@ TEST(ChunkedRun, WritesChunksDoneOutOfTurnInOrder) {
   EXPECT_EQ(output.Text(), input);
 }
 
+// A limit on a user's threads is POSIX's (RLIMIT_NPROC); Windows has none to test against.
+#ifndef _WIN32
+
 // Sets an environment variable for the children started while it lives.
 class ChildEnvironment {
  public:
@@ -367,6 +374,8 @@ TEST(ChunkedRun, ChecksAloneWhenNoThreadCanStart) {
   EXPECT_EQ(fixed.end.status, 1) << "the stray lines are still malformed";
   EXPECT_EQ(fixed.out, fixedText);
 }
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace batch

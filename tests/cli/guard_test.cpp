@@ -21,7 +21,8 @@ namespace batch {
 namespace {
 
 std::vector<std::string> Rows(const std::string& path) {
-  const std::string command = "'" QUORVEL_CHECK_PATH "' --format=tsv '" + path + "'";
+  const std::string command =
+      testing::ShellWord(QUORVEL_CHECK_PATH) + " --format=tsv " + testing::ShellWord(path);
   std::vector<std::string> rows;
   std::istringstream lines(support::CommandOutput(command));
   for (std::string row; std::getline(lines, row);) rows.push_back(row);

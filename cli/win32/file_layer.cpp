@@ -1,0 +1,120 @@
+#include "cli/file_layer.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>  // CommandLineToArgvW
+
+#include <memory>  // std::unique_ptr
+
+#include "cli/chunk_source.h"
+#include "cli/output.h"
+#include "cli/win32/wide_text.h"
+
+namespace batch {
+namespace {
+
+// ReadFile and WriteFile take at most a DWORD's worth of bytes at a time.
+constexpr std::size_t kLargestTransfer = std::size_t{1} << 30;
+
+DWORD TransferSize(std::size_t bytes) {
+  return static_cast<DWORD>(bytes < kLargestTransfer ? bytes : kLargestTransfer);
+}
+
+struct LocalFreer {
+  void operator()(void* memory) const { LocalFree(memory); }
+};
+
+}  // namespace
+
+FileHandle StandardInput() { return GetStdHandle(STD_INPUT_HANDLE); }
+FileHandle StandardOutput() { return GetStdHandle(STD_OUTPUT_HANDLE); }
+FileHandle StandardError() { return GetStdHandle(STD_ERROR_HANDLE); }
+
+// Others may read and write the file meanwhile, as they may on POSIX; a file being changed is
+// read as it stands when reached.
+int OpenToRead(const std::string& path, FileHandle& file) {
+  file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  return file == INVALID_HANDLE_VALUE ? static_cast<int>(GetLastError()) : 0;
+}
+
+void CloseFile(FileHandle file) { CloseHandle(file); }
+
+bool IsStandardOutput(FileHandle input) {
+  BY_HANDLE_FILE_INFORMATION output{};
+  BY_HANDLE_FILE_INFORMATION status{};
+  if (GetFileType(StandardOutput()) != FILE_TYPE_DISK ||
+      GetFileInformationByHandle(StandardOutput(), &output) == 0 ||
+      GetFileInformationByHandle(input, &status) == 0) {
+    return false;
+  }
+  LARGE_INTEGER position{};
+  LARGE_INTEGER size{};
+  return status.dwVolumeSerialNumber == output.dwVolumeSerialNumber &&
+         status.nFileIndexHigh == output.nFileIndexHigh &&
+         status.nFileIndexLow == output.nFileIndexLow &&
+         SetFilePointerEx(input, LARGE_INTEGER{}, &position, FILE_CURRENT) != 0 &&
+         GetFileSizeEx(input, &size) != 0 && position.QuadPart < size.QuadPart;
+}
+
+// A console shows the colour sequences only with virtual-terminal processing on; a console
+// too old to turn it on gets plain text.
+bool TakesColour(FileHandle file) {
+  DWORD mode = 0;
+  if (GetConsoleMode(file, &mode) == 0) return false;
+  if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) return true;
+  return SetConsoleMode(file, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+std::string FailureText(int error) {
+  wchar_t* text = nullptr;
+  // With FORMAT_MESSAGE_ALLOCATE_BUFFER the buffer argument receives the address of the text.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  auto* const textAddress = reinterpret_cast<wchar_t*>(&text);
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(error), 0, textAddress, 0, nullptr);
+  const std::unique_ptr<wchar_t, LocalFreer> owner(text);
+  if (length == 0) return "error " + std::to_string(static_cast<unsigned long>(error));
+  std::wstring_view words(text, length);
+  while (!words.empty() &&
+         (words.back() == L'\n' || words.back() == L'\r' || words.back() == L' ')) {
+    words.remove_suffix(1);
+  }
+  return Narrow(words);
+}
+
+// The arguments as the user typed them, in UTF-16: the narrow argv holds them in the ANSI code
+// page, which cannot spell most names.
+std::vector<std::string> CommandLineArguments(int /*argc*/, char** /*argv*/) {
+  int count = 0;
+  const std::unique_ptr<wchar_t*, LocalFreer> words(CommandLineToArgvW(GetCommandLineW(), &count));
+  std::vector<std::string> arguments;
+  for (int index = 1; words && index < count; ++index) {
+    arguments.push_back(Narrow(words.get()[index]));
+  }
+  return arguments;
+}
+
+// The end of a pipe's input reads as its writer having gone.
+ChunkRead FdChunkSource::Read(char* buffer, std::size_t capacity) {
+  DWORD count = 0;
+  if (ReadFile(m_fd, buffer, TransferSize(capacity), &count, nullptr) != 0) return {count, 0};
+  const DWORD error = GetLastError();
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {0, 0};
+  return {0, static_cast<int>(error)};
+}
+
+// Bytes go out as they are: no translation of line ends.
+void FdOutput::Deliver(std::string_view bytes) {
+  while (!bytes.empty() && Error() == 0) {
+    DWORD written = 0;
+    if (WriteFile(m_fd, bytes.data(), TransferSize(bytes.size()), &written, nullptr) != 0) {
+      bytes.remove_prefix(written);
+    } else {
+      Fail(static_cast<int>(GetLastError()));
+    }
+  }
+}
+
+}  // namespace batch

@@ -1,0 +1,131 @@
+#include "cli/in_place.h"
+
+#include <windows.h>
+
+#include <string>  // std::to_wstring
+
+#include "cli/batch_run.h"
+#include "cli/file_layer.h"
+#include "cli/win32/unique_handle.h"
+#include "cli/win32/wide_text.h"
+
+namespace batch {
+namespace {
+
+std::string Cause() { return FailureText(static_cast<int>(GetLastError())); }
+
+// The full path of `path`: the replacing needs it, and the temporary file then lands beside the
+// file whatever the current folder.
+std::wstring FullPath(const std::wstring& path) {
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return path;  // the opening then says what is wrong with it
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length);
+  }
+}
+
+// A new file beside `target`, named after it and this process; `temporary` gets its name.
+UniqueHandle CreateBeside(const std::wstring& target, std::wstring& temporary) {
+  for (unsigned attempt = 0;; ++attempt) {
+    temporary = target + L".quorvel-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                std::to_wstring(attempt);
+    UniqueHandle file(CreateFileW(temporary.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Valid() || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+}
+
+// Writes the corrected text of `input` into the new file, with the old file's attributes and
+// times of creation, and makes it durable.
+std::string WriteCorrected(HANDLE input, HANDLE file, const std::wstring& temporary,
+                           const BY_HANDLE_FILE_INFORMATION& old) {
+  const std::string name = Narrow(temporary);
+  FdChunkSource source(input);
+  Tally ignored;  // the first pass counted the sets
+  FdOutput out(file);
+  const FixResult result = FixInput(source, &out, ignored);
+  if (result.readError != 0) return "cannot read it: " + FailureText(result.readError);
+  if (!out.Flush()) return "cannot write " + name + ": " + FailureText(out.Error());
+  FILE_BASIC_INFO basic{};
+  basic.CreationTime.LowPart = old.ftCreationTime.dwLowDateTime;
+  basic.CreationTime.HighPart = static_cast<LONG>(old.ftCreationTime.dwHighDateTime);
+  basic.FileAttributes = old.dwFileAttributes;
+  if (SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) == 0) {
+    return "cannot set the attributes of " + name + ": " + Cause();
+  }
+  if (FlushFileBuffers(file) == 0) return "cannot write " + name + ": " + Cause();
+  return {};
+}
+
+// The temporary file takes the place of the target in one step; ReplaceFileW keeps the target's
+// security settings too. Where ReplaceFileW cannot work (some network shares), a move over the
+// target does.
+bool ReplaceWith(const std::wstring& target, const std::wstring& temporary) {
+  if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                   nullptr, nullptr) != 0) {
+    return true;
+  }
+  const DWORD error = GetLastError();
+  if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_INVALID_PARAMETER &&
+      error != ERROR_NOT_SUPPORTED) {
+    return false;
+  }
+  return MoveFileExW(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// Returns why the file could not be rewritten, or an empty text.
+std::string Rewrite(const std::string& path, Tally& tally, bool force,
+                    unsigned long long& otherLinks, bool& rewritten) {
+  const std::wstring target = FullPath(Widen(path));
+  UniqueHandle input(CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!input.Valid()) return "cannot open it: " + Cause();
+  BY_HANDLE_FILE_INFORMATION status{};
+  if (GetFileInformationByHandle(input.Get(), &status) == 0) return "cannot read it: " + Cause();
+  if (GetFileType(input.Get()) != FILE_TYPE_DISK) return "it is not a regular file";
+
+  FdChunkSource firstPass(input.Get());
+  const FixResult result = FixInput(firstPass, nullptr, tally);
+  if (result.readError != 0) return "cannot read it: " + FailureText(result.readError);
+  if (result.linesFixed == 0) return {};
+  // Other hard links would keep the old text.
+  otherLinks = status.nNumberOfLinks - 1;
+  if (otherLinks > 0 && !force) return {};
+  if ((status.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return "it is read-only";
+  LARGE_INTEGER start{};
+  if (SetFilePointerEx(input.Get(), start, nullptr, FILE_BEGIN) == 0) {
+    return "cannot read it again: " + Cause();
+  }
+
+  std::wstring temporary;
+  UniqueHandle file = CreateBeside(target, temporary);
+  if (!file.Valid()) return "cannot create a temporary file beside it: " + Cause();
+  std::string failure = WriteCorrected(input.Get(), file.Get(), temporary, status);
+  if (!file.Close() && failure.empty()) {
+    failure = "cannot write " + Narrow(temporary) + ": " + Cause();
+  }
+  input.Close();
+  if (failure.empty() && !ReplaceWith(target, temporary)) failure = "cannot replace it: " + Cause();
+  if (!failure.empty()) DeleteFileW(temporary.c_str());
+  rewritten = failure.empty();
+  return failure;
+}
+
+}  // namespace
+
+// The file is opened without write sharing, so that no other program changes it between the
+// two passes; one that holds it open for writing makes the opening fail.
+InPlaceOutcome FixInPlace(const std::string& path, Tally& tally, bool force) {
+  InPlaceOutcome outcome;
+  outcome.failure = Rewrite(path, tally, force, outcome.otherLinks, outcome.rewritten);
+  return outcome;
+}
+
+}  // namespace batch

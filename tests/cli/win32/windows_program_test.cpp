@@ -1,0 +1,170 @@
+// quorvel-check.exe on Windows' own calls: names in UTF-16, bytes through unchanged, the
+// system's words for a failure, and --in-place against what Windows can refuse.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>  // std::string
+
+#include "batch_support.h"
+#include "checker_process.h"
+#include "cli/file_layer.h"
+#include "cli/in_place.h"
+#include "cli/win32/unique_handle.h"
+#include "cli/win32/wide_text.h"
+
+namespace batch {
+namespace {
+
+using testing::Ao91Line;
+using testing::RunCheckerProcess;
+using testing::TempDir;
+using testing::WithCharacter;
+
+const std::string kRight = "AO-91\r\n" + Ao91Line(1) + "\r\n" + Ao91Line(2) + "\r\n";
+const std::string kWrong =
+    "AO-91\r\n" + Ao91Line(1) + "\r\n" + WithCharacter(Ao91Line(2), 69, '0') + "\n";
+const std::string kFixed = "AO-91\r\n" + Ao91Line(1) + "\r\n" + Ao91Line(2) + "\n";
+const std::string kOneValid = "1 set: 1 valid, 0 invalid, 0 malformed records\n";
+
+std::string SystemWords(DWORD error) { return FailureText(static_cast<int>(error)); }
+
+DWORD AttributesOf(const std::string& path) { return GetFileAttributesW(Widen(path).c_str()); }
+
+TEST(WindowsProgram, OpensAFileWhoseNameIsNotInTheAnsiCodePage) {
+  TempDir dir;
+  const std::string name =
+      "\xD0\xA1\xD0\xBF\xD1\x83\xD1\x82\xD0\xBD\xD0\xB8\xD0\xBA "
+      "\xE2\x80\x94 \xE5\x8D\xAB\xE6\x98\x9F.tle";  // Спутник — 卫星.tle
+  dir.Write(name, kWrong);
+  const testing::ProcessRun checked = RunCheckerProcess(dir, {name});
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_EQ(checked.out.rfind(name + ":1: AO-91: INVALID\n", 0), 0u) << checked.out;
+  EXPECT_EQ(checked.errors, "");
+  const testing::ProcessRun fixed = RunCheckerProcess(dir, {"--fix-checksums", "--in-place", name});
+  EXPECT_EQ(fixed.status, 0) << fixed.errors;
+  EXPECT_EQ(dir.Read(name), kFixed);
+}
+
+TEST(WindowsProgram, WritesTheBytesOfTheLinuxBuild) {
+  TempDir dir;
+  dir.Write("wrong.tle", kWrong);
+  const testing::ProcessRun fixed = RunCheckerProcess(dir, {"--fix-checksums", "wrong.tle"});
+  EXPECT_EQ(fixed.out, kFixed) << "every line end as it was, CR LF and LF";
+  EXPECT_EQ(fixed.out, testing::FixedText(kWrong));
+  EXPECT_EQ(RunCheckerProcess(dir, {"--fix-checksums"}, kWrong).out, kFixed)
+      << "standard input, read to the end of a file";
+  EXPECT_EQ(RunCheckerProcess(dir, {"--format=tsv", "wrong.tle"}).out,
+            testing::TsvOf(kWrong).replace(testing::TsvOf(kWrong).find("in.tle"), 6, "wrong.tle"));
+}
+
+TEST(WindowsProgram, WritesToTheNullDevice) {
+  TempDir dir;
+  dir.Write("right.tle", kRight);
+  dir.Write("wrong.tle", kWrong);
+  EXPECT_EQ(RunCheckerProcess(dir, {"right.tle"}, "", L"NUL").status, 0);
+  const testing::ProcessRun fixed =
+      RunCheckerProcess(dir, {"--fix-checksums", "wrong.tle"}, "", L"NUL");
+  EXPECT_EQ(fixed.status, 0);
+  EXPECT_EQ(fixed.errors, "");
+}
+
+TEST(WindowsProgram, ColoursOnlyAConsoleOrWhenAsked) {
+  TempDir dir;
+  dir.Write("wrong.tle", kWrong);
+  EXPECT_EQ(RunCheckerProcess(dir, {"wrong.tle"}).out.find('\x1b'), std::string::npos)
+      << "a file is no console";
+  const std::string coloured = RunCheckerProcess(dir, {"--color=always", "wrong.tle"}).out;
+  EXPECT_NE(coloured.find("\x1b[1;31mINVALID\x1b[0m"), std::string::npos) << coloured;
+}
+
+TEST(WindowsProgram, NamesAnUnreadableFileInTheSystemsWords) {
+  TempDir dir;
+  dir.Write("right.tle", kRight);
+  const testing::ProcessRun checked = RunCheckerProcess(dir, {"missing.tle", "right.tle"});
+  EXPECT_EQ(checked.status, 2);
+  EXPECT_EQ(checked.errors, "quorvel-check: cannot read 'missing.tle': " +
+                                SystemWords(ERROR_FILE_NOT_FOUND) + "\n");
+  EXPECT_EQ(checked.out, "1 set: 1 valid, 0 invalid, 0 malformed records, 1 file not read\n");
+}
+
+TEST(WindowsInPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
+  TempDir dir;
+  const std::string path = dir.Write("right.tle", kRight);
+  const FILETIME past{0, 0x01D00000};
+  {
+    const UniqueHandle file(CreateFileW(Widen(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                        OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &past));
+  }
+  Tally tally;
+  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
+  WIN32_FILE_ATTRIBUTE_DATA after{};
+  ASSERT_TRUE(GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &after));
+  EXPECT_EQ(CompareFileTime(&after.ftLastWriteTime, &past), 0);
+  EXPECT_EQ(tally.valid, 1);
+}
+
+TEST(WindowsInPlace, ReplacesAFileAndKeepsItsAttributes) {
+  TempDir dir;
+  const std::string path = dir.Write("wrong.tle", kWrong);
+  ASSERT_TRUE(SetFileAttributesW(Widen(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
+  Tally tally;
+  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
+  EXPECT_EQ(dir.Read("wrong.tle"), kFixed);
+  EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_EQ(tally.valid, 1);
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(Widen(dir.Path("*.quorvel-*")).c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "no temporary file left behind";
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
+// What Windows refuses leaves the file as it was, with exit status 2 and the reason.
+struct RefusedCase {
+  const char* what;
+  DWORD share;    // how another program holds the file open; 0xFFFFFFFF: not at all
+  bool readOnly;  // the file's read-only attribute
+  std::string words;
+};
+
+class RefusedRewrites : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedRewrites, LeaveTheFileAsItWas) {
+  TempDir dir;
+  const std::string path = dir.Write("wrong.tle", kWrong);
+  if (GetParam().readOnly) {
+    ASSERT_TRUE(SetFileAttributesW(Widen(path).c_str(), FILE_ATTRIBUTE_READONLY));
+  }
+  const bool held = GetParam().share != 0xFFFFFFFF;
+  UniqueHandle other(held ? CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        GetParam().share, nullptr, OPEN_EXISTING, 0, nullptr)
+                          : INVALID_HANDLE_VALUE);
+  ASSERT_EQ(other.Valid(), held);
+  const testing::ProcessRun run =
+      RunCheckerProcess(dir, {"--fix-checksums", "--in-place", "wrong.tle"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.errors, "quorvel-check: cannot rewrite 'wrong.tle': " + GetParam().words + "\n");
+  other.Close();
+  EXPECT_EQ(dir.Read("wrong.tle"), kWrong);
+  SetFileAttributesW(Widen(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RefusedRewrites,
+    ::testing::Values(RefusedCase{"open for writing elsewhere", FILE_SHARE_READ, false,
+                                  "cannot open it: " + SystemWords(ERROR_SHARING_VIOLATION)},
+                      RefusedCase{"open elsewhere without sharing", 0, false,
+                                  "cannot open it: " + SystemWords(ERROR_SHARING_VIOLATION)},
+                      RefusedCase{"read only", 0xFFFFFFFF, true, "it is read-only"}),
+    testing::CaseName<RefusedCase>);
+
+TEST(WindowsInPlace, SaysWhyAFileCannotBeRewritten) {
+  TempDir dir;
+  Tally tally;
+  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally, false).failure,
+            "cannot open it: " + SystemWords(ERROR_FILE_NOT_FOUND));
+}
+
+}  // namespace
+}  // namespace batch
