@@ -174,7 +174,8 @@ TEST_P(RealCatalog, HasNoFindingAndOtherwiseTheSameRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogs, RealCatalog,
-                         ::testing::Values("sgp4-ver.tle", "sgp4-ver-69.tle"));
+                         ::testing::Values("sgp4-ver.tle", "sgp4-ver-69.tle"),
+                         [](const auto& test) { return test_support::TestName(test.param); });
 
 }  // namespace
 }  // namespace batch

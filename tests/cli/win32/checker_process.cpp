@@ -5,7 +5,7 @@
 #include "cli/win32/unique_handle.h"
 #include "cli/win32/wide_text.h"
 
-namespace batch::testing {
+namespace batch::support {
 namespace {
 
 constexpr DWORD kPatienceMilliseconds = 60'000;
@@ -73,4 +73,4 @@ ProcessRun RunCheckerProcess(const TempDir& dir, const std::vector<std::string>&
   return run;
 }
 
-}  // namespace batch::testing
+}  // namespace batch::support

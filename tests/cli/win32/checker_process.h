@@ -7,7 +7,7 @@
 
 #include "batch_support.h"
 
-namespace batch::testing {
+namespace batch::support {
 
 struct ProcessRun {
   std::string out;
@@ -20,4 +20,4 @@ struct ProcessRun {
 ProcessRun RunCheckerProcess(const TempDir& dir, const std::vector<std::string>& arguments,
                              const std::string& input = "", const std::wstring& outputPath = {});
 
-}  // namespace batch::testing
+}  // namespace batch::support

@@ -8,6 +8,7 @@
 
 #include "batch_support.h"
 #include "checker_process.h"
+#include "tests/support/case_name.h"
 #include "cli/file_layer.h"
 #include "cli/in_place.h"
 #include "cli/win32/unique_handle.h"
@@ -16,10 +17,10 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::RunCheckerProcess;
-using testing::TempDir;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::RunCheckerProcess;
+using support::TempDir;
+using support::WithCharacter;
 
 const std::string kRight = "AO-91\r\n" + Ao91Line(1) + "\r\n" + Ao91Line(2) + "\r\n";
 const std::string kWrong =
@@ -37,11 +38,11 @@ TEST(WindowsProgram, OpensAFileWhoseNameIsNotInTheAnsiCodePage) {
       "\xD0\xA1\xD0\xBF\xD1\x83\xD1\x82\xD0\xBD\xD0\xB8\xD0\xBA "
       "\xE2\x80\x94 \xE5\x8D\xAB\xE6\x98\x9F.tle";  // Спутник — 卫星.tle
   dir.Write(name, kWrong);
-  const testing::ProcessRun checked = RunCheckerProcess(dir, {name});
+  const support::ProcessRun checked = RunCheckerProcess(dir, {name});
   EXPECT_EQ(checked.status, 1);
   EXPECT_EQ(checked.out.rfind(name + ":1: AO-91: INVALID\n", 0), 0u) << checked.out;
   EXPECT_EQ(checked.errors, "");
-  const testing::ProcessRun fixed = RunCheckerProcess(dir, {"--fix-checksums", "--in-place", name});
+  const support::ProcessRun fixed = RunCheckerProcess(dir, {"--fix-checksums", "--in-place", name});
   EXPECT_EQ(fixed.status, 0) << fixed.errors;
   EXPECT_EQ(dir.Read(name), kFixed);
 }
@@ -49,13 +50,13 @@ TEST(WindowsProgram, OpensAFileWhoseNameIsNotInTheAnsiCodePage) {
 TEST(WindowsProgram, WritesTheBytesOfTheLinuxBuild) {
   TempDir dir;
   dir.Write("wrong.tle", kWrong);
-  const testing::ProcessRun fixed = RunCheckerProcess(dir, {"--fix-checksums", "wrong.tle"});
+  const support::ProcessRun fixed = RunCheckerProcess(dir, {"--fix-checksums", "wrong.tle"});
   EXPECT_EQ(fixed.out, kFixed) << "every line end as it was, CR LF and LF";
-  EXPECT_EQ(fixed.out, testing::FixedText(kWrong));
+  EXPECT_EQ(fixed.out, support::FixedText(kWrong));
   EXPECT_EQ(RunCheckerProcess(dir, {"--fix-checksums"}, kWrong).out, kFixed)
       << "standard input, read to the end of a file";
   EXPECT_EQ(RunCheckerProcess(dir, {"--format=tsv", "wrong.tle"}).out,
-            testing::TsvOf(kWrong).replace(testing::TsvOf(kWrong).find("in.tle"), 6, "wrong.tle"));
+            support::TsvOf(kWrong).replace(support::TsvOf(kWrong).find("in.tle"), 6, "wrong.tle"));
 }
 
 TEST(WindowsProgram, WritesToTheNullDevice) {
@@ -63,7 +64,7 @@ TEST(WindowsProgram, WritesToTheNullDevice) {
   dir.Write("right.tle", kRight);
   dir.Write("wrong.tle", kWrong);
   EXPECT_EQ(RunCheckerProcess(dir, {"right.tle"}, "", L"NUL").status, 0);
-  const testing::ProcessRun fixed =
+  const support::ProcessRun fixed =
       RunCheckerProcess(dir, {"--fix-checksums", "wrong.tle"}, "", L"NUL");
   EXPECT_EQ(fixed.status, 0);
   EXPECT_EQ(fixed.errors, "");
@@ -81,7 +82,7 @@ TEST(WindowsProgram, ColoursOnlyAConsoleOrWhenAsked) {
 TEST(WindowsProgram, NamesAnUnreadableFileInTheSystemsWords) {
   TempDir dir;
   dir.Write("right.tle", kRight);
-  const testing::ProcessRun checked = RunCheckerProcess(dir, {"missing.tle", "right.tle"});
+  const support::ProcessRun checked = RunCheckerProcess(dir, {"missing.tle", "right.tle"});
   EXPECT_EQ(checked.status, 2);
   EXPECT_EQ(checked.errors, "quorvel-check: cannot read 'missing.tle': " +
                                 SystemWords(ERROR_FILE_NOT_FOUND) + "\n");
@@ -141,7 +142,7 @@ TEST_P(RefusedRewrites, LeaveTheFileAsItWas) {
                                         GetParam().share, nullptr, OPEN_EXISTING, 0, nullptr)
                           : INVALID_HANDLE_VALUE);
   ASSERT_EQ(other.Valid(), held);
-  const testing::ProcessRun run =
+  const support::ProcessRun run =
       RunCheckerProcess(dir, {"--fix-checksums", "--in-place", "wrong.tle"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.errors, "quorvel-check: cannot rewrite 'wrong.tle': " + GetParam().words + "\n");
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"open elsewhere without sharing", 0, false,
                                   "cannot open it: " + SystemWords(ERROR_SHARING_VIOLATION)},
                       RefusedCase{"read only", 0xFFFFFFFF, true, "it is read-only"}),
-    testing::CaseName<RefusedCase>);
+    test_support::CaseName());
 
 TEST(WindowsInPlace, SaysWhyAFileCannotBeRewritten) {
   TempDir dir;
