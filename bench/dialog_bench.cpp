@@ -41,7 +41,7 @@ void DialogBench::keystrokeToRepaint() {
   dialog.Create();
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  platform::CMultiLineEdit& edit = *dialog.m_editTle;
+  auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.GetDlgItem(IDC_TLE_EDIT));
   edit.setFocus();
   edit.insertPlainText(QStringLiteral(
       "AO-91\n1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\n"

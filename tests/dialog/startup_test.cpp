@@ -47,12 +47,14 @@ void StartupTest::restoresTheFictiveNumber_data() {
   QTest::addColumn<QString>("shown");
   QTest::addColumn<int>("value");
   QTest::newRow("no settings: the default") << QString() << "98,001" << 98001;
-  QTest::newRow("a stored number") << "[setup]\nNoradID=\"12,345\"\n" << "12,345" << 12345;
+  QTest::newRow("a stored number") << "[setup]\nNoradID=\"12,345\"\n"
+                                   << "12,345" << 12345;
   QTest::newRow("written by hand without quotes") << "[setup]\nNoradID=98,001\n"
                                                   << "98,001" << 98001;
   QTest::newRow("not in the six-character form") << "[setup]\nNoradID=100,000\n"
                                                  << "100,000" << 0;
-  QTest::newRow("an empty value stays empty") << "[setup]\nNoradID=\n" << "" << 0;
+  QTest::newRow("an empty value stays empty") << "[setup]\nNoradID=\n"
+                                              << "" << 0;
 }
 
 void StartupTest::restoresTheFictiveNumber() {
@@ -62,8 +64,8 @@ void StartupTest::restoresTheFictiveNumber() {
   if (!settingsFile.isNull()) Settings().WriteSettingsFile(settingsFile);
   const auto dialog = ShowMainDialog();
   QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), shown);
-  QCOMPARE(dialog->m_strNoradId, shown);
-  QCOMPARE(dialog->m_nNoradId, value);
+  QCOMPARE(dialog->NoradIdText(), shown);
+  QCOMPARE(dialog->NoradId(), value);
   QVERIFY(Settings().Messages().isEmpty());
 }
 
@@ -94,7 +96,7 @@ void StartupTest::showsEveryTemplateText() {
   QCOMPARE(dialog->GetDlgItemText(IDC_CORRECT_SUM), QStringLiteral("correct check sum"));
   QCOMPARE(dialog->GetDlgItemText(IDC_SAVE_TLE), QStringLiteral("save TLE to file"));
   QCOMPARE(dialog->GetDlgItemText(IDOK), QStringLiteral("OK"));
-  QVERIFY(!dialog->m_bValid);
+  QVERIFY(!dialog->IsValid());
 }
 
 void StartupTest::showsTheHelpTextOnTwoLines() {
@@ -119,18 +121,19 @@ void StartupTest::startsWithTheFocusOnOk() {
 void StartupTest::hasTheProgramIcon() {
   const auto dialog = ShowMainDialog();
   for (const int size : {16, 24, 32, 48, 256}) {
-    QCOMPARE(dialog->m_hIcon.actualSize(QSize(size, size)), QSize(size, size));
+    QCOMPARE(dialog->Icon().actualSize(QSize(size, size)), QSize(size, size));
   }
-  QCOMPARE(dialog->windowIcon().cacheKey(), dialog->m_hIcon.cacheKey());
+  QCOMPARE(dialog->windowIcon().cacheKey(), dialog->Icon().cacheKey());
 }
 
 void StartupTest::linkOpensTheDocumentation_data() {
   QTest::addColumn<QString>("settingsFile");
   QTest::addColumn<QString>("address");
-  QTest::newRow("the default host") << QString()
-                                    << "https://celestrak.org/NORAD/documentation/tle-fmt.asp";
+  QTest::newRow("the default host")
+      << QString() << "https://celestrak.org/NORAD/documentation/tle-fmt.asp";
   QTest::newRow("a host from the settings")
-      << "[setup]\nDocHost=example.org\n" << "https://example.org/NORAD/documentation/tle-fmt.asp";
+      << "[setup]\nDocHost=example.org\n"
+      << "https://example.org/NORAD/documentation/tle-fmt.asp";
 }
 
 void StartupTest::linkOpensTheDocumentation() {
@@ -140,16 +143,16 @@ void StartupTest::linkOpensTheDocumentation() {
   const auto dialog = ShowMainDialog();
   UrlRecorder browser;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
-  QTest::mouseClick(dialog->m_link, Qt::LeftButton);
+  QTest::mouseClick(&Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK), Qt::LeftButton);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
-  QCOMPARE(dialog->m_link->text(), address);
-  QCOMPARE(dialog->m_link->toolTip(), address);
+  QCOMPARE(Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK).text(), address);
+  QCOMPARE(Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK).toolTip(), address);
 }
 
 void StartupTest::linkLooksLikeALink() {
   const auto dialog = ShowMainDialog();
-  platform::CHyperLink& link = *dialog->m_link;
+  platform::CHyperLink& link = Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK);
   QVERIFY(link.font().underline());
   QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
   QCOMPARE(link.palette().color(link.foregroundRole()), link.palette().color(QPalette::Link));
@@ -193,8 +196,8 @@ void StartupTest::namesEveryControlForAssistiveTechnology() {
 
 void StartupTest::valueTextsAreReadable() {
   const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);
+  TleEdit(*dialog).setFocus();
+  TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
   const auto description = [&](int id) {
     return QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id))
         ->text(QAccessible::Description);
