@@ -99,6 +99,17 @@ LineKind ClassifyLine(std::string_view text) {
   return LineKind::kText;
 }
 
+bool IsUtf8(std::string_view text) {
+  if (IsAscii(text)) return true;
+  for (std::size_t offset = 0; offset < text.size();) {
+    char32_t codePoint = 0;
+    const int size = SequenceAt(text.substr(offset), codePoint);
+    if (size == 0) return false;
+    offset += static_cast<std::size_t>(size);
+  }
+  return true;
+}
+
 void DecodeLine(std::string_view text, LineCharacters& line) {
   if (IsAscii(text) || !DecodeUtf8(text, line)) DecodeBytes(text, line);
 }

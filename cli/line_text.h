@@ -35,6 +35,9 @@ struct LineCharacters {
 // two units, as in the dialog's text.
 void DecodeLine(std::string_view text, LineCharacters& line);
 
+// Whether DecodeLine reads the text as UTF-8: whether it is well-formed UTF-8 (ASCII is).
+bool IsUtf8(std::string_view text);
+
 // What DecodeLine reads, stored into `line.bytes` by the dialog's intake. A line read one byte
 // per character (ASCII, or no UTF-8) goes straight from its bytes into `line.bytes`: the low
 // bytes of its units are the bytes themselves. Its units are not filled; UnitAt gives them.

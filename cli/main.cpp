@@ -1,7 +1,8 @@
 // quorvel-check: the checks of the Quorvel dialog for whole catalogs, from the command line.
 
-#include <fcntl.h>   // open, O_RDONLY, O_CLOEXEC
-#include <unistd.h>  // close, isatty, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO
+#include <fcntl.h>     // open, O_RDONLY, O_CLOEXEC
+#include <sys/stat.h>  // fstat, struct stat
+#include <unistd.h>    // close, isatty, lseek, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO
 
 #include <cerrno>       // errno
 #include <cstdlib>      // std::getenv
@@ -49,21 +50,35 @@ void CountFailure(FdOutput& out, Tally& tally, const std::string& message) {
   Complain(out, message);
 }
 
-void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file, int error) {
-  if (error != 0) {
-    CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + std::strerror(error));
-  }
+void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file,
+                      const std::string& cause) {
+  if (!cause.empty()) CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + cause);
 }
 
-// Runs `work` on a descriptor open for the file (standard input for "-"); returns its errno.
+// Whether the input is the file that standard output appends to, with bytes still to be read:
+// what the checker writes would be read back after them, without end once it outgrows what the
+// checker buffers.
+bool IsStandardOutput(int fd) {
+  struct stat output {};
+  struct stat input {};
+  if (::fstat(STDOUT_FILENO, &output) != 0 || !S_ISREG(output.st_mode)) return false;
+  if (::fstat(fd, &input) != 0) return false;
+  return input.st_dev == output.st_dev && input.st_ino == output.st_ino &&
+         ::lseek(fd, 0, SEEK_CUR) < input.st_size;
+}
+
+// Runs `work` on a descriptor open for the file (standard input for "-"), which returns an
+// errno. Returns why the file could not be read, or an empty text.
 template <typename Work>
-int WithInput(const std::string& file, Work work) {
-  if (file == kStandardInput) return work(STDIN_FILENO);
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int error = work(fd);
-  ::close(fd);
-  return error;
+std::string WithInput(const std::string& file, Work work) {
+  const int fd = file == kStandardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  std::string cause = IsStandardOutput(fd) ? "input file is output file" : [&] {
+    const int error = work(fd);
+    return std::string(error == 0 ? "" : std::strerror(error));
+  }();
+  if (fd != STDIN_FILENO) ::close(fd);
+  return cause;
 }
 
 bool WantColour(ColourMode mode) {
@@ -91,30 +106,52 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
   if (tsv) TsvReport::WriteHeader(out);
   for (const std::string& file : options.files) {
     const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
-    const int error = WithInput(file, [&](int fd) {
+    const std::string cause = WithInput(file, [&](int fd) {
       FdChunkSource source(fd);
       return CheckInput(source, shown, makeReport, out, tally);
     });
-    CountReadFailure(out, tally, file, error);
+    CountReadFailure(out, tally, file, cause);
   }
   makeReport(out)->WriteSummary(tally);
+}
+
+std::string LinkCount(nlink_t links) {
+  return std::to_string(links) + (links == 1 ? " other link" : " other links");
+}
+
+void FixFileInPlace(const std::string& file, bool force, FdOutput& out, Tally& tally) {
+  const InPlaceOutcome outcome = FixInPlace(file, tally, force);
+  if (!outcome.failure.empty()) {
+    CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + outcome.failure);
+  } else if (outcome.rewritten && outcome.otherLinks > 0) {
+    Complain(out, Quoted(file) + " rewritten; its " + LinkCount(outcome.otherLinks) +
+                      (outcome.otherLinks == 1 ? " keeps" : " keep") + " the old text");
+  } else if (outcome.otherLinks > 0) {
+    CountFailure(out, tally,
+                 "cannot rewrite " + Quoted(file) + ": it has " + LinkCount(outcome.otherLinks) +
+                     ", which would keep the old text (--force rewrites it all the same)");
+  }
 }
 
 void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
   for (const std::string& file : options.files) {
     if (options.inPlace) {
-      const std::string failure = FixInPlace(file, tally);
-      if (!failure.empty()) {
-        CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + failure);
-      }
+      FixFileInPlace(file, options.force, out, tally);
       continue;
     }
-    const int error = WithInput(file, [&](int fd) {
+    const std::string cause = WithInput(file, [&](int fd) {
       FdChunkSource source(fd);
       return FixInput(source, &out, tally).readError;
     });
-    CountReadFailure(out, tally, file, error);
+    CountReadFailure(out, tally, file, cause);
   }
+}
+
+// Says so when standard output cannot be written; false then.
+bool FlushStandardOutput(FdOutput& out) {
+  if (out.Flush()) return true;
+  Complain(out, std::string("cannot write standard output: ") + std::strerror(out.Error()));
+  return false;
 }
 
 int Run(const Options& options, FdOutput& out) {
@@ -124,10 +161,7 @@ int Run(const Options& options, FdOutput& out) {
   } else {
     CheckFiles(options, out, tally);
   }
-  if (!out.Flush()) {
-    Complain(out, std::string("cannot write standard output: ") + std::strerror(out.Error()));
-    return kTrouble;
-  }
+  if (!FlushStandardOutput(out)) return kTrouble;
   if (tally.failedFiles > 0) return kTrouble;
   return tally.invalid > 0 || tally.malformed > 0 ? kFaultsFound : kAllValid;
 }
@@ -142,7 +176,7 @@ int Main(const std::vector<std::string_view>& arguments) {
   }
   if (options.help || options.version) {
     out.Write(options.help ? HelpText() : "quorvel-check (Quorvel) " QUORVEL_VERSION "\n");
-    return out.Flush() ? kAllValid : kTrouble;
+    return FlushStandardOutput(out) ? kAllValid : kTrouble;
   }
   if (options.files.empty()) options.files.emplace_back(kStandardInput);
   return Run(options, out);

@@ -28,7 +28,15 @@ constexpr std::string_view kHelp =
     "                       every element line of 69 characters corrected, and nothing else\n"
     "                       changed\n"
     "      --in-place       with --fix-checksums: rewrite each FILE instead; a file that\n"
-    "                       needs no correction is left untouched\n"
+    "                       needs no correction is left untouched. The new text is\n"
+    "                       written beside the file and then takes its place in one\n"
+    "                       step; it keeps the file's owner, group, permissions and\n"
+    "                       extended attributes, its ACL among them. A symbolic link\n"
+    "                       stays a link to the rewritten file. A file is not rewritten\n"
+    "                       when you may not write it, when its owner, group or an\n"
+    "                       attribute cannot be kept, or when it has other hard links\n"
+    "      --force          with --in-place: rewrite a file that has other hard links\n"
+    "                       all the same; its other names keep the old text\n"
     "  -h, --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "\n"
@@ -80,6 +88,8 @@ bool ParseSwitch(std::string_view argument, Options& options) {
     options.fixChecksums = true;
   } else if (argument == "--in-place") {
     options.inPlace = true;
+  } else if (argument == "--force") {
+    options.force = true;
   } else if (argument == "-h" || argument == "--help") {
     options.help = true;
   } else if (argument == "--version") {
@@ -107,6 +117,7 @@ std::string ParseOption(const std::vector<std::string_view>& arguments, std::siz
 // Combinations that would mix the corrected text with a report, or rewrite what cannot be.
 std::string CheckCombination(const Options& options) {
   if (options.inPlace && !options.fixChecksums) return "--in-place needs --fix-checksums";
+  if (options.force && !options.inPlace) return "--force needs --in-place";
   if (options.fixChecksums && options.format == ReportFormat::kTsv) {
     return "--fix-checksums writes the corrected text, not a report: leave out --format";
   }

@@ -16,6 +16,7 @@ struct Options {
   bool verbose = false;
   bool fixChecksums = false;
   bool inPlace = false;
+  bool force = false;  // --in-place also rewrites a file that has other hard links
   bool help = false;
   bool version = false;
   std::vector<std::string> files;  // "-" stands for standard input; none means standard input

@@ -1,5 +1,6 @@
 #include "cli/set_check.h"
 
+#include "cli/line_text.h"
 #include "tle/catalog_number.h"
 #include "tle/checksum.h"
 #include "tle/verdict.h"
@@ -44,17 +45,20 @@ std::string Printable(std::string_view text) {
 
 namespace {
 
-// Whether a byte may need a blank in its place: a C0 control, DEL, or the lead byte of a C1
-// control in UTF-8. A plain loop over the whole text, which the compiler tests many bytes at a
-// time: most names have none of them, and are then appended at once.
+// Whether a byte may need a blank in its place: a C0 control, DEL, or a byte from 0x80 to 0x9F,
+// which is a C1 control in a text read one byte per character and the second byte of one in
+// UTF-8. A plain loop over the whole text, which the compiler tests many bytes at a time: most
+// names have none of them, and are then appended at once.
 bool MayHoldControls(std::string_view text) {
   bool any = false;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    any |= byte < 0x20 || byte == 0x7F || byte == 0xC2;
+    any |= byte < 0x20 || byte == 0x7F || (byte & 0xE0) == 0x80;
   }
   return any;
 }
+
+bool IsC1Byte(unsigned char byte) { return (byte & 0xE0) == 0x80; }
 
 }  // namespace
 
@@ -63,13 +67,17 @@ void AppendPrintable(std::string_view text, std::string& printable) {
     printable.append(text);
     return;
   }
+  // A text is read as UTF-8 when it is well-formed UTF-8, and one byte per character otherwise,
+  // where bytes 0x80 to 0x9F are C1 controls; either way a C1 control steers a terminal as a C0
+  // one does.
+  const bool utf8 = IsUtf8(text);
   printable.reserve(printable.size() + text.size());
   for (std::size_t index = 0; index < text.size(); ++index) {
     const auto byte = static_cast<unsigned char>(text[index]);
-    // A C1 control (U+0080 to U+009F) written in UTF-8 steers a terminal as a C0 one does.
-    const bool c1 = byte == 0xC2 && index + 1 < text.size() &&
-                    (static_cast<unsigned char>(text[index + 1]) & 0xE0) == 0x80;
-    if (c1) ++index;
+    const bool c1 = utf8 ? byte == 0xC2 && index + 1 < text.size() &&
+                               IsC1Byte(static_cast<unsigned char>(text[index + 1]))
+                         : IsC1Byte(byte);
+    if (c1 && utf8) ++index;
     printable += byte < 0x20 || byte == 0x7F || c1 ? ' ' : text[index];
   }
 }

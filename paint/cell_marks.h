@@ -16,7 +16,12 @@ namespace paint {
 int ExpectedDigit(const tle::LineBuffer& line);
 
 // Whether `byte` is wrong in a column of rule `rule`. A blank column takes the plain blank and
-// the no-break space 0xA0, and nothing else.
+// the no-break space 0xA0, and nothing else. That differs from the verdict on purpose. The
+// verdict takes any byte from 0x80 up between the fields, since readers of the format cut the
+// fields out by column and never look at a separator; the grid is where people look for what to
+// clean up, and any other such byte there is a stray character. The no-break space is spared,
+// as text copied from web pages often carries it for its blanks. At column 2 the verdict is the
+// stricter one: it wants exactly 0x20, and a no-break space there goes unmarked.
 bool IsWrongByte(tle::ColumnRule rule, unsigned char byte, int expectedDigit);
 
 // The colours of a marked cell. Without a text colour the text stays black.

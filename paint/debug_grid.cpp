@@ -4,7 +4,7 @@
 
 #include "paint/cell_marks.h"
 #include "paint/grid_frame.h"
-#include "paint/rule_cursors.h"
+#include "tle/column_tables.h"
 
 namespace paint {
 namespace {
@@ -16,14 +16,13 @@ struct CheckedLine {
   int lineNumber{};
   const tle::LineBuffer& bytes;
   int expectedDigit{};
-  RuleCursors cursors;
 };
 
 // Draws one cell in its mark's colours, if it has one, and leaves black on white behind.
-void DrawCheckedCell(platform::CDC& dc, const GridGeometry& geometry, CheckedLine& line,
+void DrawCheckedCell(platform::CDC& dc, const GridGeometry& geometry, const CheckedLine& line,
                      int index) {
   const unsigned char byte = line.bytes[index];
-  const tle::ColumnRule rule = line.cursors.Next(index);
+  const tle::ColumnRule rule = tle::ColumnRuleAt(line.lineNumber, index);
   if (const auto mark = MarkCell(line.lineNumber, rule, byte, line.expectedDigit)) {
     if (mark->text) dc.SetTextColor(*mark->text);
     dc.SetBkColor(mark->background);
@@ -38,13 +37,13 @@ void DrawCheckedCell(platform::CDC& dc, const GridGeometry& geometry, CheckedLin
 void DrawDebugGrid(platform::CDC& dc, platform::ClientRect rect, const tle::LineBuffer& line1,
                    const tle::LineBuffer& line2) {
   GridFrame frame(dc, rect);
-  std::array<CheckedLine, 2> lines{{{1, line1, ExpectedDigit(line1), RuleCursors(1)},
-                                    {2, line2, ExpectedDigit(line2), RuleCursors(2)}}};
+  const std::array<CheckedLine, 2> lines{
+      {{1, line1, ExpectedDigit(line1)}, {2, line2, ExpectedDigit(line2)}}};
   for (int index = 0; index < tle::kTleLineLength; ++index) {
     frame.DrawRulerAndSelectBold(index);
     dc.SetTextColor(kColours.black);
     dc.SetBkColor(kColours.white);
-    for (CheckedLine& line : lines) DrawCheckedCell(dc, frame.Geometry(), line, index);
+    for (const CheckedLine& line : lines) DrawCheckedCell(dc, frame.Geometry(), line, index);
   }
 }
 

@@ -44,6 +44,10 @@ QString WriteLatin1File(const QString& path, const QString& text) {
     return DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName);
   }
   QSaveFile file(path);
+  // In a folder where no new file may be made, an existing file that the user may write is
+  // written over in place, as any editor saves it there; the atomic save stays the rule wherever
+  // a temporary file can be made.
+  file.setDirectWriteFallback(true);
   errno = 0;
   // Unbuffered, a write that fails fails here: a buffered one would fail only as the file is
   // closed, where the save file does not see it and would put the short file in place.
@@ -52,7 +56,16 @@ QString WriteLatin1File(const QString& path, const QString& text) {
   }
   const QByteArray bytes = text.toLatin1();
   errno = 0;
-  if (file.write(bytes) != bytes.size()) return DescribeStepFailure(file, fileName);
+  if (file.write(bytes) != bytes.size()) {
+    QString failure = DescribeStepFailure(file, fileName);
+    // Ends the save without putting anything in place: after a short write the save file may
+    // hold no error of its own, and its commit would rename the short file over the earlier one.
+    // A file written over in place is closed with what it holds: destroyed unfinished, the save
+    // file would try to delete it, and only the folder's refusal of new files stops that.
+    file.cancelWriting();
+    static_cast<void>(file.commit());
+    return failure;
+  }
   errno = 0;
   if (!file.commit()) return DescribeStepFailure(file, fileName);
   return {};

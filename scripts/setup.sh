@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   clang-tidy cppcheck
   fonts-liberation2
+  dpkg-dev file help2man desktop-file-utils appstream lintian
 )
 
 missing=()

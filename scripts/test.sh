@@ -14,3 +14,11 @@ for preset in dev asan fuzz; do
   # The static analysis reads the dev build's compile commands and generated files.
   if [[ $preset == dev ]]; then LINT_JOBS=$jobs scripts/lint.sh; fi
 done
+# The Debian package from the release build, held to Debian's own checks. Only what it holds is
+# built: cpack's install would otherwise first build the release tests and benchmarks.
+echo "== package"
+cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build --preset release -j"$jobs" --target quorvel quorvel-check packaging-files
+rm -f build/release/quorvel_*.deb
+(cd build/release && cpack -G DEB >/dev/null)
+lintian --fail-on error,warning build/release/quorvel_*.deb

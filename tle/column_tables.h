@@ -1,9 +1,15 @@
 #pragma once
-// The fixed columns of the element-set format, as 0-based indices. The layout check and the
-// debug grid read the same tables.
+// The fixed columns of the element-set format, as 0-based indices. The five named tables are
+// where the columns are written down; from them the compiler derives one rule per column of
+// each line (kLine1Rules, kLine2Rules). The layout check, the fault list, the debug grid and its
+// tooltips all read those rules.
 
-#include <algorithm>  // std::is_sorted
+#include <algorithm>  // std::is_sorted, std::ranges::count
 #include <array>      // std::array
+#include <cstddef>    // std::size_t
+#include <span>       // std::span
+
+#include "tle/element_line.h"
 
 namespace tle {
 
@@ -27,10 +33,80 @@ static_assert(std::is_sorted(kLine1DotColumns.begin(), kLine1DotColumns.end()));
 static_assert(std::is_sorted(kLine2DotColumns.begin(), kLine2DotColumns.end()));
 static_assert(std::is_sorted(kLine1MinusColumns.begin(), kLine1MinusColumns.end()));
 
-// What a column of an element line must hold, by the tables above.
-enum class ColumnRule { kNone, kBlank, kPoint, kMinus, kChecksum };
+// What a column of an element line must hold. Index 0, the line number, has no rule here: the
+// layout check compares it with the line's own number.
+enum class ColumnRule : unsigned char { kNone, kBlank, kPoint, kMinus, kChecksum };
+
+// One rule for each index (0 to 68) of an element line.
+using LineRules = std::array<ColumnRule, kTleLineLength>;
+
+// A column that a table fixes, with its rule; the checksum column is not one of them.
+struct FixedColumn {
+  int index;
+  ColumnRule rule;
+};
+
+namespace column_rules {
+
+constexpr LineRules MakeLineRules(std::span<const int> blanks, std::span<const int> points,
+                                  std::span<const int> minusSigns) {
+  LineRules rules{};
+  for (const int index : blanks) rules[index] = ColumnRule::kBlank;
+  for (const int index : points) rules[index] = ColumnRule::kPoint;
+  for (const int index : minusSigns) rules[index] = ColumnRule::kMinus;
+  rules[kChecksumIndex] = ColumnRule::kChecksum;
+  return rules;
+}
+
+constexpr std::size_t CountFixed(const LineRules& rules) {
+  return rules.size() - static_cast<std::size_t>(std::ranges::count(rules, ColumnRule::kNone)) - 1;
+}
+
+template <std::size_t N>
+constexpr std::array<FixedColumn, N> ListFixed(const LineRules& rules) {
+  std::array<FixedColumn, N> fixed{};
+  std::size_t next = 0;
+  for (int index = 0; index < kChecksumIndex; ++index) {
+    if (rules[index] != ColumnRule::kNone) fixed[next++] = {index, rules[index]};
+  }
+  return fixed;
+}
+
+}  // namespace column_rules
+
+inline constexpr LineRules kLine1Rules =
+    column_rules::MakeLineRules(kLine1SpaceColumns, kLine1DotColumns, kLine1MinusColumns);
+inline constexpr LineRules kLine2Rules =
+    column_rules::MakeLineRules(kLine2SpaceColumns, kLine2DotColumns, {});
+
+// Each table entry gave its own column a rule: no column stands in two tables of one line, and
+// none is the line number or the checksum.
+static_assert(column_rules::CountFixed(kLine1Rules) ==
+              kLine1SpaceColumns.size() + kLine1DotColumns.size() + kLine1MinusColumns.size());
+static_assert(column_rules::CountFixed(kLine2Rules) ==
+              kLine2SpaceColumns.size() + kLine2DotColumns.size());
+static_assert(kLine1Rules[0] == ColumnRule::kNone && kLine2Rules[0] == ColumnRule::kNone);
+
+// The fixed columns of each line in column order, for checks that look at those columns alone.
+inline constexpr auto kLine1FixedColumns =
+    column_rules::ListFixed<column_rules::CountFixed(kLine1Rules)>(kLine1Rules);
+inline constexpr auto kLine2FixedColumns =
+    column_rules::ListFixed<column_rules::CountFixed(kLine2Rules)>(kLine2Rules);
+
+// The rules of element line `lineNumber` (1 or 2).
+constexpr const LineRules& LineRulesOf(int lineNumber) {
+  return lineNumber == 1 ? kLine1Rules : kLine2Rules;
+}
 
 // The rule for index `index` (0 to 68) of element line `lineNumber` (1 or 2).
-ColumnRule ColumnRuleAt(int lineNumber, int index);
+constexpr ColumnRule ColumnRuleAt(int lineNumber, int index) {
+  return LineRulesOf(lineNumber)[static_cast<std::size_t>(index)];
+}
+
+// The fixed columns of element line `lineNumber` (1 or 2), in column order.
+constexpr std::span<const FixedColumn> FixedColumnsOf(int lineNumber) {
+  return lineNumber == 1 ? std::span<const FixedColumn>(kLine1FixedColumns)
+                         : std::span<const FixedColumn>(kLine2FixedColumns);
+}
 
 }  // namespace tle

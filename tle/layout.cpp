@@ -1,25 +1,26 @@
 #include "tle/layout.h"
 
-#include <algorithm>  // std::ranges::all_of
-
-#include "tle/column_tables.h"
+#include <cstddef>  // std::size_t
+#include <utility>  // std::index_sequence, std::make_index_sequence
 
 namespace tle {
 namespace {
 
-template <std::size_t N>
-bool AllAcceptedSeparators(const LineBuffer& line, const std::array<int, N>& columns) {
-  return std::ranges::all_of(columns,
-                             [&line](int index) { return IsAcceptedSeparator(line[index]); });
+// The rules are a template argument and the columns are unrolled, so that each test is a
+// compare of one byte with a constant and the columns without rule `kRule` cost nothing. A
+// loop over the table, even a constant one, stayed a loop and cost four times as many
+// instructions per line; taking the rules one kind at a time keeps like compares together.
+template <const LineRules& kRules, ColumnRule kRule, std::size_t... I>
+bool KeepsRule(const LineBuffer& line, std::index_sequence<I...> /*indices*/) {
+  return ((kRules[I] != kRule || IsAcceptedInColumn({static_cast<int>(I), kRule}, line[I])) && ...);
 }
 
-template <std::size_t N>
-bool AllHold(const LineBuffer& line, const std::array<int, N>& columns, unsigned char expected) {
-  return std::ranges::all_of(columns, [&](int index) { return line[index] == expected; });
-}
-
-bool BeginsWithLineNumber(const LineBuffer& line, unsigned char number) {
-  return line[0] == number && line[1] == ' ';
+template <const LineRules& kRules>
+bool KeepsRules(const LineBuffer& line) {
+  constexpr auto kIndices = std::make_index_sequence<kChecksumIndex>();
+  return KeepsRule<kRules, ColumnRule::kBlank>(line, kIndices) &&
+         KeepsRule<kRules, ColumnRule::kPoint>(line, kIndices) &&
+         KeepsRule<kRules, ColumnRule::kMinus>(line, kIndices);
 }
 
 }  // namespace
@@ -34,12 +35,8 @@ bool CheckTleColumns(const LineBuffer& line1, const LineBuffer& line2) {
 }
 
 bool CheckLineColumns(int lineNumber, const LineBuffer& line) {
-  if (lineNumber == 1) {
-    return BeginsWithLineNumber(line, '1') && AllAcceptedSeparators(line, kLine1SpaceColumns) &&
-           AllHold(line, kLine1DotColumns, '.') && AllHold(line, kLine1MinusColumns, '-');
-  }
-  return BeginsWithLineNumber(line, '2') && AllAcceptedSeparators(line, kLine2SpaceColumns) &&
-         AllHold(line, kLine2DotColumns, '.');
+  if (lineNumber == 1) return line[0] == '1' && KeepsRules<kLine1Rules>(line);
+  return line[0] == '2' && KeepsRules<kLine2Rules>(line);
 }
 
 }  // namespace tle

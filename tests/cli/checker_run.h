@@ -26,8 +26,11 @@ struct ChildEnd {
 // Starts quorvel-check with `arguments` in the folder `folder`. As "nobody" (when the tests run
 // as root), permission bits stop its reads as they stop a user's, and a `processLimit` above 0
 // caps the processes and threads that the user may have, the checker's own thread included.
+// With `refuseUnnamedFiles`, the system refuses it files without a name (O_TMPFILE) as a file
+// system without them does, with EOPNOTSUPP (on x86-64, where the tests run).
 pid_t StartChecker(const std::vector<std::string>& arguments, const std::string& folder,
-                   const ChildStreams& streams, bool asNobody = false, long processLimit = 0);
+                   const ChildStreams& streams, bool asNobody = false, long processLimit = 0,
+                   bool refuseUnnamedFiles = false);
 
 // Waits for the child; kills it after `seconds`, so that a hang fails the test instead of
 // stopping it.

@@ -9,7 +9,7 @@
 #include <sys/mount.h>   // mount, umount
 #include <sys/socket.h>  // socketpair
 #include <sys/stat.h>    // mkfifo, mkdir, chmod
-#include <unistd.h>      // close, pipe2, truncate, unlink, write
+#include <unistd.h>      // chown, close, pipe2, truncate, unlink, write
 
 #include <functional>  // std::function
 #include <string>      // std::string
@@ -27,6 +27,7 @@ using testing::RunChecker;
 using testing::TempDir;
 
 const std::string kAo91 = testing::Ao91Catalog();
+constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
 
 // Standard input that fails after a set and a half, as a socket does whose other end was reset:
 // the whole set is checked, the cause is named, and the status says that not all was read.
@@ -184,7 +185,8 @@ TEST_P(UnwritableFolders, LeaveTheFileAsItWas) {
   }
   std::string wrong;
   while (wrong.size() < 40'000) wrong += kAo91.substr(0, kAo91.size() - 2) + "0\n";
-  dir.Write("target/wrong.tle", wrong);
+  // The file is the user's own, which they may rewrite; the folder is what stops them.
+  ASSERT_EQ(::chown(dir.Write("target/wrong.tle", wrong).c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(::chmod(target.c_str(), GetParam().mode), 0);
 
   const testing::CheckerRun outcome =

@@ -126,6 +126,55 @@ TEST(Program, ReportsAFailedWrite) {
             "quorvel-check: cannot write standard output: No space left on device\n");
 }
 
+// Standard output that cannot be written is named for --help and --version as for a report.
+TEST(Program, ReportsAFailedWriteOfHelpOrVersion) {
+  TempDir dir;
+  for (const char* option : {"--help", "--version"}) {
+    const Outcome outcome = RunProgram(dir, std::string(option) + " >/dev/full");
+    EXPECT_EQ(outcome.status, 2) << option;
+    EXPECT_EQ(outcome.errors,
+              "quorvel-check: cannot write standard output: No space left on device\n")
+        << option;
+  }
+}
+
+// Output appended to a file that is still to be read would be read back after it, without end
+// once it outgrows what the checker buffers. The file is refused, as cat refuses it, and
+// nothing is written for it.
+struct SameFileCase {
+  const char* what;
+  const char* arguments;  // a.tle is both an input and standard output
+  std::string written;    // what the run appends to a.tle
+  const char* shown;      // the input's name in the message
+};
+
+class InputIsOutput : public ::testing::TestWithParam<SameFileCase> {};
+
+TEST_P(InputIsOutput, IsRefused) {
+  TempDir dir;
+  dir.Write("a.tle", kInvalid);
+  dir.Write("b.tle", kValid);
+  int status = -1;
+  testing::CommandOutput("cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " +
+                             GetParam().arguments + " >>a.tle 2>stderr",
+                         &status);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(dir.Read("stderr"), "quorvel-check: cannot read " + std::string(GetParam().shown) +
+                                    ": input file is output file\n");
+  EXPECT_EQ(dir.Read("a.tle"), kInvalid + GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, InputIsOutput,
+    ::testing::Values(
+        SameFileCase{"corrected text", "--fix-checksums b.tle a.tle", kValid, "'a.tle'"},
+        SameFileCase{"text report", "b.tle a.tle",
+                     "1 set: 1 valid, 0 invalid, 0 malformed records, 1 file not read\n",
+                     "'a.tle'"},
+        SameFileCase{"TSV report", "--format=tsv a.tle", testing::kTsvHeader, "'a.tle'"},
+        SameFileCase{"standard input", "--fix-checksums - <a.tle", "", "standard input"}),
+    testing::CaseName<SameFileCase>);
+
 TEST(Program, HelpAndVersion) {
   TempDir dir;
   const Outcome help = RunProgram(dir, "--help");

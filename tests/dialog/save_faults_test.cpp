@@ -2,17 +2,16 @@
 // deleted after start, full, or a file size limit. Each time the user is told which file and
 // why, no partial file is left, an earlier file of that name keeps its bytes, and neither
 // "saved to:" nor "LastSat" moves on.
-#include <sys/mount.h>     // mount, umount2
-#include <sys/resource.h>  // setrlimit
+#include <sys/mount.h>  // mount, umount2
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
-#include <csignal>  // std::signal, SIGXFSZ
 #include <cstring>  // std::strerror
 
 #include "tests/dialog/button_test_support.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/unwritable_folder.h"
 
 namespace {
@@ -50,29 +49,6 @@ class ScopedSmallFileSystem {
  private:
   QByteArray m_folder;
   QString m_refusal;
-};
-
-// Files may grow to no more than a few bytes in this thread's process for as long as the object
-// lives; the signal that the system sends past the limit is ignored, so a write fails instead.
-class ScopedFileSizeLimit {
- public:
-  ScopedFileSizeLimit() : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &m_previous);
-    const rlimit small{kLimitBytes, m_previous.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~ScopedFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    // What it gives back is the test's own handler, set above.
-    static_cast<void>(std::signal(SIGXFSZ, m_previousHandler));
-  }
-  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
- private:
-  static constexpr rlim_t kLimitBytes = 100;
-  rlimit m_previous{};
-  void (*m_previousHandler)(int);
 };
 
 }  // namespace

@@ -4,9 +4,8 @@
 #include <QtTest>
 
 #include "paint/panel_view.h"
-#include "paint/rule_cursors.h"
 #include "panel_pixels.h"
-#include "tle/column_tables.h"
+#include "tle/element_line.h"
 
 using namespace paint_test;
 
@@ -19,7 +18,6 @@ class DebugGridTest : public QObject {
   void emptyBuffersShowFrameAndRulerOnly();
   void columnSixtyNineStartsInsideTheDebugPanel();
   void paintingTwiceGivesTheSamePicture();
-  void cursorsFollowTheCoreRules();
 };
 
 void DebugGridTest::marksWrongCells_data() {
@@ -130,15 +128,6 @@ void DebugGridTest::paintingTwiceGivesTheSamePicture() {
   paint::CPanelView& view = viewHost.DebugGrid();
 
   QCOMPARE(Render(view, kGridPanelSize), Render(view, kGridPanelSize));
-}
-
-void DebugGridTest::cursorsFollowTheCoreRules() {
-  for (int lineNumber : {1, 2}) {
-    paint::RuleCursors cursors(lineNumber);
-    for (int index = 0; index < tle::kTleLineLength; ++index) {
-      QCOMPARE(cursors.Next(index), tle::ColumnRuleAt(lineNumber, index));
-    }
-  }
 }
 
 QTEST_MAIN(DebugGridTest)

@@ -8,6 +8,7 @@
 #include <memory>  // std::unique_ptr
 
 #include "platform/file_write_failure.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/unwritable_folder.h"
 
 using platform::FileWriteFailure;
@@ -18,6 +19,10 @@ const QString kAo91 = QStringLiteral(
     "preAO-91\r\n"
     "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\r\n"
     "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933\r\n");
+
+constexpr QFile::Permissions kEveryoneMayWrite = QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadGroup | QFile::WriteGroup |
+                                                 QFile::ReadOther | QFile::WriteOther;
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -124,6 +129,40 @@ class FileWriterTest : public QObject {
     }
     QCOMPARE(message, QStringLiteral("Access to the file pre98001.txt was denied."));
     QVERIFY(QDir(m_folder->path()).isEmpty());
+  }
+
+  // A folder where no new file may be made: an earlier file that the user may write is written
+  // over in place, and nothing else appears beside it.
+  void writableFileInUnwritableFolderIsWrittenOver() {
+    const QString path = m_folder->filePath("preAO-91.txt");
+    WriteRaw(path, QByteArray(500, 'x'));
+    QVERIFY(QFile::setPermissions(path, kEveryoneMayWrite));
+    QString message;
+    {
+      const ScopedUnwritableFolder unwritable(m_folder->path());
+      message = platform::WriteLatin1File(path, kAo91);
+    }
+    QCOMPARE(message, QString());
+    QCOMPARE(ReadAll(path), kAo91.toLatin1());
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("preAO-91.txt")});
+  }
+
+  // Written over in place, a failed write leaves the file with the bytes written before it:
+  // the file is not deleted with the save's temporary state.
+  void failedWriteInPlaceKeepsWhatWasWritten() {
+    const QString path = m_folder->filePath("preAO-91.txt");
+    WriteRaw(path, "earlier");
+    QVERIFY(QFile::setPermissions(path, kEveryoneMayWrite));
+    QString message;
+    {
+      const ScopedUnwritableFolder unwritable(m_folder->path());
+      const ScopedFileSizeLimit limit;
+      message = platform::WriteLatin1File(path, kAo91);
+    }
+    QCOMPARE(message,
+             QStringLiteral("There is not enough space on the disk to write preAO-91.txt."));
+    QCOMPARE(ReadAll(path), kAo91.toLatin1().first(ScopedFileSizeLimit::kLimitBytes));
   }
 
   void missingFolder() {
