@@ -33,6 +33,10 @@ def main(path):
             floor = float(table['wc -l'][column])
             print(f'- against `wc -l`, {what}: check {check / floor:.1f}x, fix {fix / floor:.1f}x '
                   f'its time (target: within 3x)')
+            if 'quorvel-check --strict' in table:
+                strict = float(table['quorvel-check --strict'][column])
+                print(f'- --strict against the plain check, {what}: {strict / check:.2f}x '
+                      f'(target: at most 1.5x)')
 
 
 if __name__ == '__main__':

@@ -13,6 +13,7 @@
 #include <optional>  // std::optional
 
 #include "platform/clipboard_text.h"
+#include "tests/support/ao91_set.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ constexpr int kOwnerLifetimeMs = 30000;
 
 int Own(const QString& mode) {
   QGuiApplication::clipboard()->setText(
-      QStringLiteral("AO-91\r\n"
-                     "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\r\n"
-                     "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933"));
+      QString::fromStdString(test_support::Ao91Text("AO-91", "\r\n")));
   QGuiApplication::processEvents();
   // Not running the event loop is how an owner fails to answer.
   if (mode == u"late") QThread::sleep(3);

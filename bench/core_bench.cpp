@@ -9,6 +9,7 @@
 #include <string_view>  // std::string_view
 
 #include "bench/allocation_counter.h"
+#include "tests/support/ao91_set.h"
 #include "tle/catalog_number.h"
 #include "tle/epoch.h"
 #include "tle/intake.h"
@@ -18,10 +19,7 @@ namespace {
 
 // A three-line AO-91 set as pasted: a name line and CR LF breaks.
 std::u16string PastedText() {
-  const std::string_view text =
-      "AO-91 (RADFXSAT)\r\n"
-      "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\r\n"
-      "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933";
+  const std::string text = test_support::Ao91Text("AO-91 (RADFXSAT)", "\r\n");
   return std::u16string(text.begin(), text.end());
 }
 

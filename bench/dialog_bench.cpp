@@ -9,6 +9,7 @@
 #include "platform/multi_line_edit.h"
 #include "platform/settings_store.h"
 #include "res/resource.h"
+#include "tests/support/ao91_set.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ void DialogBench::keystrokeToRepaint() {
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.GetDlgItem(IDC_TLE_EDIT));
   edit.setFocus();
-  edit.insertPlainText(QStringLiteral(
-      "AO-91\n1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\n"
-      "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  693"));
+  edit.insertPlainText(QString::fromStdString(test_support::Ao91Text("AO-91", "\n")).chopped(1));
   QApplication::processEvents();
   PaintCounter counter;
   dialog.GetDlgItem(IDC_DEBUG_VIEW)->installEventFilter(&counter);

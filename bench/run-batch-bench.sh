@@ -59,6 +59,7 @@ done
 commands=(
   # name|command|timed runs (slow commands get no warm-up run)
   "quorvel-check|$check FILE|$runs"
+  "quorvel-check --strict|$check --strict FILE|$runs"
   "quorvel-check --fix-checksums|$check --fix-checksums FILE|$runs"
   "python3-sgp4|$python bench/sgp4_check.py FILE|$slowRuns"
   "python3-sgp4 fix_checksum|$python bench/sgp4_check.py --fix-checksums FILE|$slowRuns"

@@ -1,6 +1,7 @@
 #include "cli/batch_run.h"
 
 #include <string>  // std::string
+#include <vector>  // std::vector
 
 #include "cli/checksum_fixer.h"
 #include "cli/record_grouper.h"
@@ -17,8 +18,8 @@ const Record* LastRecord(const LineReader& lines, RecordGrouper& grouper) {
 
 class CheckJob final : public ChunkJob {
  public:
-  CheckJob(std::string_view file, std::unique_ptr<ReportWriter> report, Tally& total)
-      : m_file(file), m_report(std::move(report)), m_total(total) {}
+  CheckJob(std::string_view file, std::unique_ptr<ReportWriter> report, Tally& total, bool strict)
+      : m_file(file), m_report(std::move(report)), m_total(total), m_strict(strict) {}
 
   void Take(LineReader& lines) override {
     InputLine line;
@@ -37,7 +38,11 @@ class CheckJob final : public ChunkJob {
       m_report->WriteMalformed(m_file, record);
       return;
     }
-    const SetCheck check = CheckSet(record);
+    SetCheck check = CheckSet(record);
+    if (m_strict) {
+      FindStrictFindings(record, m_findings);
+      check.findings = m_findings;
+    }
     m_tally.Count(check);
     m_report->WriteSet(m_file, record, check);
   }
@@ -45,6 +50,8 @@ class CheckJob final : public ChunkJob {
   std::string_view m_file;
   std::unique_ptr<ReportWriter> m_report;
   Tally& m_total;
+  bool m_strict;
+  std::vector<tle::StrictFinding> m_findings;  // of the set in hand, kept from set to set
   Tally m_tally;
   RecordGrouper m_grouper;
 };
@@ -103,9 +110,9 @@ class FixJob final : public ChunkJob {
 }  // namespace
 
 int CheckInput(ChunkSource& source, std::string_view file, const ReportMaker& makeReport,
-               Output& out, Tally& tally, const ChunkPlan& plan) {
+               Output& out, Tally& tally, bool strict, const ChunkPlan& plan) {
   const JobMaker makeJob = [&](Output& chunkOut) -> std::unique_ptr<ChunkJob> {
-    return std::make_unique<CheckJob>(file, makeReport(chunkOut), tally);
+    return std::make_unique<CheckJob>(file, makeReport(chunkOut), tally, strict);
   };
   return RunChunks(source, makeJob, &out, plan);
 }

@@ -11,11 +11,12 @@
 
 namespace batch {
 
-// Checks every set of the input with the core, reports every set and malformed record to the
-// reports that `makeReport` makes on `out`, and counts them. Returns the errno of a failed
-// read, or 0; the record that a failed read cuts off is neither reported nor counted.
+// Checks every set of the input with the core (`strict`: with the strict check too), reports
+// every set and malformed record to the reports that `makeReport` makes on `out`, and counts
+// them. Returns the errno of a failed read, or 0; the record that a failed read cuts off is
+// neither reported nor counted.
 int CheckInput(ChunkSource& source, std::string_view file, const ReportMaker& makeReport,
-               Output& out, Tally& tally, const ChunkPlan& plan = {});
+               Output& out, Tally& tally, bool strict = false, const ChunkPlan& plan = {});
 
 struct FixResult {
   int readError = 0;         // the errno of a failed read, or 0

@@ -50,9 +50,9 @@ class OutputOrder {
 
   Output* m_out;
   std::mutex m_lock;
-  std::size_t m_next = 0;                         // the chunk to write next
+  std::size_t m_next = 0;                          // the chunk to write next
   std::map<std::size_t, std::string_view> m_held;  // chunks done before their turn
-  std::atomic<std::size_t> m_written{0};          // m_next as the waiting threads see it
+  std::atomic<std::size_t> m_written{0};           // m_next as the waiting threads see it
 };
 
 // One thread's output: what the chunk in hand writes is buffered whole and handed to the order

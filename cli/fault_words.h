@@ -1,22 +1,35 @@
 #pragma once
 // The faults of a set and the causes of malformed records, in words for people.
 
+#include <span>         // std::span
+#include <string>       // std::string
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
 #include "cli/output.h"
 #include "cli/record_grouper.h"
 #include "tle/faults.h"
+#include "tle/strict_rules.h"
 
 namespace batch {
+
+// What a report keeps from set to set to list the faults in, so that listing them allocates
+// nothing once it has grown.
+struct FaultRoom {
+  std::vector<tle::TleFault> faults;  // of the line in hand
+  std::string words;                  // of the finding in hand
+};
 
 // Writes every fault of a set, line 1 first and each line in column order, each on a line of
 // its own after `indent`, such as
 // "line 1, column 24: expected '.', found ' ' in the epoch (year, day of year and fraction)",
 // "line 2, column 69: checksum digit 7, computed 3" or "line 1: 70 characters, expected 69".
-// Nothing for a VALID set. `faults` is room for the faults of a line, kept from set to set.
-void WriteSetFaults(const Record& set, std::string_view indent, Output& out,
-                    std::vector<tle::TleFault>& faults);
+// The findings of the strict check, in the order ListStrictFindings gives them, go in among them
+// by column, with their rule ("line 2, column 56: 'O' where a digit belongs in the mean motion
+// (columns 53–63) [digit]"), but for one in a column the verdict has already faulted. Nothing
+// for a VALID set without a finding.
+void WriteSetFaults(const Record& set, std::span<const tle::StrictFinding> findings,
+                    std::string_view indent, Output& out, FaultRoom& room);
 
 // Why a record is no element set: "line 1 without a line 2 after it".
 std::string_view DescribeMalformed(RecordKind kind);

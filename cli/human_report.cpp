@@ -2,8 +2,6 @@
 
 #include <string>  // std::string, std::to_string
 
-#include "cli/fault_words.h"
-
 namespace batch {
 namespace {
 
@@ -21,7 +19,7 @@ std::string Count(long long count, std::string_view noun) {
 }  // namespace
 
 void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {
-  if (check.valid && !m_verbose) return;
+  if (check.valid && !m_verbose && check.findings.empty()) return;
   WriteHead(file, set.firstLine, SetLabel(set, m_label));
   if (check.valid) {
     WriteMarked("VALID", kGreen);
@@ -34,7 +32,7 @@ void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCh
     m_out.Write(EpochText(set, epoch));
   }
   m_out.Write('\n');
-  WriteSetFaults(set, "  ", m_out, m_faults);
+  WriteSetFaults(set, check.findings, "  ", m_out, m_faults);
 }
 
 void HumanReport::WriteMalformed(std::string_view file, const Record& record) {
@@ -49,6 +47,7 @@ void HumanReport::WriteSummary(const Tally& tally) {
   std::string summary = Count(tally.sets, "set") + ": " + std::to_string(tally.valid) + " valid, " +
                         std::to_string(tally.invalid) + " invalid, " +
                         Count(tally.malformed, "malformed record");
+  if (m_strict) summary += ", " + Count(tally.withFindings, "set") + " with findings";
   if (tally.failedFiles > 0) {
     summary += ", " + Count(tally.failedFiles, "file") + " not read";
   }

@@ -1,21 +1,21 @@
 #pragma once
-// The report for people: a block for every INVALID set and malformed record, then one line
-// with the counts.
+// The report for people: a block for every INVALID set and malformed record (and, with the
+// strict check, every set with a finding), then one line with the counts.
 
 #include <string>  // std::string
-#include <vector>  // std::vector
 
+#include "cli/fault_words.h"
 #include "cli/output.h"
 #include "cli/report.h"
-#include "tle/faults.h"
 
 namespace batch {
 
 class HumanReport final : public ReportWriter {
  public:
-  // `verbose` adds a line for every VALID set; `colour` marks the verdicts with ANSI colours.
-  HumanReport(Output& out, bool verbose, bool colour)
-      : m_out(out), m_verbose(verbose), m_colour(colour) {}
+  // `verbose` adds a line for every VALID set; `colour` marks the verdicts with ANSI colours;
+  // `strict` lists the strict check's findings with the faults.
+  HumanReport(Output& out, bool verbose, bool colour, bool strict = false)
+      : m_out(out), m_verbose(verbose), m_colour(colour), m_strict(strict) {}
 
   void WriteSet(std::string_view file, const Record& set, const SetCheck& check) override;
   void WriteMalformed(std::string_view file, const Record& record) override;
@@ -28,8 +28,9 @@ class HumanReport final : public ReportWriter {
   Output& m_out;
   bool m_verbose;
   bool m_colour;
+  bool m_strict;
   std::string m_label;  // the label of the set in hand, made in the same room every time
-  std::vector<tle::TleFault> m_faults;  // the faults of the line in hand, likewise
+  FaultRoom m_faults;   // the faults of the set in hand, likewise
 };
 
 }  // namespace batch

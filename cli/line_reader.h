@@ -78,8 +78,8 @@ class LineReader {
   std::size_t m_pieceBytes;
   std::vector<char> m_buffer;
   const char* m_bytes = nullptr;  // the window: m_buffer's, or the chunk's
-  std::size_t m_begin = 0;  // the first byte not yet handed out
-  std::size_t m_end = 0;    // the end of the bytes read
+  std::size_t m_begin = 0;        // the first byte not yet handed out
+  std::size_t m_end = 0;          // the end of the bytes read
   bool m_atEnd = false;
   int m_error = 0;
   long long m_lineNumber;

@@ -92,23 +92,23 @@ bool WantColour(ColourMode mode) {
 
 ReportMaker ReportMakerFor(const Options& options) {
   if (options.format == ReportFormat::kTsv) {
-    return [](Output& out) { return std::make_unique<TsvReport>(out); };
+    return
+        [strict = options.strict](Output& out) { return std::make_unique<TsvReport>(out, strict); };
   }
-  return [verbose = options.verbose, colour = WantColour(options.colour)](Output& out) {
-    return std::make_unique<HumanReport>(out, verbose, colour);
-  };
+  return [verbose = options.verbose, colour = WantColour(options.colour), strict = options.strict](
+             Output& out) { return std::make_unique<HumanReport>(out, verbose, colour, strict); };
 }
 
 // Each file in turn; a file that cannot be read is named, and the others are still done.
 void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
   const ReportMaker makeReport = ReportMakerFor(options);
   const bool tsv = options.format == ReportFormat::kTsv;
-  if (tsv) TsvReport::WriteHeader(out);
+  if (tsv) TsvReport::WriteHeader(out, options.strict);
   for (const std::string& file : options.files) {
     const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
     const std::string cause = WithInput(file, [&](int fd) {
       FdChunkSource source(fd);
-      return CheckInput(source, shown, makeReport, out, tally);
+      return CheckInput(source, shown, makeReport, out, tally, options.strict);
     });
     CountReadFailure(out, tally, file, cause);
   }
@@ -163,7 +163,8 @@ int Run(const Options& options, FdOutput& out) {
   }
   if (!FlushStandardOutput(out)) return kTrouble;
   if (tally.failedFiles > 0) return kTrouble;
-  return tally.invalid > 0 || tally.malformed > 0 ? kFaultsFound : kAllValid;
+  const bool faults = tally.invalid > 0 || tally.malformed > 0 || tally.withFindings > 0;
+  return faults ? kFaultsFound : kAllValid;
 }
 
 int Main(const std::vector<std::string_view>& arguments) {

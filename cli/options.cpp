@@ -21,9 +21,12 @@ constexpr std::string_view kHelp =
     "      --format=FORMAT  'text' (the default): every INVALID set and malformed record\n"
     "                       with its faults, then the counts; 'tsv': one row per set or\n"
     "                       record, with the columns file, line, name, catalog1, catalog2,\n"
-    "                       sum1, sum2, verdict, epoch\n"
+    "                       sum1, sum2, verdict, epoch (and findings, with --strict)\n"
     "      --color[=WHEN]   colour the text report: 'auto' (the default: when standard\n"
     "                       output is a terminal), 'always' or 'never'\n"
+    "      --strict         also name, column by column, what makes a set unusable to the\n"
+    "                       programs that read it (a letter O for a zero, a no-break\n"
+    "                       space, two catalog numbers...); read Alpha-5 catalog numbers\n"
     "      --fix-checksums  write the input to standard output with the checksum digit of\n"
     "                       every element line of 69 characters corrected, and nothing else\n"
     "                       changed\n"
@@ -41,8 +44,8 @@ constexpr std::string_view kHelp =
     "      --version        show the version and exit\n"
     "\n"
     "Exit status: 0 when every set is VALID, 1 when a set is INVALID or a record malformed\n"
-    "(with --fix-checksums: after the correction), 2 for a wrong command line or a file that\n"
-    "could not be read or written.\n";
+    "(with --fix-checksums: after the correction; with --strict: also when a set has a\n"
+    "finding), 2 for a wrong command line or a file that could not be read or written.\n";
 
 // The value of "--name=value", or of "--name value" (taking the next argument); nothing when
 // `argument` is another option.
@@ -84,6 +87,8 @@ std::string ParseColour(std::string_view value, Options& options) {
 bool ParseSwitch(std::string_view argument, Options& options) {
   if (argument == "-v" || argument == "--verbose") {
     options.verbose = true;
+  } else if (argument == "--strict") {
+    options.strict = true;
   } else if (argument == "--fix-checksums") {
     options.fixChecksums = true;
   } else if (argument == "--in-place") {
@@ -120,6 +125,9 @@ std::string CheckCombination(const Options& options) {
   if (options.force && !options.inPlace) return "--force needs --in-place";
   if (options.fixChecksums && options.format == ReportFormat::kTsv) {
     return "--fix-checksums writes the corrected text, not a report: leave out --format";
+  }
+  if (options.fixChecksums && options.strict) {
+    return "--fix-checksums writes the corrected text, not a report: leave out --strict";
   }
   if (!options.inPlace) return {};
   if (options.files.empty()) return "--in-place needs files to rewrite";

@@ -14,6 +14,7 @@ struct Options {
   ReportFormat format = ReportFormat::kText;
   ColourMode colour = ColourMode::kAuto;
   bool verbose = false;
+  bool strict = false;
   bool fixChecksums = false;
   bool inPlace = false;
   bool force = false;  // --in-place also rewrites a file that has other hard links

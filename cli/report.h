@@ -16,11 +16,13 @@ struct Tally {
   long long valid = 0;
   long long invalid = 0;
   long long malformed = 0;
-  int failedFiles = 0;  // files that could not be read, or not rewritten
+  long long withFindings = 0;  // sets with a finding of the strict check, when asked for
+  int failedFiles = 0;         // files that could not be read, or not rewritten
 
   void Count(const SetCheck& check) {
     ++sets;
     ++(check.valid ? valid : invalid);
+    withFindings += check.findings.empty() ? 0 : 1;
   }
 
   // Adds the sets and records that `part` counted.
@@ -29,6 +31,7 @@ struct Tally {
     valid += part.valid;
     invalid += part.invalid;
     malformed += part.malformed;
+    withFindings += part.withFindings;
   }
 };
 

@@ -31,6 +31,14 @@ SetCheck CheckSet(const Record& set) {
   return check;
 }
 
+void FindStrictFindings(const Record& set, std::vector<tle::StrictFinding>& findings) {
+  if (tle::PassesStrictRules(set.line1.bytes, set.line2.bytes)) {
+    findings.clear();
+    return;
+  }
+  tle::ListStrictFindings(set.line1.bytes, set.line2.bytes, findings);
+}
+
 std::string_view EpochText(const Record& set, tle::EpochTextBuffer& buffer) {
   tle::TleEpoch epoch;
   tle::DecodeEpoch(set.line1.bytes, epoch);

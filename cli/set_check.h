@@ -1,11 +1,14 @@
 #pragma once
 // Runs the element-set core on one set, as the dialog does on the same two or three lines.
 
+#include <span>         // std::span
 #include <string>       // std::string
 #include <string_view>  // std::string_view
+#include <vector>       // std::vector
 
 #include "cli/record_grouper.h"
 #include "tle/epoch.h"
+#include "tle/strict_rules.h"
 
 namespace batch {
 
@@ -15,10 +18,17 @@ struct SetCheck {
   int sum1 = -1;         // the computed checksum digits; -1 for a line not 69 characters long
   int sum2 = -1;
   bool valid = false;
+  // Where asked for, what the strict check finds, line 1 first and each line in column order;
+  // it stays valid while the set is reported.
+  std::span<const tle::StrictFinding> findings;
 };
 
 // Intake, both checksum digits and the verdict of a set.
 SetCheck CheckSet(const Record& set);
+
+// The findings of the strict check on the set, made in `findings`: most sets pass the quick
+// test and need no listing.
+void FindStrictFindings(const Record& set, std::vector<tle::StrictFinding>& findings);
 
 // The epoch of the set's line 1 as the dialog shows it: "2018-01-04   12:13:27", made in
 // `buffer`.

@@ -1,24 +1,31 @@
 #include "cli/tsv_report.h"
 
+#include <array>  // std::array
+
 #include "tle/catalog_number.h"
 
 namespace batch {
 
-void TsvReport::WriteHeader(Output& out) {
-  out.Write("file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\n");
+void TsvReport::WriteHeader(Output& out, bool strict) {
+  out.Write("file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch");
+  out.Write(strict ? "\tfindings\n" : "\n");
 }
 
 void TsvReport::WriteSet(std::string_view file, const Record& set, const SetCheck& check) {
   WriteField(file);
   WriteField(set.firstLine);
   WriteField(DisplayName(set, m_name));
-  WriteField(tle::LineCatalogNumber(set.line1.bytes));
-  WriteField(tle::LineCatalogNumber(set.line2.bytes));
+  WriteField(CatalogNumber(set.line1.bytes));
+  WriteField(CatalogNumber(set.line2.bytes));
   WriteField(check.sum1);
   WriteField(check.sum2);
   WriteField(check.valid ? "VALID" : "INVALID");
   tle::EpochTextBuffer epoch;
   m_out.Write(EpochText(set, epoch));
+  if (m_strict) {
+    m_out.Write('\t');
+    WriteFindings(check.findings);
+  }
   m_out.Write('\n');
 }
 
@@ -26,7 +33,25 @@ void TsvReport::WriteMalformed(std::string_view file, const Record& record) {
   WriteField(file);
   WriteField(record.firstLine);
   WriteField(DisplayName(record, m_name));
-  m_out.Write("\t\t\t\tMALFORMED\t\n");
+  m_out.Write(m_strict ? "\t\t\t\tMALFORMED\t\t\n" : "\t\t\t\tMALFORMED\t\n");
+}
+
+// Each rule once, in the order the set first breaks it.
+void TsvReport::WriteFindings(std::span<const tle::StrictFinding> findings) {
+  std::array<bool, tle::kStrictRuleCount> written{};
+  const char* separator = "";
+  for (const tle::StrictFinding& finding : findings) {
+    bool& done = written[static_cast<std::size_t>(finding.rule)];
+    if (done) continue;
+    done = true;
+    m_out.Write(separator);
+    m_out.Write(tle::StrictRuleId(finding.rule));
+    separator = ",";
+  }
+}
+
+int TsvReport::CatalogNumber(const tle::LineBuffer& line) const {
+  return m_strict ? tle::DecodeCatalogNumber(line) : tle::LineCatalogNumber(line);
 }
 
 void TsvReport::WriteField(std::string_view text) {

@@ -1,5 +1,5 @@
 #pragma once
-// How the checker's threads wait for each other: a count that another thread moves on.
+// How the checker's threads wait for each other: on a count that another thread advances.
 
 #include <atomic>   // std::atomic
 #include <cstddef>  // std::size_t

@@ -1,9 +1,13 @@
 #include "paint/grid_tooltip.h"
 
 #include <QStringList>  // QStringList
+#include <string>       // std::string
+#include <vector>       // std::vector
 
 #include "paint/cell_marks.h"
 #include "tle/fields.h"
+#include "tle/strict_rules.h"
+#include "tle/strict_words.h"
 
 namespace paint {
 namespace {
@@ -66,6 +70,22 @@ QString FaultLine(int lineNumber, const tle::LineBuffer& line, int index) {
       .arg(Requirement(rule), ByteName(byte));
 }
 
+// What the strict check finds in the cell's column, or in the number that holds it.
+QString FindingLine(const tle::LineBuffer& line1, const tle::LineBuffer& line2, GridCell cell) {
+  std::vector<tle::StrictFinding> findings;
+  tle::ListStrictFindings(line1, line2, findings);
+  const int column = cell.index + 1;
+  for (const tle::StrictFinding& finding : findings) {
+    if (finding.line == cell.lineNumber && finding.column <= column &&
+        column <= finding.lastColumn) {
+      std::string words;
+      tle::AppendStrictFindingWords(finding, ByteName(finding.found).toStdString(), words);
+      return QStringLiteral("Strict check: %1").arg(QString::fromStdString(words));
+    }
+  }
+  return QString();
+}
+
 }  // namespace
 
 QString GridCellToolTip(const tle::LineBuffer& line1, const tle::LineBuffer& line2, bool checked,
@@ -73,7 +93,11 @@ QString GridCellToolTip(const tle::LineBuffer& line1, const tle::LineBuffer& lin
   const tle::LineBuffer& line = cell.lineNumber == 1 ? line1 : line2;
   QStringList parts{QStringLiteral("Line %1, column %2").arg(cell.lineNumber).arg(cell.index + 1),
                     FieldLine(cell.lineNumber, cell.index + 1)};
-  if (checked) parts << FaultLine(cell.lineNumber, line, cell.index);
+  // A marked cell is explained by its mark; the strict check speaks where the grid shows none.
+  if (checked) {
+    const QString fault = FaultLine(cell.lineNumber, line, cell.index);
+    parts << (fault.isEmpty() ? FindingLine(line1, line2, cell) : fault);
+  }
   parts.removeAll(QString());
   return parts.join(QLatin1Char('\n'));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The tooltip of a grid cell: where the cell stands, the field of the element-set format that
-// holds it, and for a marked cell of the debug grid, what should stand there and what stands.
+// holds it, and in the debug grid, what should stand there and what stands: the mark's reason
+// for a marked cell, else what the strict check finds in the cell's column.
 
 #include <QString>  // QString
 

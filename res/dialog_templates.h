@@ -1,6 +1,7 @@
 #pragma once
 // The two dialogs of the program, control by control, in dialog units. The main dialog's
-// controls stand in tab order, which puts the OK button first.
+// controls stand in tab order, which puts the OK button first. The build defines
+// QUORVEL_VERSION, the version in the About box, from the project's version.
 
 #include <array>  // std::to_array
 
@@ -55,7 +56,7 @@ inline constexpr DialogTemplate kMainDialogTemplate{"Quorvel", 631, 290, kMainDi
 
 inline constexpr auto kAboutBoxControls = std::to_array<DialogControl>({
     {IDC_STATIC, ControlKind::kIcon, "", 14, 14, 21, 20, "Quorvel"},
-    {IDC_STATIC, ControlKind::kStaticText, "Quorvel, Version 1.0", 42, 14, 114, 8},
+    {IDC_STATIC, ControlKind::kStaticText, "Quorvel, Version " QUORVEL_VERSION, 42, 14, 114, 8},
     {IDC_STATIC, ControlKind::kStaticText, kAboutSecondLine, 42, 26, 114, 8},
     {IDOK, ControlKind::kDefaultButton, "OK", 113, 41, 50, 14, "OK"},
 });

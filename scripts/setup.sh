@@ -4,12 +4,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   clang-tidy cppcheck
   fonts-liberation2
   dpkg-dev file help2man desktop-file-utils appstream lintian
+  python3-sgp4
 )
 
 missing=()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test twice, in the normal build and
 # under AddressSanitizer and UndefinedBehaviorSanitizer, runs the static analysis after the
-# normal build, and runs each fuzz target for a bounded time.
+# normal build, and runs each fuzz target for a bounded time. The core's and the batch
+# checker's tests run a third time built as they ship (-O3), where the compiler vectorises
+# their loops and a fault of its own or of ours can hide from the unoptimised builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
-for preset in dev asan fuzz; do
+for preset in dev optimised asan fuzz; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"

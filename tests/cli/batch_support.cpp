@@ -14,7 +14,7 @@
 #include "cli/tsv_report.h"
 #include "tle/template_set.h"
 
-namespace batch::testing {
+namespace batch::support {
 
 CapturedOutput::CapturedOutput() : m_file(std::tmpfile()), m_out(fileno(m_file)) {}
 
@@ -88,7 +88,7 @@ std::string Report(std::string_view input, const ReportMaker& makeReport, Captur
   std::istringstream stream{std::string(input)};
   StreamChunkSource source(stream);
   Tally counts;
-  CheckInput(source, "in.tle", makeReport, output.Out(), counts, plan);
+  CheckInput(source, "in.tle", makeReport, output.Out(), counts, false, plan);
   makeReport(output.Out())->WriteSummary(counts);
   if (tally) *tally = counts;
   return output.Text();
@@ -121,4 +121,4 @@ std::string FixedText(std::string_view input, Tally* tally, const ChunkPlan& pla
   return output.Text();
 }
 
-}  // namespace batch::testing
+}  // namespace batch::support

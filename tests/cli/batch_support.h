@@ -13,7 +13,7 @@
 #include "cli/output.h"
 #include "cli/report.h"
 
-namespace batch::testing {
+namespace batch::support {
 
 // What an FdOutput writes, caught in a temporary file.
 class CapturedOutput {
@@ -83,4 +83,4 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
   return name;
 }
 
-}  // namespace batch::testing
+}  // namespace batch::support

@@ -9,7 +9,7 @@
 
 #include "batch_support.h"
 
-namespace batch::testing {
+namespace batch::support {
 
 struct ChildStreams {
   int in = -1;  // -1: /dev/null
@@ -56,4 +56,4 @@ CheckerRun RunChecker(const TempDir& dir, const std::vector<std::string>& argume
 // The AO-91 reference set as a three-line catalog with LF line ends.
 std::string Ao91Catalog();
 
-}  // namespace batch::testing
+}  // namespace batch::support

@@ -26,8 +26,8 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::WithCharacter;
 
 constexpr const char* kEpoch = "2018-01-04   12:13:27";
 
@@ -186,11 +186,11 @@ constexpr ChunkPlan kOnePass{std::size_t{1} << 30, 1};
 
 TEST_P(ChunkedRun, ReportsAsOnePassDoes) {
   const ChunkPlan& plan = GetParam().plan;
-  std::string expected = testing::kTsvHeader;
+  std::string expected = support::kTsvHeader;
   std::string fixed;
   const std::string mixed = MixedCatalog(300, &expected, &fixed);
   Tally tally;
-  EXPECT_EQ(testing::TsvOf(mixed, &tally, plan), expected);
+  EXPECT_EQ(support::TsvOf(mixed, &tally, plan), expected);
   EXPECT_EQ(tally.sets, 300);
   EXPECT_EQ(tally.invalid, 43);
   EXPECT_EQ(tally.malformed, 28);
@@ -198,9 +198,9 @@ TEST_P(ChunkedRun, ReportsAsOnePassDoes) {
   const std::string awkward = AwkwardCatalog();
   Tally onePass;
   Tally chunked;
-  EXPECT_EQ(testing::TsvOf(awkward, &chunked, plan), testing::TsvOf(awkward, &onePass, kOnePass));
-  EXPECT_EQ(testing::TextOf(awkward, true, nullptr, plan),
-            testing::TextOf(awkward, true, nullptr, kOnePass));
+  EXPECT_EQ(support::TsvOf(awkward, &chunked, plan), support::TsvOf(awkward, &onePass, kOnePass));
+  EXPECT_EQ(support::TextOf(awkward, true, nullptr, plan),
+            support::TextOf(awkward, true, nullptr, kOnePass));
   EXPECT_EQ(chunked.sets, onePass.sets);
   EXPECT_EQ(chunked.valid, onePass.valid);
   EXPECT_EQ(chunked.malformed, onePass.malformed);
@@ -212,15 +212,15 @@ TEST_P(ChunkedRun, CorrectsAsOnePassDoes) {
   std::string fixed;
   const std::string mixed = MixedCatalog(300, &report, &fixed);
   Tally tally;
-  EXPECT_EQ(testing::FixedText(mixed, &tally, plan), fixed);
+  EXPECT_EQ(support::FixedText(mixed, &tally, plan), fixed);
   EXPECT_EQ(tally.sets, 300);
   EXPECT_EQ(tally.invalid, 0);
 
   const std::string awkward = AwkwardCatalog();
   Tally onePass;
   Tally chunked;
-  EXPECT_EQ(testing::FixedText(awkward, &chunked, plan),
-            testing::FixedText(awkward, &onePass, kOnePass));
+  EXPECT_EQ(support::FixedText(awkward, &chunked, plan),
+            support::FixedText(awkward, &onePass, kOnePass));
   EXPECT_EQ(chunked.valid, onePass.valid);
   EXPECT_EQ(chunked.invalid, onePass.invalid);
 }
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, ChunkedRun,
                                            PlanCase{"four threads", {200, 4}},
                                            PlanCase{"chunks of one byte", {1, 3}},
                                            PlanCase{"a few large chunks", {20000, 2}}),
-                         testing::CaseName<PlanCase>);
+                         support::CaseName<PlanCase>);
 
 // Writes every line it takes and fails on the line "fail".
 class FailingJob final : public ChunkJob {
@@ -258,7 +258,7 @@ TEST(ChunkedRun, ThrowsWhatAJobThrew) {
   std::string input;
   for (int line = 0; line < 2000; ++line) input += line == 1500 ? "fail\n" : "2 " + std::to_string(line) + "\n";
   for (const unsigned threads : {1U, 2U, 4U}) {
-    testing::CapturedOutput output;
+    support::CapturedOutput output;
     fuzz::SlicedSource source(input, 0);
     const JobMaker makeJob = [](Output& out) { return std::make_unique<FailingJob>(out); };
     EXPECT_THROW(RunChunks(source, makeJob, &output.Out(), ChunkPlan{100, threads}),
@@ -303,7 +303,7 @@ class LateFirstChunkJob final : public ChunkJob {
 TEST(ChunkedRun, WritesChunksDoneOutOfTurnInOrder) {
   std::string input;
   for (int line = 0; line < 400; ++line) input += "2 " + std::to_string(line) + "\n";
-  testing::CapturedOutput output;
+  support::CapturedOutput output;
   fuzz::SlicedSource source(input, 0);
   std::atomic<int> laterChunksDone{0};
   const JobMaker makeJob = [&](Output& out) {
@@ -346,21 +346,21 @@ TEST(ChunkedRun, ChecksAloneWhenNoThreadCanStart) {
   const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
   const ChildEnvironment noLeakCheck(
       "ASAN_OPTIONS", std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0");
-  std::string report = testing::kTsvHeader;
+  std::string report = support::kTsvHeader;
   std::string fixedText;
-  testing::TempDir dir;
+  support::TempDir dir;
   const std::string catalog = MixedCatalog(10000, &report, &fixedText);
   ASSERT_GT(catalog.size(), 2 * ChunkPlan::kDefaultChunkBytes);
   dir.Write("in.tle", catalog);
   ASSERT_EQ(::chmod(dir.Path("").c_str(), 0755), 0) << "so that nobody may enter it";
   constexpr long kOneThread = 1;
-  const testing::CheckerRun checked =
-      testing::RunChecker(dir, {"--format=tsv", "in.tle"}, -1, true, kOneThread);
+  const support::CheckerRun checked =
+      support::RunChecker(dir, {"--format=tsv", "in.tle"}, -1, true, kOneThread);
   EXPECT_EQ(checked.errors, "");
   EXPECT_EQ(checked.end.status, 1);
   EXPECT_EQ(checked.out, report);
-  const testing::CheckerRun fixed =
-      testing::RunChecker(dir, {"--fix-checksums", "in.tle"}, -1, true, kOneThread);
+  const support::CheckerRun fixed =
+      support::RunChecker(dir, {"--fix-checksums", "in.tle"}, -1, true, kOneThread);
   EXPECT_EQ(fixed.errors, "");
   EXPECT_EQ(fixed.end.status, 1) << "the stray lines are still malformed";
   EXPECT_EQ(fixed.out, fixedText);

@@ -21,12 +21,12 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::ChildStreams;
-using testing::RunChecker;
-using testing::TempDir;
+using support::Ao91Line;
+using support::ChildStreams;
+using support::RunChecker;
+using support::TempDir;
 
-const std::string kAo91 = testing::Ao91Catalog();
+const std::string kAo91 = support::Ao91Catalog();
 constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
 
 // Standard input that fails after a set and a half, as a socket does whose other end was reset:
@@ -40,12 +40,12 @@ TEST(FailingSources, SourceThatFailsWhileRead) {
   const std::string sent = kAo91 + "ISS (ZARYA)\n" + Ao91Line(1).substr(0, 30);
   ASSERT_EQ(::write(ends[0], sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
   ::close(ends[0]);
-  const testing::CheckerRun outcome = RunChecker(dir, {"--format=tsv"}, ends[1]);
+  const support::CheckerRun outcome = RunChecker(dir, {"--format=tsv"}, ends[1]);
   ::close(ends[1]);
   EXPECT_EQ(outcome.end.status, 2);
   EXPECT_EQ(outcome.errors,
             "quorvel-check: cannot read standard input: Connection reset by peer\n");
-  EXPECT_EQ(outcome.out, std::string(testing::kTsvHeader) +
+  EXPECT_EQ(outcome.out, std::string(support::kTsvHeader) +
                              "-\t1\tAO-91\t43017\t43017\t9\t3\tVALID\t2018-01-04   12:13:27\n")
       << "the record cut off by the failure is not blamed on the file";
 }
@@ -69,7 +69,7 @@ TEST_P(Fifos, AreReadUntilTheWriterCloses) {
               static_cast<ssize_t>(GetParam().written.size()));
     ::close(fd);
   });
-  const testing::CheckerRun outcome = RunChecker(dir, {"fifo"});
+  const support::CheckerRun outcome = RunChecker(dir, {"fifo"});
   writer.join();
   EXPECT_EQ(outcome.end.status, GetParam().status);
   EXPECT_EQ(outcome.out, GetParam().report);
@@ -86,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "fifo:4: AO-91: INVALID\n"
                                "  line 2: 40 characters, expected 69\n"
                                "2 sets: 1 valid, 1 invalid, 0 malformed records\n"}),
-    testing::CaseName<FifoCase>);
+    support::CaseName<FifoCase>);
 
 // --in-place refuses what is no regular file at once, instead of waiting for a FIFO's writer.
 TEST(FailingSources, SpecialFilesAreNotRewrittenInPlace) {
   TempDir dir;
   ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
-  const testing::CheckerRun outcome =
+  const support::CheckerRun outcome =
       RunChecker(dir, {"--fix-checksums", "--in-place", "fifo", "/dev/null"});
   ASSERT_TRUE(outcome.end.finished);
   EXPECT_EQ(outcome.end.status, 2);
@@ -125,15 +125,15 @@ TEST_P(ChangedWhileRead, IsReadAsItStandsWhenReached) {
   const std::string path = dir.Write("big.tle", catalog);
   int pipe[2];
   ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
-  const pid_t pid = testing::StartChecker({"--fix-checksums", "big.tle"}, dir.Path(""),
+  const pid_t pid = support::StartChecker({"--fix-checksums", "big.tle"}, dir.Path(""),
                                           ChildStreams{-1, pipe[1], -1});
   ::close(pipe[1]);
   pollfd ready{pipe[0], POLLIN, 0};
   ASSERT_EQ(::poll(&ready, 1, 10'000), 1) << "the checker has begun to write";
   GetParam().change(path);
-  const std::string out = testing::ReadToEnd(pipe[0]);
+  const std::string out = support::ReadToEnd(pipe[0]);
   ::close(pipe[0]);
-  EXPECT_EQ(testing::WaitForChild(pid).status, GetParam().status);
+  EXPECT_EQ(support::WaitForChild(pid).status, GetParam().status);
   EXPECT_EQ(out.size(), GetParam().keptBytes);
   EXPECT_TRUE(out == catalog.substr(0, GetParam().keptBytes));
 }
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kCutAt, 1},
         ChangeCase{"removed", [](const std::string& path) { ASSERT_EQ(::unlink(path.c_str()), 0); },
                    kSets * 146, 0}),
-    testing::CaseName<ChangeCase>);
+    support::CaseName<ChangeCase>);
 
 // A folder that --in-place cannot write into: the file keeps its bytes, nothing is left
 // beside it, and the cause is named.
@@ -189,14 +189,14 @@ TEST_P(UnwritableFolders, LeaveTheFileAsItWas) {
   ASSERT_EQ(::chown(dir.Write("target/wrong.tle", wrong).c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(::chmod(target.c_str(), GetParam().mode), 0);
 
-  const testing::CheckerRun outcome =
+  const support::CheckerRun outcome =
       RunChecker(dir, {"--fix-checksums", "--in-place", "target/wrong.tle"}, -1, true);
   EXPECT_EQ(outcome.end.status, 2);
   EXPECT_EQ(outcome.errors.rfind("quorvel-check: cannot rewrite 'target/wrong.tle': ", 0), 0u)
       << outcome.errors;
   EXPECT_NE(outcome.errors.find(GetParam().cause), std::string::npos) << outcome.errors;
   EXPECT_EQ(dir.Read("target/wrong.tle"), wrong);
-  EXPECT_EQ(testing::CommandOutput("ls -A '" + target + "'"), "wrong.tle\n");
+  EXPECT_EQ(support::CommandOutput("ls -A '" + target + "'"), "wrong.tle\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderCase{"read-only folder", false, 0555,
                                  "cannot create a temporary file beside it: Permission denied"},
                       FolderCase{"full file system", true, 0777, ": No space left on device\n"}),
-    testing::CaseName<FolderCase>);
+    support::CaseName<FolderCase>);
 
 }  // namespace
 }  // namespace batch

@@ -18,8 +18,8 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::WithCharacter;
 
 // The fault list agrees with the verdict whatever byte stands in whatever column: a set that
 // passed intake is VALID exactly when neither line has a fault.
@@ -88,7 +88,7 @@ TEST(LineFaults, KeptVectorHoldsOnlyTheLatestLine) {
 
 // The words for a set made of two lines, through the whole checker.
 std::string Words(const std::string& line1, const std::string& line2) {
-  return testing::TextOf(line1 + "\n" + line2 + "\n");
+  return support::TextOf(line1 + "\n" + line2 + "\n");
 }
 
 struct WordsCase {
@@ -135,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"a character with a zero low byte",
                   kLine1.substr(0, 9) + "\xC4\x80" + kLine1.substr(10), kLine2,
                   "  line 1, column 10: U+0100 reads as a zero byte, which ends the line\n"}),
-    testing::CaseName<WordsCase>);
+    support::CaseName<WordsCase>);
 
 TEST(FaultWords, MalformedRecordsSayWhy) {
-  EXPECT_EQ(testing::TextOf("ISS\n" + kLine1 + "\n"),
+  EXPECT_EQ(support::TextOf("ISS\n" + kLine1 + "\n"),
             "in.tle:1: ISS: MALFORMED: line 1 without a line 2 after it\n"
             "0 sets: 0 valid, 0 invalid, 1 malformed record\n");
-  EXPECT_EQ(testing::TextOf(kLine2 + "\nnotes\n"),
+  EXPECT_EQ(support::TextOf(kLine2 + "\nnotes\n"),
             "in.tle:1: MALFORMED: line 2 without a line 1 before it\n"
             "in.tle:2: MALFORMED: text that is neither an element line nor a set's name\n"
             "0 sets: 0 valid, 0 invalid, 2 malformed records\n");
@@ -150,11 +150,11 @@ TEST(FaultWords, MalformedRecordsSayWhy) {
 TEST(FaultWords, ValidSetsOnlyWhenVerbose) {
   const std::string set =
       "AO-91\n" + kLine1 + "\n" + kLine2 + "\n" + kLine1 + "\n" + kLine2 + "x\n";
-  EXPECT_EQ(testing::TextOf(set),
+  EXPECT_EQ(support::TextOf(set),
             "in.tle:4: catalog number 43017: INVALID\n"
             "  line 2: 70 characters, expected 69\n"
             "2 sets: 1 valid, 1 invalid, 0 malformed records\n");
-  EXPECT_EQ(testing::TextOf(set, true),
+  EXPECT_EQ(support::TextOf(set, true),
             "in.tle:1: AO-91: VALID, epoch 2018-01-04   12:13:27\n"
             "in.tle:4: catalog number 43017: INVALID, epoch 2018-01-04   12:13:27\n"
             "  line 2: 70 characters, expected 69\n"

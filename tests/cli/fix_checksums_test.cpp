@@ -10,9 +10,9 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::FixedText;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::FixedText;
+using support::WithCharacter;
 
 const std::string kLine1 = Ao91Line(1);
 const std::string kLine2 = Ao91Line(2);
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kWrong1.substr(0, 20) + std::string(1, '\0') + kWrong1.substr(21),
                 kWrong1.substr(0, 20) + std::string(1, '\0') + kWrong1.substr(21)},
         FixCase{"an empty input", "", ""}),
-    testing::CaseName<FixCase>);
+    support::CaseName<FixCase>);
 
 TEST(FixChecksums, CountsTheSetsAsCorrected) {
   Tally tally;

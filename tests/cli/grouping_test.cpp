@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupingCase{"a lone CR belongs to the line", "A\rB\n1 a\n2 a\n", "set@1[A\rB] "},
         GroupingCase{"empty input", "", ""},
         GroupingCase{"only blank lines and comments", "\n\n# x\n\r\n", ""}),
-    testing::CaseName<GroupingCase>);
+    support::CaseName<GroupingCase>);
 
 // A line longer than the reader's window comes in pieces, of which the grouping sees only the
 // first: the set is still found, and its line 2 knows that it is longer than what was seen.

@@ -22,7 +22,7 @@ namespace {
 std::vector<std::string> Rows(const std::string& path) {
   const std::string command = "'" QUORVEL_CHECK_PATH "' --format=tsv '" + path + "'";
   std::vector<std::string> rows;
-  std::istringstream lines(testing::CommandOutput(command));
+  std::istringstream lines(support::CommandOutput(command));
   for (std::string row; std::getline(lines, row);) rows.push_back(row);
   return rows;
 }

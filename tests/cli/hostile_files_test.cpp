@@ -21,12 +21,12 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::ChildStreams;
-using testing::CreateFile;
-using testing::TempDir;
+using support::Ao91Line;
+using support::ChildStreams;
+using support::CreateFile;
+using support::TempDir;
 
-const std::string kAo91 = testing::Ao91Catalog();
+const std::string kAo91 = support::Ao91Catalog();
 
 // Writes `count` bytes of `byte` to `fd` in large blocks.
 void WriteRepeated(int fd, char byte, std::size_t count) {
@@ -62,7 +62,7 @@ TEST(HostileFiles, OneLineOf100MegabytesInFlatMemory) {
   ::close(fd);
   const long limit = OwnPeakKilobytes() + kMarginKilobytes;
 
-  const testing::CheckerRun checked = testing::RunChecker(dir, {"long.tle"});
+  const support::CheckerRun checked = support::RunChecker(dir, {"long.tle"});
   EXPECT_EQ(checked.end.status, 1);
   EXPECT_EQ(checked.out,
             "long.tle:4: MALFORMED: line 1 without a line 2 after it\n"
@@ -70,13 +70,13 @@ TEST(HostileFiles, OneLineOf100MegabytesInFlatMemory) {
   EXPECT_LT(checked.end.peakKilobytes, limit);
 
   ChildStreams streams{-1, CreateFile(dir.Path("fixed.tle")), -1};
-  const testing::ChildEnd fixed = testing::WaitForChild(
-      testing::StartChecker({"--fix-checksums", "long.tle"}, dir.Path(""), streams));
+  const support::ChildEnd fixed = support::WaitForChild(
+      support::StartChecker({"--fix-checksums", "long.tle"}, dir.Path(""), streams));
   ::close(streams.out);
   EXPECT_EQ(fixed.status, 1);
   EXPECT_LT(fixed.peakKilobytes, limit);
   int same = -1;
-  testing::CommandOutput("cmp -s '" + dir.Path("long.tle") + "' '" + dir.Path("fixed.tle") + "'",
+  support::CommandOutput("cmp -s '" + dir.Path("long.tle") + "' '" + dir.Path("fixed.tle") + "'",
                          &same);
   EXPECT_EQ(same, 0) << "the corrected text differs from a text with nothing to correct";
   std::printf("peak resident memory: %ld kB checking, %ld kB correcting, %ld kB the test\n",
@@ -101,13 +101,13 @@ TEST_P(UnreadableFiles, AreNamedWithTheCauseAndTheOthersStillChecked) {
   const std::string message =
       "quorvel-check: cannot read '" + path + "': " + GetParam().cause + "\n";
 
-  const testing::CheckerRun checked = testing::RunChecker(dir, {path, "good.tle"}, -1, true);
+  const support::CheckerRun checked = support::RunChecker(dir, {path, "good.tle"}, -1, true);
   EXPECT_EQ(checked.end.status, 2);
   EXPECT_EQ(checked.errors, message);
   EXPECT_EQ(checked.out, "1 set: 1 valid, 0 invalid, 0 malformed records, 1 file not read\n");
 
-  const testing::CheckerRun fixed =
-      testing::RunChecker(dir, {"--fix-checksums", path, "good.tle"}, -1, true);
+  const support::CheckerRun fixed =
+      support::RunChecker(dir, {"--fix-checksums", path, "good.tle"}, -1, true);
   EXPECT_EQ(fixed.end.status, 2);
   EXPECT_EQ(fixed.errors, message);
   EXPECT_EQ(fixed.out, kAo91);
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      "Permission denied"},
                       UnreadableCase{"socket", MakeSocket, "No such device or address"}),
-    testing::CaseName<UnreadableCase>);
+    support::CaseName<UnreadableCase>);
 
 // Bytes that are no catalog: the checker goes through them, every report line stays printable
 // (no control character from the input reaches the terminal), every TSV row has its nine
@@ -165,7 +165,7 @@ bool IsControl(std::string_view text, std::size_t index) {
 TEST_P(HostileContent, IsReportedInPrintableWords) {
   TempDir dir;
   dir.Write("in.tle", GetParam().bytes);
-  const testing::CheckerRun checked = testing::RunChecker(dir, {"--verbose", "in.tle"});
+  const support::CheckerRun checked = support::RunChecker(dir, {"--verbose", "in.tle"});
   EXPECT_EQ(checked.end.status, GetParam().status);
   EXPECT_EQ(checked.errors, "");
   const std::size_t lastLine = checked.out.rfind('\n', checked.out.size() - 2) + 1;
@@ -174,7 +174,7 @@ TEST_P(HostileContent, IsReportedInPrintableWords) {
     ASSERT_FALSE(IsControl(checked.out, index)) << "at byte " << index;
   }
 
-  const testing::CheckerRun rows = testing::RunChecker(dir, {"--format=tsv", "in.tle"});
+  const support::CheckerRun rows = support::RunChecker(dir, {"--format=tsv", "in.tle"});
   std::size_t tabs = 0;
   for (const char c : rows.out) {
     if (c != '\n') {
@@ -184,7 +184,7 @@ TEST_P(HostileContent, IsReportedInPrintableWords) {
     EXPECT_EQ(tabs, 8u);
     tabs = 0;
   }
-  EXPECT_EQ(testing::RunChecker(dir, {"--fix-checksums", "in.tle"}).out, GetParam().bytes);
+  EXPECT_EQ(support::RunChecker(dir, {"--fix-checksums", "in.tle"}).out, GetParam().bytes);
 }
 
 std::string RandomBytes(std::size_t count) {
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "AO-91\r" + Ao91Line(1) + "\r" + Ao91Line(2) + "\r", 1,
                     "0 sets: 0 valid, 0 invalid, 1 malformed record\n"},
         ContentCase{"an empty file", "", 0, "0 sets: 0 valid, 0 invalid, 0 malformed records\n"}),
-    testing::CaseName<ContentCase>);
+    support::CaseName<ContentCase>);
 
 }  // namespace
 }  // namespace batch

@@ -14,9 +14,9 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::TempDir;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::TempDir;
+using support::WithCharacter;
 
 struct stat StatusOf(const std::string& path) {
   struct stat status {};

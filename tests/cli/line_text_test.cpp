@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"\u00C2\u00A0\u00C2"},
                       DecodeCase{"an overlong form is no UTF-8", "\xC0\xA0", u"\u00C0\u00A0"},
                       DecodeCase{"a surrogate is no UTF-8", "\xED\xA0\x80", u"\u00ED\u00A0\u0080"}),
-    testing::CaseName<DecodeCase>);
+    support::CaseName<DecodeCase>);
 
 TEST(Decoding, KeepsEightyUnitsAndCountsAll) {
   LineCharacters line;

@@ -33,6 +33,15 @@ TEST(Options, FormatTakesItsValueFromTheNextArgumentToo) {
   EXPECT_EQ(options.files, std::vector<std::string>{"a"});
 }
 
+TEST(Options, StrictOnlyWhenAsked) {
+  Options plain;
+  Options strict;
+  EXPECT_EQ(Parse({"a"}, plain), "");
+  EXPECT_EQ(Parse({"--strict", "a"}, strict), "");
+  EXPECT_FALSE(plain.strict);
+  EXPECT_TRUE(strict.strict);
+}
+
 TEST(Options, BareColorMeansAlways) {
   Options options;
   EXPECT_EQ(Parse({"--color"}, options), "");
@@ -75,8 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "--in-place cannot rewrite standard input"},
         UsageCase{"fix with a report format",
                   {"--fix-checksums", "--format=tsv"},
-                  "--fix-checksums writes the corrected text, not a report: leave out --format"}),
-    testing::CaseName<UsageCase>);
+                  "--fix-checksums writes the corrected text, not a report: leave out --format"},
+        UsageCase{"fix with the strict check",
+                  {"--strict", "--fix-checksums"},
+                  "--fix-checksums writes the corrected text, not a report: leave out --strict"}),
+    support::CaseName<UsageCase>);
 
 }  // namespace
 }  // namespace batch

@@ -46,23 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     "\xff      \xa0\xa9"},
                       PrintableCase{"UTF-8 spoilt by one stray byte reads byte by byte",
                                     "\xd0\x9c\x85\xc2\x9b", "\xd0  \xc2 "}),
-    testing::CaseName<PrintableCase>);
+    support::CaseName<PrintableCase>);
 
 // A file name that is no UTF-8 reaches standard error, and a name line the report, without the
 // C1 control byte 0x9B (CSI), which an 8-bit terminal takes for the start of a command.
 TEST(PrintableTexts, RawC1ControlsReachNoTerminal) {
-  testing::TempDir dir;
+  support::TempDir dir;
   dir.Write("in.tle",
             "\x9b"
             "31mSAT\xe9\n" +
-                testing::Ao91Line(1) + "\n" + testing::Ao91Line(2) + "\n");
+                support::Ao91Line(1) + "\n" + support::Ao91Line(2) + "\n");
   int status = -1;
-  const std::string out = testing::CommandOutput("cd '" + dir.Path("") +
+  const std::string out = support::CommandOutput("cd '" + dir.Path("") +
                                                      "' && '" QUORVEL_CHECK_PATH
                                                      "' --format=tsv in.tle 'gone\x9b.tle' 2>err",
                                                  &status);
   EXPECT_EQ(status, 2);
-  EXPECT_EQ(out, std::string(testing::kTsvHeader) +
+  EXPECT_EQ(out, std::string(support::kTsvHeader) +
                      "in.tle\t1\t 31mSAT\xe9\t43017\t43017\t9\t3\tVALID\t2018-01-04   12:13:27\n");
   EXPECT_EQ(dir.Read("err"), "quorvel-check: cannot read 'gone .tle': No such file or directory\n");
 }

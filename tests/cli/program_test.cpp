@@ -10,9 +10,9 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::TempDir;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::TempDir;
+using support::WithCharacter;
 
 struct Outcome {
   std::string out;
@@ -27,7 +27,7 @@ Outcome RunProgram(const TempDir& dir, const std::string& arguments,
   const std::string command =
       "cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " + arguments + " <stdin 2>stderr";
   Outcome outcome;
-  outcome.out = testing::CommandOutput(command, &outcome.status);
+  outcome.out = support::CommandOutput(command, &outcome.status);
   outcome.errors = dir.Read("stderr");
   return outcome;
 }
@@ -79,7 +79,7 @@ TEST(Program, ReadsStandardInputWithoutFilesAndForADash) {
   TempDir dir;
   dir.Write("a.tle", kValid);
   EXPECT_EQ(RunProgram(dir, "--format=tsv", kInvalid).out,
-            std::string(testing::kTsvHeader) +
+            std::string(support::kTsvHeader) +
                 "-\t1\t\t43017\t43017\t9\t3\tINVALID\t2018-01-04   12:13:27\n");
   const Outcome outcome = RunProgram(dir, "a.tle -", kInvalid);
   EXPECT_EQ(outcome.status, 1);
@@ -155,7 +155,7 @@ TEST_P(InputIsOutput, IsRefused) {
   dir.Write("a.tle", kInvalid);
   dir.Write("b.tle", kValid);
   int status = -1;
-  testing::CommandOutput("cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " +
+  support::CommandOutput("cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " +
                              GetParam().arguments + " >>a.tle 2>stderr",
                          &status);
   EXPECT_EQ(status, 2);
@@ -171,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         SameFileCase{"text report", "b.tle a.tle",
                      "1 set: 1 valid, 0 invalid, 0 malformed records, 1 file not read\n",
                      "'a.tle'"},
-        SameFileCase{"TSV report", "--format=tsv a.tle", testing::kTsvHeader, "'a.tle'"},
+        SameFileCase{"TSV report", "--format=tsv a.tle", support::kTsvHeader, "'a.tle'"},
         SameFileCase{"standard input", "--fix-checksums - <a.tle", "", "standard input"}),
-    testing::CaseName<SameFileCase>);
+    support::CaseName<SameFileCase>);
 
 TEST(Program, HelpAndVersion) {
   TempDir dir;

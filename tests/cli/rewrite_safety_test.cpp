@@ -29,10 +29,10 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::RunChecker;
-using testing::TempDir;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::RunChecker;
+using support::TempDir;
+using support::WithCharacter;
 
 constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
 
@@ -48,7 +48,7 @@ struct stat StatusOf(const std::string& path) {
 
 // The names in a folder, sorted, one a line, as `ls -A` gives them.
 std::string Listing(const std::string& folder) {
-  return testing::CommandOutput("ls -A '" + folder + "'");
+  return support::CommandOutput("ls -A '" + folder + "'");
 }
 
 // Every extended attribute of the file, ACLs included, with its value.
@@ -126,7 +126,7 @@ TEST_P(KeptAttributes, AreThoseOfTheFileBefore) {
   const struct stat before = StatusOf(path);
   const std::map<std::string, std::string> attributes = AttributesOf(path);
 
-  const testing::CheckerRun run = RunChecker(dir, {"--fix-checksums", "--in-place", "wrong.tle"});
+  const support::CheckerRun run = RunChecker(dir, {"--fix-checksums", "--in-place", "wrong.tle"});
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.end.status, 0);
   EXPECT_EQ(dir.Read("wrong.tle"), kRight);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                           inherited) &&
                                              ::chmod(file.c_str(), 0644) == 0;
                                     }}),
-    testing::CaseName<AttributeCase>);
+    support::CaseName<AttributeCase>);
 
 // What the tests that give files to another user, or run the checker as "nobody", say when the
 // tests do not run as root.
@@ -182,7 +182,7 @@ TEST(InPlaceAttributes, OneThatCannotBeKeptLeavesTheFileAsItWas) {
       << std::strerror(errno);
   const struct stat before = StatusOf(path);
 
-  const testing::CheckerRun run =
+  const support::CheckerRun run =
       RunChecker(dir, {"--fix-checksums", "--in-place", "wrong.tle"}, -1, true);
   EXPECT_EQ(run.end.status, 2);
   EXPECT_EQ(run.errors,
@@ -200,7 +200,7 @@ TEST(InPlaceLinks, AFileWithOtherLinksIsNotRewritten) {
   const std::string path = dir.Write("a.tle", kWrong);
   ASSERT_EQ(::link(path.c_str(), dir.Path("b.tle").c_str()), 0);
   ASSERT_EQ(::link(path.c_str(), dir.Path("c.tle").c_str()), 0);
-  const testing::CheckerRun run = RunChecker(dir, {"--fix-checksums", "--in-place", "a.tle"});
+  const support::CheckerRun run = RunChecker(dir, {"--fix-checksums", "--in-place", "a.tle"});
   EXPECT_EQ(run.end.status, 2);
   EXPECT_EQ(run.errors,
             "quorvel-check: cannot rewrite 'a.tle': it has 2 other links, which would keep the old "
@@ -213,7 +213,7 @@ TEST(InPlaceLinks, ForceRewritesItAndSaysTheOtherNamesKeepTheOldText) {
   TempDir dir;
   const std::string path = dir.Write("a.tle", kWrong);
   ASSERT_EQ(::link(path.c_str(), dir.Path("b.tle").c_str()), 0);
-  const testing::CheckerRun run =
+  const support::CheckerRun run =
       RunChecker(dir, {"--fix-checksums", "--in-place", "--force", "a.tle"});
   EXPECT_EQ(run.end.status, 0);
   EXPECT_EQ(run.errors, "quorvel-check: 'a.tle' rewritten; its 1 other link keeps the old text\n");
@@ -242,7 +242,7 @@ TEST_P(OthersFiles, AreNotReplaced) {
   ASSERT_EQ(::chmod(path.c_str(), GetParam().mode), 0);
   const struct stat before = StatusOf(path);
 
-  const testing::CheckerRun run =
+  const support::CheckerRun run =
       RunChecker(dir, {"--fix-checksums", "--in-place", "shared/wrong.tle"}, -1, true);
   EXPECT_EQ(run.end.status, 2);
   EXPECT_EQ(run.errors, "quorvel-check: cannot rewrite 'shared/wrong.tle': " +
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "cannot write it: Permission denied"},
                       OwnerCase{"writable, but its owner cannot be kept", 0666,
                                 "cannot keep its owner and group: Operation not permitted"}),
-    testing::CaseName<OwnerCase>);
+    support::CaseName<OwnerCase>);
 
 TEST(OthersFiles, TheUsersOwnFileStaysTheirs) {
   if (::geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
@@ -269,7 +269,7 @@ TEST(OthersFiles, TheUsersOwnFileStaysTheirs) {
   const std::string path = dir.Write("wrong.tle", kWrong);
   ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  const testing::CheckerRun run =
+  const support::CheckerRun run =
       RunChecker(dir, {"--fix-checksums", "--in-place", "wrong.tle"}, -1, true);
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.end.status, 0);
@@ -327,8 +327,8 @@ TEST_P(StoppedRewrites, LeaveNothingBehind) {
   // would keep ignoring it, as it must; the checker gets the signal's default action here.
   const auto previous = std::signal(GetParam().signal, SIG_DFL);
   const pid_t pid =
-      testing::StartChecker({"--fix-checksums", "--in-place", "catalogs/big.tle"}, dir.Path(""),
-                            testing::ChildStreams{}, false, 0, GetParam().named);
+      support::StartChecker({"--fix-checksums", "--in-place", "catalogs/big.tle"}, dir.Path(""),
+                            support::ChildStreams{}, false, 0, GetParam().named);
   static_cast<void>(std::signal(GetParam().signal, previous));  // what the test had before
   bool caught = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -339,7 +339,7 @@ TEST_P(StoppedRewrites, LeaveNothingBehind) {
   }
   ASSERT_TRUE(caught) << "the rewrite ended before it could be stopped";
   ASSERT_EQ(::kill(pid, GetParam().signal), 0);
-  const testing::ChildEnd end = testing::WaitForChild(pid);
+  const support::ChildEnd end = support::WaitForChild(pid);
   EXPECT_EQ(end.status, -1) << "ended by the signal";
   EXPECT_EQ(Listing(folder), "big.tle\n");
   EXPECT_TRUE(dir.Read("catalogs/big.tle") == catalog) << "the file kept its bytes";
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, StoppedRewrites,
                                            SignalCase{"SIGTERM, named", SIGTERM, true},
                                            SignalCase{"SIGINT, named", SIGINT, true},
                                            SignalCase{"SIGHUP, named", SIGHUP, true}),
-                         testing::CaseName<SignalCase>);
+                         support::CaseName<SignalCase>);
 
 // Past a file size limit the system stops a write with SIGXFSZ: the rewrite fails in words
 // instead, and leaves nothing behind.
@@ -364,7 +364,7 @@ TEST(StoppedRewrites, AFileSizeLimitIsReportedInWords) {
   dir.Write("catalogs/wrong.tle", catalog);
   int status = -1;
   // 40 blocks of 512 bytes: 20 kB.
-  testing::CommandOutput("cd '" + dir.Path("") +
+  support::CommandOutput("cd '" + dir.Path("") +
                              "' && ulimit -f 40 && exec '" QUORVEL_CHECK_PATH
                              "' --fix-checksums --in-place catalogs/wrong.tle 2>err",
                          &status);

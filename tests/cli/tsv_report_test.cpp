@@ -10,10 +10,10 @@
 namespace batch {
 namespace {
 
-using testing::Ao91Line;
-using testing::kTsvHeader;
-using testing::TsvOf;
-using testing::WithCharacter;
+using support::Ao91Line;
+using support::kTsvHeader;
+using support::TsvOf;
+using support::WithCharacter;
 
 // The AO-91 reference as the dialog saves it: its no-break spaces as single bytes 0xA0.
 std::string Ao91AsSaved() {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"malformed records", "NAME\n" + kLine2 + "\n\nstray\n",
                 "in.tle\t1\tNAME\t\t\t\t\tMALFORMED\t\n"
                 "in.tle\t4\t\t\t\t\t\tMALFORMED\t\n"}),
-    testing::CaseName<RowCase>);
+    support::CaseName<RowCase>);
 
 }  // namespace
 }  // namespace batch

@@ -12,12 +12,10 @@
 #include "dialog/quorvel_dlg.h"
 #include "platform/multi_line_edit.h"
 #include "res/resource.h"
+#include "tests/support/ao91_set.h"
 
-// The AO-91 element set with plain blanks: checksums 9 and 3, epoch 2018-01-04 12:13:27.
-inline const QString kAo91Line1 =
-    QStringLiteral("1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999");
-inline const QString kAo91Line2 =
-    QStringLiteral("2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933");
+inline const QString kAo91Line1 = QString::fromLatin1(test_support::kAo91Line1);
+inline const QString kAo91Line2 = QString::fromLatin1(test_support::kAo91Line2);
 
 class TestSettings {
  public:

@@ -15,15 +15,14 @@
 #include "paint/grid_frame.h"
 #include "paint/panel_state.h"
 #include "paint/panel_view.h"
+#include "tests/support/ao91_set.h"
 #include "tle/element_line.h"
 
 namespace paint_test {
 
-// The AO-91 element set with plain blanks: every blank, point, sign and checksum digit right.
-inline const QByteArray kLine1 =
-    "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999";
-inline const QByteArray kLine2 =
-    "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933";
+// Every blank, point, sign and checksum digit of these lines is right.
+inline const QByteArray kLine1 = QByteArray::fromStdString(std::string(test_support::kAo91Line1));
+inline const QByteArray kLine2 = QByteArray::fromStdString(std::string(test_support::kAo91Line2));
 
 // The panels of the dialog at its font: 617 x 57 and 49 x 18 dialog units.
 inline constexpr QSize kGridPanelSize{925, 93};

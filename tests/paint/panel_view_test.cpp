@@ -111,6 +111,26 @@ void PanelViewTest::toolTipsExplainCells_data() {
                                                "Line 2, column 69\n"
                                                "Column 69: checksum (modulo 10)\n"
                                                "Column 69: checksum digit 3, found 7");
+  QTest::newRow("letter O in the mean motion")
+      << kLine1 << Edited(kLine2, 56, 'O') << QPoint(2, 56)
+      << QStringLiteral(
+             "Line 2, column 56\n"
+             "Columns 53\u201363: mean motion (revolutions per day)\n"
+             "Strict check: 'O' where a digit belongs in the mean motion (columns 53\u201363)");
+  QTest::newRow("no-break space, which the grid leaves unmarked")
+      << Edited(kLine1, 9, 0xA0) << kLine2 << QPoint(1, 9)
+      << QStringLiteral(
+             "Line 1, column 9\n"
+             "Column 9: blank between the classification and the international designator\n"
+             "Strict check: '\u00A0' (byte 0xA0) where a plain blank belongs between the "
+             "classification and the international designator (column 9)");
+  QTest::newRow("two catalog numbers, in every column of the number")
+      << kLine1 << Edited(kLine2, 7, '8') << QPoint(2, 5)
+      << QStringLiteral(
+             "Line 2, column 5\n"
+             "Columns 3\u20137: satellite catalog number\n"
+             "Strict check: 43018 where line 1's number 43017 belongs in the satellite catalog "
+             "number (columns 3\u20137)");
 }
 
 void PanelViewTest::toolTipsExplainCells() {

@@ -6,12 +6,11 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include "tests/support/ao91_set.h"
+
 namespace {
 
-const QString kAo91 = QStringLiteral(
-    "AO-91\r\n"
-    "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\r\n"
-    "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933");
+const QString kAo91 = QString::fromStdString(test_support::Ao91Text("AO-91", "\r\n"));
 
 }  // namespace
 

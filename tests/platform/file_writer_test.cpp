@@ -8,6 +8,7 @@
 #include <memory>  // std::unique_ptr
 
 #include "platform/file_write_failure.h"
+#include "tests/support/ao91_set.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unwritable_folder.h"
 
@@ -15,10 +16,7 @@ using platform::FileWriteFailure;
 
 namespace {
 
-const QString kAo91 = QStringLiteral(
-    "preAO-91\r\n"
-    "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999\r\n"
-    "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933\r\n");
+const QString kAo91 = QString::fromStdString(test_support::Ao91Text("preAO-91", "\r\n") + "\r\n");
 
 constexpr QFile::Permissions kEveryoneMayWrite = QFile::ReadOwner | QFile::WriteOwner |
                                                  QFile::ReadGroup | QFile::WriteGroup |

@@ -6,17 +6,14 @@
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view
 
+#include "tests/support/ao91_set.h"
 #include "tle/element_line.h"
 #include "tle/intake.h"
 
 namespace tle_test {
 
-// The AO-91 set with plain blanks throughout; the built-in template has no-break spaces in
-// some of its blank columns instead.
-inline constexpr std::string_view kAo91Line1 =
-    "1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999";
-inline constexpr std::string_view kAo91Line2 =
-    "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933";
+using test_support::kAo91Line1;
+using test_support::kAo91Line2;
 
 // One UTF-16 unit per byte, as Latin-1 text arrives in the edit box.
 inline std::u16string Widen(std::string_view bytes) {

@@ -1,0 +1,150 @@
+// The strict check's quick pass: one look at each column of both lines, with no branch per
+// column, so that a catalog of sets that keep to the format pays little for the check.
+
+#include <array>    // std::array
+#include <cstdint>  // std::uint8_t
+
+#include "tle/strict_columns.h"
+#include "tle/strict_numbers.h"
+#include "tle/strict_rules.h"
+
+namespace tle {
+namespace {
+
+// What a column takes: a range of bytes, and one other byte (a blank, where one may stand;
+// else the first byte of the range again).
+struct Takes {
+  std::uint8_t first = 0;
+  std::uint8_t span = 0xFF;  // the range is `first` to `first` + `span`: by default every byte
+  std::uint8_t other = 0;
+};
+
+// The ranges are wider than some classes: the catalog number's first place takes the signs
+// between "9" and "A", a sign column takes ",". The pass tests those columns on their own.
+constexpr Takes TakesOf(ColumnClass cls) {
+  switch (cls) {
+    case ColumnClass::kSeparator:
+      return {' ', 0, ' '};
+    case ColumnClass::kCatalogFirst:
+      return {'0', 'Z' - '0', '0'};
+    case ColumnClass::kCatalogDigit:
+    case ColumnClass::kDigit:
+    case ColumnClass::kEccentricity:
+      return {'0', 9, '0'};
+    case ColumnClass::kClassification:
+      return {'A', 25, 'A'};
+    case ColumnClass::kDesignatorDigit:
+    case ColumnClass::kRightAligned:
+    case ColumnClass::kEphemerisType:
+      return {'0', 9, ' '};
+    case ColumnClass::kPieceFirst:
+    case ColumnClass::kPiece:
+      return {'A', 25, ' '};
+    case ColumnClass::kSign:
+      return {'+', '-' - '+', ' '};
+    case ColumnClass::kVerdictOnly:
+      break;
+  }
+  return {};
+}
+
+// The pass looks at whole blocks of 16 columns, so that the compiler tests 16 at a time; past
+// column 69 it reads the line's zero tail, which no rule touches, and one byte beyond as the
+// byte after the last.
+constexpr int kPassColumns = 80;
+static_assert(kPassColumns % 16 == 0 && kPassColumns >= kTleLineLength);
+static_assert(kPassColumns < static_cast<int>(kLineBufferBytes));
+
+// The tables of one line, one entry per column. The two orders are marked 0xFF where they are
+// wrong: a blank after a digit of the same right-aligned number, which would not lead it, and a
+// letter of the piece after a blank, as the piece's letters stand together.
+struct PassTables {
+  std::array<std::uint8_t, kPassColumns> first{};
+  std::array<std::uint8_t, kPassColumns> span{};
+  std::array<std::uint8_t, kPassColumns> other{};
+  std::array<std::uint8_t, kPassColumns> noBlankNext{};
+  std::array<std::uint8_t, kPassColumns> noTextNext{};
+};
+
+constexpr PassTables TablesOf(const ColumnClasses& classes) {
+  PassTables tables;
+  for (int index = 0; index < kPassColumns; ++index) {
+    const ColumnClass cls = index < kTleLineLength ? classes[index] : ColumnClass::kVerdictOnly;
+    const Takes takes = TakesOf(cls);
+    tables.first[index] = takes.first;
+    tables.span[index] = takes.span;
+    tables.other[index] = takes.other;
+    if (index + 1 >= kTleLineLength) continue;
+    const ColumnClass next = classes[index + 1];
+    if (next == ColumnClass::kRightAligned && cls == next) tables.noBlankNext[index] = 0xFF;
+    if (next == ColumnClass::kPiece) tables.noTextNext[index] = 0xFF;
+  }
+  return tables;
+}
+
+constexpr std::array<PassTables, 2> kPassTables{TablesOf(kLine1Classes), TablesOf(kLine2Classes)};
+
+// 0xFF for true, 0 for false: what a vector comparison gives.
+constexpr std::uint8_t Mask(bool value) {
+  return static_cast<std::uint8_t>(-static_cast<int>(value));
+}
+
+// Whether every column holds a byte that its class takes, in an order it allows. Computed, not
+// looked up, so that the compiler can test many columns at once.
+bool ColumnsHold(const LineBuffer& line, const PassTables& tables) {
+  std::uint8_t wrong = 0;
+  const std::uint8_t* bytes = line.data();
+  for (int index = 0; index < kPassColumns; ++index) {
+    const std::uint8_t byte = bytes[index];
+    const std::uint8_t inRange =
+        Mask(static_cast<std::uint8_t>(byte - tables.first[index]) <= tables.span[index]);
+    const std::uint8_t isOther = Mask(byte == tables.other[index]);
+    const std::uint8_t blankNext = Mask(bytes[index + 1] == ' ');
+    // Where an order is marked, the range is the digits or the letters and `other` the blank.
+    const std::uint8_t disorder = (inRange & blankNext & tables.noBlankNext[index]) |
+                                  (isOther & ~blankNext & tables.noTextNext[index]);
+    wrong |= static_cast<std::uint8_t>(~(inRange | isOther) | disorder);
+  }
+  return wrong == 0;
+}
+
+constexpr bool IsDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+
+// The columns of the signs before the derivatives and the drag term.
+constexpr std::array<int, 3> kSignColumns = [] {
+  std::array<int, 3> columns{};
+  std::size_t next = 0;
+  for (int index = 0; index < kTleLineLength; ++index) {
+    if (kLine1Classes[index] == ColumnClass::kSign) columns.at(next++) = index;
+  }
+  return columns;
+}();
+static_assert(kLine1Classes[kSignColumns[2]] == ColumnClass::kSign);
+
+// What the ranges leave to the pass, and the numbers judged as a whole, once the columns hold.
+bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
+  using namespace strict_numbers;
+  const unsigned char classification = line1[kClassificationIndex];
+  const unsigned char first = line1[kCatalogFirst];
+  // The launch year, number and piece's first letter are all there, or all blank.
+  const bool blank = line1[kDesignatorFirst] == ' ';
+  bool designator = true;
+  for (int index = kDesignatorFirst + 1; index <= kPieceFirst; ++index) {
+    designator &= (line1[index] == ' ') == blank;
+  }
+  bool signs = true;
+  for (const int index : kSignColumns) signs &= line1[index] != ',';
+  return (classification == 'U' || classification == 'C' || classification == 'S') &&
+         (IsDigit(first) || (first >= 'A' && first != 'I' && first != 'O')) && designator &&
+         signs && CatalogNumbersAgree(line1, line2) && EpochDayInRange(line1) &&
+         !IsZeroMeanMotion(line2);
+}
+
+}  // namespace
+
+bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2) {
+  return ColumnsHold(line1, kPassTables[0]) && ColumnsHold(line2, kPassTables[1]) &&
+         WholeNumbersHold(line1, line2);
+}
+
+}  // namespace tle

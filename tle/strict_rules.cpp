@@ -1,0 +1,183 @@
+#include "tle/strict_rules.h"
+
+#include <algorithm>  // std::ranges::none_of, std::ranges::upper_bound, std::min
+#include <cstdio>     // std::snprintf
+
+#include "tle/catalog_number.h"
+#include "tle/strict_columns.h"
+#include "tle/strict_numbers.h"
+
+namespace tle {
+namespace {
+
+using namespace strict_numbers;
+
+constexpr std::array<std::string_view, kStrictRuleCount> kRuleIds{
+    "separator",  "catalog-number", "catalog-mismatch", "classification", "designator-piece",
+    "digit",      "sign",           "ephemeris-type",   "epoch-day",      "eccentricity",
+    "mean-motion"};
+
+constexpr bool IsCapital(unsigned char byte) { return byte >= 'A' && byte <= 'Z'; }
+constexpr bool IsAlpha5Letter(unsigned char byte) {
+  return IsCapital(byte) && byte != 'I' && byte != 'O';
+}
+
+int CatalogValue(const LineBuffer& line) {
+  const unsigned char first = line[kCatalogFirst];
+  const int rest = ReadDigitRun(line, kCatalogFirst + 1, kCatalogLast);
+  if (IsDigit(first)) return (first - '0') * 10000 + rest;
+  // A to Z stand for 10 to 33, skipping I and O, which look like 1 and 0.
+  const int letter = first - 'A' + 10 - (first > 'I' ? 1 : 0) - (first > 'O' ? 1 : 0);
+  return letter * 10000 + rest;
+}
+
+class Lister {
+ public:
+  Lister(int lineNumber, const LineBuffer& line, std::vector<StrictFinding>& findings)
+      : m_lineNumber(lineNumber), m_line(line), m_findings(findings) {}
+
+  void ListColumns(const ColumnClasses& classes) {
+    const int length = LineLength(m_line);
+    const bool blankDesignator = IsBlankRun(m_line, kDesignatorFirst, kDesignatorLast);
+    for (int index = 0; index < length; ++index) {
+      const unsigned char byte = m_line[index];
+      const unsigned char before = index > 0 ? m_line[index - 1] : ' ';
+      const ColumnClass cls = classes[index];
+      const bool follows = index > 0 && classes[index - 1] == cls;
+      if (!Holds(cls, byte, before, follows, blankDesignator)) Add(RuleOf(cls), index, index);
+    }
+  }
+
+  // Keeps the list in line and column order; a number judged as a whole comes after the
+  // columns, and goes in before any finding to the right of it.
+  void Add(StrictRule rule, int first, int last, int value = 0, int expected = 0) {
+    const StrictFinding finding{rule,          m_lineNumber, first + 1, last + 1,
+                                m_line[first], value,        expected};
+    const auto after = std::ranges::upper_bound(
+        m_findings, finding, [](const StrictFinding& a, const StrictFinding& b) {
+          return a.line != b.line ? a.line < b.line : a.column < b.column;
+        });
+    m_findings.insert(after, finding);
+  }
+
+  // Whether the number in `first` to `last` was well formed, and the line holds all of it.
+  bool WellFormed(int first, int last) const {
+    if (LineLength(m_line) <= last) return false;
+    return std::ranges::none_of(m_findings, [&](const StrictFinding& finding) {
+      return finding.line == m_lineNumber && finding.column <= last + 1 &&
+             finding.lastColumn >= first + 1;
+    });
+  }
+
+ private:
+  static bool Holds(ColumnClass cls, unsigned char byte, unsigned char before, bool follows,
+                    bool blankDesignator) {
+    switch (cls) {
+      case ColumnClass::kSeparator:
+        return byte == ' ';
+      case ColumnClass::kCatalogFirst:
+        return IsDigit(byte) || IsAlpha5Letter(byte);
+      case ColumnClass::kCatalogDigit:
+      case ColumnClass::kDigit:
+      case ColumnClass::kEccentricity:
+        return IsDigit(byte);
+      case ColumnClass::kClassification:
+        return byte == 'U' || byte == 'C' || byte == 'S';
+      case ColumnClass::kDesignatorDigit:
+        return IsDigit(byte) || (byte == ' ' && blankDesignator);
+      case ColumnClass::kPieceFirst:
+        return IsCapital(byte) || (byte == ' ' && blankDesignator);
+      case ColumnClass::kPiece:
+        return byte == ' ' || (IsCapital(byte) && before != ' ');
+      case ColumnClass::kRightAligned:
+        // A blank leads the number: no digit of it stands before.
+        return IsDigit(byte) || (byte == ' ' && !(follows && IsDigit(before)));
+      case ColumnClass::kSign:
+        return byte == ' ' || byte == '+' || byte == '-';
+      case ColumnClass::kEphemerisType:
+        return IsDigit(byte) || byte == ' ';
+      case ColumnClass::kVerdictOnly:
+        break;
+    }
+    return true;
+  }
+
+  static StrictRule RuleOf(ColumnClass cls) {
+    switch (cls) {
+      case ColumnClass::kSeparator:
+        return StrictRule::kSeparator;
+      case ColumnClass::kCatalogFirst:
+      case ColumnClass::kCatalogDigit:
+        return StrictRule::kCatalogNumber;
+      case ColumnClass::kClassification:
+        return StrictRule::kClassification;
+      case ColumnClass::kPieceFirst:
+      case ColumnClass::kPiece:
+        return StrictRule::kDesignatorPiece;
+      case ColumnClass::kSign:
+        return StrictRule::kSign;
+      case ColumnClass::kEphemerisType:
+        return StrictRule::kEphemerisType;
+      case ColumnClass::kEccentricity:
+        return StrictRule::kEccentricity;
+      case ColumnClass::kDesignatorDigit:
+      case ColumnClass::kRightAligned:
+      case ColumnClass::kDigit:
+      case ColumnClass::kVerdictOnly:
+        break;
+    }
+    return StrictRule::kDigit;
+  }
+
+  int m_lineNumber;
+  const LineBuffer& m_line;
+  std::vector<StrictFinding>& m_findings;
+};
+
+}  // namespace
+
+std::string_view StrictRuleId(StrictRule rule) { return kRuleIds[static_cast<int>(rule)]; }
+
+void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
+                        std::vector<StrictFinding>& findings) {
+  findings.clear();
+  if (PassesStrictRules(line1, line2)) return;
+  Lister first(1, line1, findings);
+  first.ListColumns(kLine1Classes);
+  if (first.WellFormed(kEpochDayFirst, kEpochDayLast) && !EpochDayInRange(line1)) {
+    first.Add(StrictRule::kEpochDay, kEpochDayFirst, kEpochDayLast, EpochDay(line1),
+              DaysOfEpochYear(line1));
+  }
+  Lister second(2, line2, findings);
+  second.ListColumns(kLine2Classes);
+  // Line 2's number is compared where both are well formed; it is listed with line 2's columns.
+  if (first.WellFormed(kCatalogFirst, kCatalogLast) &&
+      second.WellFormed(kCatalogFirst, kCatalogLast) && !CatalogNumbersAgree(line1, line2)) {
+    second.Add(StrictRule::kCatalogMismatch, kCatalogFirst, kCatalogLast, CatalogValue(line2),
+               CatalogValue(line1));
+  }
+  if (second.WellFormed(kMeanMotionFirst, kMeanMotionLast) && IsZeroMeanMotion(line2)) {
+    second.Add(StrictRule::kMeanMotion, kMeanMotionFirst, kMeanMotionLast);
+  }
+}
+
+int DecodeCatalogNumber(const LineBuffer& line) {
+  if (IsAlpha5Letter(line[kCatalogFirst]) && IsDigitRun(line, kCatalogFirst + 1, kCatalogLast)) {
+    return CatalogValue(line);
+  }
+  return LineCatalogNumber(line);
+}
+
+std::string_view EncodeCatalogNumber(int number, CatalogText& text) {
+  constexpr std::string_view kLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+  const int letter = number / 10000 - 10;
+  if (number < 100000 || letter >= static_cast<int>(kLetters.size())) {
+    const int length = std::snprintf(text.data(), text.size(), "%05d", number);
+    return {text.data(), std::min(static_cast<std::size_t>(length), text.size() - 1)};
+  }
+  static_cast<void>(
+      std::snprintf(text.data(), text.size(), "%c%04d", kLetters[letter], number % 10000));
+  return {text.data(), text.size() - 1};
+}
+
+}  // namespace tle

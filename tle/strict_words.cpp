@@ -1,0 +1,149 @@
+#include "tle/strict_words.h"
+
+#include <array>     // std::array
+#include <charconv>  // std::to_chars
+
+#include "tle/fields.h"
+#include "tle/strict_columns.h"
+
+namespace tle {
+namespace {
+
+void AppendNumber(int number, std::string& words) {
+  std::array<char, 16> digits{};
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  words.append(digits.data(), result.ptr);
+}
+
+// "(column 8)", "(columns 53–63)".
+void AppendColumns(const TleField& field, std::string& words) {
+  words += field.firstColumn == field.lastColumn ? "(column " : "(columns ";
+  AppendNumber(field.firstColumn, words);
+  if (field.firstColumn != field.lastColumn) {
+    words += "\u2013";
+    AppendNumber(field.lastColumn, words);
+  }
+  words += ')';
+}
+
+// The field's description up to its explanation in brackets: "mean motion".
+std::string_view FieldName(const TleField& field) {
+  const std::string_view description = field.description;
+  return description.substr(0, description.find(" ("));
+}
+
+// What the finding shows in the place of what belongs there.
+void AppendFound(const StrictFinding& finding, std::string_view character, std::string& words) {
+  switch (finding.rule) {
+    case StrictRule::kEpochDay:
+      // As the three digits stand in the line.
+      words += "day ";
+      if (finding.value < 100) words += '0';
+      if (finding.value < 10) words += '0';
+      AppendNumber(finding.value, words);
+      return;
+    case StrictRule::kCatalogMismatch: {
+      CatalogText text{};
+      words += EncodeCatalogNumber(finding.value, text);
+      return;
+    }
+    case StrictRule::kMeanMotion:
+      words += '0';
+      return;
+    default:
+      words += character;
+      return;
+  }
+}
+
+ColumnClass ClassAt(const StrictFinding& finding) {
+  const ColumnClasses& classes = finding.line == 1 ? kLine1Classes : kLine2Classes;
+  return classes[finding.column - 1];
+}
+
+// The piece's letters stand together from its first place; blanks may follow them.
+std::string_view PieceWanted(const StrictFinding& finding) {
+  if (finding.found >= 'A' && finding.found <= 'Z') return "a blank after the piece's end";
+  return ClassAt(finding) == ColumnClass::kPieceFirst ? "a capital letter"
+                                                      : "a capital letter or a blank";
+}
+
+// What belongs where the finding is.
+void AppendWanted(const StrictFinding& finding, std::string& words) {
+  switch (finding.rule) {
+    case StrictRule::kSeparator:
+      words += "a plain blank";
+      return;
+    case StrictRule::kCatalogNumber:
+      words += finding.column == 3 ? "a digit or a capital letter other than I and O" : "a digit";
+      return;
+    case StrictRule::kCatalogMismatch: {
+      CatalogText text{};
+      words.append("line 1's number ").append(EncodeCatalogNumber(finding.expected, text));
+      return;
+    }
+    case StrictRule::kClassification:
+      words += "U, C or S";
+      return;
+    case StrictRule::kDesignatorPiece:
+      words += PieceWanted(finding);
+      return;
+    case StrictRule::kSign:
+      words += "'+', '-' or a blank";
+      return;
+    case StrictRule::kEpochDay:
+      words += "a day of the year from 1 to ";
+      AppendNumber(finding.expected, words);
+      return;
+    case StrictRule::kMeanMotion:
+      words += "a number above zero";
+      return;
+    case StrictRule::kDigit:
+      words += ClassAt(finding) == ColumnClass::kRightAligned && finding.found != ' '
+                   ? "a digit or a leading blank"
+                   : "a digit";
+      return;
+    case StrictRule::kEphemerisType:
+      words += "a digit or a blank";
+      return;
+    case StrictRule::kEccentricity:
+      words += "a digit";
+      return;
+  }
+}
+
+}  // namespace
+
+void AppendStrictFindingWords(const StrictFinding& finding, std::string_view character,
+                              std::string& words) {
+  AppendFound(finding, character, words);
+  words += " where ";
+  AppendWanted(finding, words);
+  words += " belongs ";
+  const TleField* field = FindTleField(finding.line, finding.column);
+  if (field == nullptr) return;
+  // A separator's field is named for the two fields it stands between.
+  const std::string_view name = FieldName(*field);
+  if (finding.rule == StrictRule::kSeparator && name.starts_with("blank ")) {
+    words.append(name.substr(6));
+  } else {
+    words.append("in the ").append(name);
+  }
+  words += ' ';
+  AppendColumns(*field, words);
+  if (finding.rule == StrictRule::kEccentricity) {
+    words += ": seven digits, the decimal point before them implied";
+  }
+}
+
+void AppendStrictFinding(const StrictFinding& finding, std::string_view character,
+                         std::string& words) {
+  words += "line ";
+  AppendNumber(finding.line, words);
+  words += ", column ";
+  AppendNumber(finding.column, words);
+  words += ": ";
+  AppendStrictFindingWords(finding, character, words);
+}
+
+}  // namespace tle
