@@ -35,6 +35,7 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
 
  public:
   explicit CQuorvelDlg(QWidget* parent = nullptr);
+  ~CQuorvelDlg() override = default;
   Q_DISABLE_COPY_MOVE(CQuorvelDlg)
 
   const QIcon& Icon() const { return m_hIcon; }

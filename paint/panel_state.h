@@ -26,7 +26,9 @@ class CPanelOwner {
   CPanelOwner() = default;
   ~CPanelOwner() = default;
   CPanelOwner(const CPanelOwner&) = default;
+  CPanelOwner(CPanelOwner&&) = default;
   CPanelOwner& operator=(const CPanelOwner&) = default;
+  CPanelOwner& operator=(CPanelOwner&&) = default;
 };
 
 }  // namespace paint

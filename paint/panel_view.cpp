@@ -30,8 +30,9 @@ std::optional<PanelState> CPanelView::OwnerState() const {
 }
 
 std::optional<CPanelView::GridLines> CPanelView::Lines() const {
-  if (m_kind == PanelKind::kTemplateGrid)
+  if (m_kind == PanelKind::kTemplateGrid) {
     return GridLines{tle::kTemplateLine1, tle::kTemplateLine2};
+  }
   if (m_kind != PanelKind::kDebugGrid) return std::nullopt;
   const std::optional<PanelState> state = OwnerState();
   if (!state) return std::nullopt;
