@@ -42,7 +42,7 @@ void DialogBench::keystrokeToRepaint() {
   dialog.Create();
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  platform::CMultiLineEdit& edit = *dialog.m_editTle;
+  auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.GetDlgItem(IDC_TLE_EDIT));
   edit.setFocus();
   edit.insertPlainText(QString::fromStdString(test_support::Ao91Text("AO-91", "\n")).chopped(1));
   QApplication::processEvents();

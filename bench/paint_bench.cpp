@@ -20,22 +20,19 @@ class PaintBench : public QObject {
   Q_OBJECT
 
  private slots:
-  void RepaintThreePanels();
-  void RepaintWholeDialog();
+  void repaintThreePanels();
+  void repaintWholeDialog();
 };
 
-void PaintBench::RepaintThreePanels() {
+void PaintBench::repaintThreePanels() {
   using namespace paint_test;
   const tle::LineBuffer line1 = MakeLine(kBrokenLine1);
   const tle::LineBuffer line2 = MakeLine(kBrokenLine2);
-  const QString tleText = QString::fromLatin1(kBrokenLine1 + '\n' + kBrokenLine2);
-  const bool valid = false;
-  paint::CPanelView debugView(QStringLiteral("."));
-  paint::CPanelView statusView(QStringLiteral("."));
-  paint::CPanelView templateView(QStringLiteral("-"));
-  debugView.ShowDebugGrid(line1, line2);
-  statusView.ShowStatusBadge(tleText, valid);
-  templateView.ShowTemplateGrid();
+  const qsizetype tleLength = kBrokenLine1.size() + 1 + kBrokenLine2.size();
+  PanelHost host(line1, line2, tleLength, false);
+  paint::CPanelView& debugView = host.DebugGrid();
+  paint::CPanelView& statusView = host.StatusBadge();
+  paint::CPanelView& templateView = host.TemplateGrid();
   debugView.resize(kGridPanelSize);
   statusView.resize(kStatusPanelSize);
   templateView.resize(kGridPanelSize);
@@ -50,13 +47,13 @@ void PaintBench::RepaintThreePanels() {
 }
 
 // The dialog with a broken set, repainted at once: its own controls and all three panels.
-void PaintBench::RepaintWholeDialog() {
+void PaintBench::repaintWholeDialog() {
   InitDialogTests();
   const TestSettings settings;
   const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  TypeText(*dialog->m_editTle, QString::fromLatin1(kBrokenLine1 + '\n' + kBrokenLine2));
-  QVERIFY(!dialog->m_bValid);
+  TleEdit(*dialog).setFocus();
+  TypeText(TleEdit(*dialog), QString::fromLatin1(kBrokenLine1 + '\n' + kBrokenLine2));
+  QVERIFY(!dialog->IsValid());
 
   QBENCHMARK { dialog->repaint(); }
 }

@@ -38,10 +38,6 @@ QString DocumentationAddress() {
 CQuorvelDlg::CQuorvelDlg(QWidget* parent)
     : platform::CDialog(res::kMainDialogTemplate, parent), m_hIcon(LoadProgramIcon()) {}
 
-// The painted panels read the members as they paint and as screen readers ask them for their
-// words; Qt would destroy them only after the members, in the base class.
-CQuorvelDlg::~CQuorvelDlg() { DestroyControls(); }
-
 bool CQuorvelDlg::OnInitDialog() {
   platform::CDialog::OnInitDialog();
   ConnectHandlers();
@@ -51,7 +47,8 @@ bool CQuorvelDlg::OnInitDialog() {
   m_nNoradId = tle::ParseNoradId(m_strNoradId.toStdU16String());
   UpdateData(false);
 
-  m_editTle->setFont(platform::CFont(QString::fromLatin1(kEditFace), kEditCellHeight, kEditWeight).Font());
+  m_editTle->setFont(
+      platform::CFont(QString::fromLatin1(kEditFace), kEditCellHeight, kEditWeight).Font());
   SetDlgItemText(IDC_HELP_TEXT, HelpText());
   m_link->SetURL(DocumentationAddress());
   return true;

@@ -6,13 +6,17 @@
 // catalog number are taken over, the checksum digits are shown and the verdict is kept, and
 // the dialog is repainted, panels and all, from that state. The fictive number is restored
 // from the settings at start (quorvel_dlg.cpp) and stepped by the up-down control
-// (norad_spin.cpp). The three panels show their texts and paint over them from the members
-// below on every repaint (panels.cpp). Every signal reaches its handler through
-// ConnectHandlers (message_map.cpp).
+// (norad_spin.cpp). The three panels show their texts and paint over them on every repaint,
+// from the state that the dialog gives them at that moment (panels.cpp). Every signal reaches
+// its handler through ConnectHandlers (message_map.cpp).
+//
+// The state is private: the handlers change it, and everyone else reads it through the const
+// accessors.
 
 #include <QIcon>    // QIcon
 #include <QString>  // QString
 
+#include "paint/panel_state.h"
 #include "platform/dialog_base.h"
 #include "tle/element_line.h"
 #include "tle/epoch.h"
@@ -26,27 +30,28 @@ class CMultiLineEdit;
 class CNumberEdit;
 }  // namespace platform
 
-class CQuorvelDlg : public platform::CDialog {
+class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   Q_OBJECT
 
  public:
   explicit CQuorvelDlg(QWidget* parent = nullptr);
-  ~CQuorvelDlg() override;
+  ~CQuorvelDlg() override = default;
   Q_DISABLE_COPY_MOVE(CQuorvelDlg)
 
-  // The dialog's state, which the panels paint and the handlers share.
-  QIcon m_hIcon;
-  platform::CMultiLineEdit* m_editTle = nullptr;
-  QString m_strTle;  // the edit box's text as last exchanged, lines joined by CR LF
-  tle::LineBuffer m_line1{};
-  tle::LineBuffer m_line2{};
-  tle::SatNameBuffer m_satName{};
-  tle::TleEpoch m_epoch;
-  bool m_bValid = false;  // the verdict of the last check
-  int m_nNoradId = 98001;  // the fictive number's value until OnInitDialog reads the settings
-  platform::CNumberEdit* m_editNoradId = nullptr;
-  QString m_strNoradId;  // the number box's text as last exchanged, such as "98,001"
-  platform::CHyperLink* m_link = nullptr;
+  const QIcon& Icon() const { return m_hIcon; }
+  // The edit box's text as last exchanged, lines joined by CR LF.
+  const QString& TleText() const { return m_strTle; }
+  const tle::LineBuffer& Line1() const { return m_line1; }
+  const tle::LineBuffer& Line2() const { return m_line2; }
+  const tle::SatNameBuffer& SatName() const { return m_satName; }
+  const tle::TleEpoch& Epoch() const { return m_epoch; }
+  // The verdict of the last check.
+  bool IsValid() const { return m_bValid; }
+  int NoradId() const { return m_nNoradId; }
+  // The number box's text as last exchanged, such as "98,001".
+  const QString& NoradIdText() const { return m_strNoradId; }
+
+  paint::PanelState GetPanelState() const override;
 
  protected:
   bool OnInitDialog() override;
@@ -55,6 +60,19 @@ class CQuorvelDlg : public platform::CDialog {
   QWidget* CreatePanel(const platform::DialogControl& control) override;
 
  private:
+  QIcon m_hIcon;
+  platform::CMultiLineEdit* m_editTle = nullptr;
+  QString m_strTle;
+  tle::LineBuffer m_line1{};
+  tle::LineBuffer m_line2{};
+  tle::SatNameBuffer m_satName{};
+  tle::TleEpoch m_epoch;
+  bool m_bValid = false;
+  int m_nNoradId = 98001;  // the fictive number's value until OnInitDialog reads the settings
+  platform::CNumberEdit* m_editNoradId = nullptr;
+  QString m_strNoradId;
+  platform::CHyperLink* m_link = nullptr;
+
   void ConnectHandlers();
 
   void OnEnChangeTle();

@@ -20,40 +20,38 @@ namespace paint {
 // still being built: the factory has to be there before the first panel is.
 Q_COREAPP_STARTUP_FUNCTION(InstallPanelAccessibility)
 
-CPanelView::CPanelView(const QString& resourceText, QWidget* parent)
-    : QLabel(resourceText, parent) {
+CPanelView::CPanelView(PanelKind kind, const QString& resourceText, QWidget* parent)
+    : QLabel(resourceText, parent), m_kind(kind) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(true);
 }
 
-void CPanelView::ShowDebugGrid(const tle::LineBuffer& line1, const tle::LineBuffer& line2) {
-  m_state = GridState{&line1, &line2, true};
-  update();
+std::optional<PanelState> CPanelView::OwnerState() const {
+  const auto* owner = dynamic_cast<const CPanelOwner*>(parentWidget());
+  if (owner == nullptr) return std::nullopt;
+  return owner->GetPanelState();
 }
 
-void CPanelView::ShowStatusBadge(const QString& tleText, const bool& valid) {
-  m_state = BadgeState{&tleText, &valid};
-  update();
-}
-
-void CPanelView::ShowTemplateGrid() {
-  m_state = GridState{&tle::kTemplateLine1, &tle::kTemplateLine2, false};
-  update();
+std::optional<CPanelView::GridLines> CPanelView::Lines() const {
+  if (m_kind == PanelKind::kTemplateGrid) {
+    return GridLines{tle::kTemplateLine1, tle::kTemplateLine2};
+  }
+  if (m_kind != PanelKind::kDebugGrid) return std::nullopt;
+  const std::optional<PanelState> state = OwnerState();
+  if (!state) return std::nullopt;
+  return GridLines{state->line1, state->line2};
 }
 
 QString CPanelView::PaintedText() const {
-  if (const auto* grid = std::get_if<GridState>(&m_state)) {
-    return platform::ElementLineText(*grid->line1) + QLatin1Char('\n') +
-           platform::ElementLineText(*grid->line2);
+  if (const std::optional<GridLines> lines = Lines()) {
+    return platform::ElementLineText(lines->line1) + QLatin1Char('\n') +
+           platform::ElementLineText(lines->line2);
   }
-  if (const auto* badge = std::get_if<BadgeState>(&m_state)) {
-    return StatusBadgeText(badge->tleText->size(), *badge->valid);
-  }
-  return QString();
+  if (m_kind != PanelKind::kStatusBadge) return QString();
+  const std::optional<PanelState> state = OwnerState();
+  return state ? StatusBadgeText(state->tleLength, state->valid) : QString();
 }
-
-bool CPanelView::IsGrid() const { return std::holds_alternative<GridState>(m_state); }
 
 bool CPanelView::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && IsGrid()) {
@@ -70,27 +68,30 @@ void CPanelView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   platform::CDC dc(painter);
   const platform::ClientRect rect{0, 0, width(), height()};
-  if (const auto* grid = std::get_if<GridState>(&m_state)) {
-    if (grid->checked) {
-      DrawDebugGrid(dc, rect, *grid->line1, *grid->line2);
-    } else {
-      DrawTemplateGrid(dc, rect);
-    }
-  } else if (const auto* badge = std::get_if<BadgeState>(&m_state)) {
-    DrawStatusBadge(dc, rect, badge->tleText->size(), *badge->valid);
+  if (m_kind == PanelKind::kTemplateGrid) {
+    DrawTemplateGrid(dc, rect);
+    return;
+  }
+  const std::optional<PanelState> state = OwnerState();
+  if (!state) return;
+  if (m_kind == PanelKind::kDebugGrid) {
+    DrawDebugGrid(dc, rect, state->line1, state->line2);
+  } else {
+    DrawStatusBadge(dc, rect, state->tleLength, state->valid);
   }
 }
 
 void CPanelView::ShowCellToolTip(QHelpEvent& help) {
-  const auto& grid = std::get<GridState>(m_state);
+  const std::optional<GridLines> lines = Lines();
   const auto cell = GridCellAt({0, 0, width(), height()}, help.pos().x(), help.pos().y());
-  if (!cell) {
+  if (!lines || !cell) {
     QToolTip::hideText();
     help.ignore();
     return;
   }
-  QToolTip::showText(help.globalPos(),
-                     GridCellToolTip(*grid.line1, *grid.line2, grid.checked, *cell), this);
+  const bool checked = m_kind == PanelKind::kDebugGrid;
+  QToolTip::showText(help.globalPos(), GridCellToolTip(lines->line1, lines->line2, checked, *cell),
+                     this);
 }
 
 }  // namespace paint

@@ -48,7 +48,8 @@ void CDialog::SetDlgItemText(int id, const QString& text) {
 }
 
 void CDialog::SetDlgItemInt(int id, int value, bool bSigned) {
-  SetDlgItemText(id, bSigned ? QString::number(value) : QString::number(static_cast<unsigned>(value)));
+  SetDlgItemText(id,
+                 bSigned ? QString::number(value) : QString::number(static_cast<unsigned>(value)));
 }
 
 bool CDialog::OnInitDialog() { return UpdateData(false); }
@@ -61,11 +62,6 @@ QWidget* CDialog::CreatePanel(const DialogControl& control) {
 
 void CDialog::OnOK() {
   if (UpdateData(true)) done(1);
-}
-
-void CDialog::DestroyControls() {
-  m_items.clear();
-  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace platform

@@ -44,9 +44,6 @@ class CDialog : public QDialog {
   virtual QWidget* CreatePanel(const DialogControl& control);
   // The OK button: ends the dialog with 1 (IDOK) once an exchange from the controls holds.
   virtual void OnOK();
-  // Destroys the controls at once. A derived dialog whose controls read its members calls it
-  // from its destructor, so that no control outlives what it reads.
-  void DestroyControls();
 
  private:
   QWidget* CreateControl(const DialogControl& control);

@@ -29,13 +29,13 @@ class ClipboardImportTest : public DialogTestCase {
     QFETCH(QString, text);
     QGuiApplication::clipboard()->setText(text);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->m_strTle, text);
+    QCOMPARE(dialog->TleText(), text);
     QCOMPARE(TleBoxText(*dialog), text);
-    QVERIFY(dialog->m_bValid);
+    QVERIFY(dialog->IsValid());
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
     QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
-    QCOMPARE(dialog->m_nNoradId, 43017);
+    QCOMPARE(dialog->NoradId(), 43017);
   }
 
   void invalidSetSyncsNeitherEpochNorNumber() {
@@ -44,11 +44,11 @@ class ClipboardImportTest : public DialogTestCase {
     const QString epochBefore = dialog->GetDlgItemText(IDC_EPOCH);
     QGuiApplication::clipboard()->setText(text);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->m_strTle, text);
-    QVERIFY(!dialog->m_bValid);
+    QCOMPARE(dialog->TleText(), text);
+    QVERIFY(!dialog->IsValid());
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
     QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), epochBefore);
-    QCOMPARE(dialog->m_nNoradId, 98001);
+    QCOMPARE(dialog->NoradId(), 98001);
   }
 
   void noTextEmptiesTheBoxButKeepsTheLastSet_data() {
@@ -66,14 +66,14 @@ class ClipboardImportTest : public DialogTestCase {
       QGuiApplication::clipboard()->clear();
     }
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->m_strTle, QString());
+    QCOMPARE(dialog->TleText(), QString());
     QCOMPARE(TleBoxText(*dialog), QString());
-    QVERIFY(!dialog->m_bValid);
+    QVERIFY(!dialog->IsValid());
     // An empty text is one line, which intake does not read: the digits and the buffers
     // keep showing the last set.
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
-    QCOMPARE(dialog->m_line1[0], '1');
+    QCOMPARE(dialog->Line1()[0], '1');
   }
 
   void singleCharacterStaysWhenThereIsNoText() {
@@ -81,7 +81,7 @@ class ClipboardImportTest : public DialogTestCase {
     PasteIntoTle(*dialog, QStringLiteral("x"));
     PutPictureOnClipboard();
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->m_strTle, QStringLiteral("x"));
+    QCOMPARE(dialog->TleText(), QStringLiteral("x"));
     QCOMPARE(TleBoxText(*dialog), QStringLiteral("x"));
   }
 
@@ -90,7 +90,7 @@ class ClipboardImportTest : public DialogTestCase {
     PasteIntoTle(*dialog, QStringLiteral("x"));
     QGuiApplication::clipboard()->setText(kAo91Set);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->m_strTle, kAo91Set);
+    QCOMPARE(dialog->TleText(), kAo91Set);
   }
 
   void longTextIsTakenWholeAndPromptedAtTheNextExchange() {
@@ -99,7 +99,7 @@ class ClipboardImportTest : public DialogTestCase {
     QVERIFY(text.size() > 180);
     QGuiApplication::clipboard()->setText(text);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->m_strTle, text);
+    QCOMPARE(dialog->TleText(), text);
     QCOMPARE(TleBoxText(*dialog), text);
     QVERIFY(Settings().Messages().isEmpty());
     ClickButton(*dialog, IDC_CHANGE_NORAD);
@@ -111,9 +111,9 @@ class ClipboardImportTest : public DialogTestCase {
     QGuiApplication::clipboard()->setText(kAo91Set);
     ClickButton(*dialog, IDC_CLIPBOARD);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->m_strTle, kAo91Set);
+    QCOMPARE(dialog->TleText(), kAo91Set);
     QCOMPARE(TleBoxText(*dialog), kAo91Set);
-    QVERIFY(dialog->m_bValid);
+    QVERIFY(dialog->IsValid());
   }
 };
 

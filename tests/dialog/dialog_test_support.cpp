@@ -55,14 +55,28 @@ void TypeText(QWidget& widget, const QString& text) {
   }
 }
 
-void WhenOpened(std::function<void(QWidget& opened)> answer) {
-  QTimer::singleShot(10, [answer = std::move(answer)]() mutable {
+namespace {
+
+// How long WhenOpened looks for a window before it gives up, and how often.
+constexpr int kOpenedWaitMs = 5000;
+constexpr int kOpenedPollMs = 10;
+
+void LookForOpened(std::function<void(QWidget& opened)> answer, int triesLeft) {
+  QTimer::singleShot(kOpenedPollMs, [answer = std::move(answer), triesLeft]() mutable {
     QWidget* opened = QApplication::activePopupWidget();
     if (!opened) opened = QApplication::activeModalWidget();
     if (opened) {
       answer(*opened);
+    } else if (triesLeft > 0) {
+      LookForOpened(std::move(answer), triesLeft - 1);
     } else {
-      WhenOpened(std::move(answer));
+      qWarning("WhenOpened: nothing opened within %d ms", kOpenedWaitMs);
     }
   });
+}
+
+}  // namespace
+
+void WhenOpened(std::function<void(QWidget& opened)> answer) {
+  LookForOpened(std::move(answer), kOpenedWaitMs / kOpenedPollMs);
 }

@@ -72,6 +72,12 @@ Widget& Item(const CQuorvelDlg& dialog, int id) {
   return *widget;
 }
 
+// The element-set edit box.
+inline platform::CMultiLineEdit& TleEdit(const CQuorvelDlg& dialog) {
+  return Item<platform::CMultiLineEdit>(dialog, IDC_TLE_EDIT);
+}
+
 // Runs `answer` on the next popup menu or modal dialog that opens, from inside its own event
-// loop, so that the test can look at it and close it.
+// loop, so that the test can look at it and close it. When nothing opens within 5 s it stops
+// looking, with a warning, and the test's own wait for the answer fails.
 void WhenOpened(std::function<void(QWidget& opened)> answer);

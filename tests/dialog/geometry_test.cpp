@@ -26,8 +26,6 @@ class GeometryTest : public DialogTestCase {
   void upDownSitsAtTheNumberBoxsRightEdge();
   void fontsResolveToMetricCompatibleFaces();
   void labelsShowTheirWholeText();
-  void rendersTheWholeDialog();
-
 };
 
 void GeometryTest::dialogUnitsMapToPixels_data() {
@@ -85,12 +83,13 @@ void GeometryTest::upDownSitsAtTheNumberBoxsRightEdge() {
 
 void GeometryTest::fontsResolveToMetricCompatibleFaces() {
   const auto dialog = ShowMainDialog();
-  const QFont editFont = dialog->m_editTle->font();
+  const QFont editFont = TleEdit(*dialog).font();
   QCOMPARE(QFontInfo(editFont).family(), QStringLiteral("Liberation Mono"));
   const QFontMetrics edit(editFont);
   QCOMPARE(edit.ascent() + edit.descent(), 20);
   QCOMPARE(QFontInfo(dialog->font()).family(), QStringLiteral("Liberation Sans"));
-  QCOMPARE(QFontInfo(dialog->m_link->font()).family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(QFontInfo(Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK).font()).family(),
+           QStringLiteral("Liberation Sans"));
 }
 
 void GeometryTest::labelsShowTheirWholeText() {
@@ -102,15 +101,6 @@ void GeometryTest::labelsShowTheirWholeText() {
     QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
     QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
   }
-}
-
-void GeometryTest::rendersTheWholeDialog() {
-  const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);
-  const QImage picture = dialog->grab().toImage();
-  QCOMPARE(picture.size(), QSize(947, 471) * dialog->devicePixelRatio());
-  QVERIFY(picture.save(QDir::temp().filePath(QStringLiteral("quorvel_dialog.png"))));
 }
 
 QTEST_MAIN(GeometryTest)

@@ -59,7 +59,7 @@ void HostileLimitsTest::fullBoxesTakeNoKey_data() {
 void HostileLimitsTest::fullBoxesTakeNoKey() {
   QFETCH(TypedKey, key);
   const auto dialog = ShowMainDialog();
-  platform::CMultiLineEdit& edit = *dialog->m_editTle;
+  platform::CMultiLineEdit& edit = TleEdit(*dialog);
   const QString full = QString(89, u'a') + QStringLiteral("\r\n") + QString(89, u'b');
   edit.setFocus();
   Paste(edit, full);

@@ -93,13 +93,13 @@ void HostileSettingsTest::startsOnAnySettingsFile() {
   }
 
   QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), shown);
-  QCOMPARE(dialog->m_strNoradId, shown);
-  QCOMPARE(dialog->m_nNoradId, tle::ParseNoradId(shown.toStdU16String()));
+  QCOMPARE(dialog->NoradIdText(), shown);
+  QCOMPARE(dialog->NoradId(), tle::ParseNoradId(shown.toStdU16String()));
   QVERIFY(Settings().Messages().isEmpty());
 
   // The next exchange reads the number box back.
-  dialog->m_editTle->setFocus();
-  QTest::keyClick(dialog->m_editTle, Qt::Key_A);
+  TleEdit(*dialog).setFocus();
+  QTest::keyClick(&TleEdit(*dialog), Qt::Key_A);
   const QStringList prompt{QStringLiteral("Enter no more than 6 characters.")};
   QCOMPARE(Settings().Messages(), shown.size() > 6 ? prompt : QStringList());
 }

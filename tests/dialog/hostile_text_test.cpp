@@ -36,8 +36,8 @@ void TypeKeys(QWidget& edit, const QString& text) {
 void Enter(CQuorvelDlg& dialog, const QString& text, Way way) {
   switch (way) {
     case Way::kTyped:
-      dialog.m_editTle->setFocus();
-      TypeKeys(*dialog.m_editTle, text);
+      TleEdit(dialog).setFocus();
+      TypeKeys(TleEdit(dialog), text);
       break;
     case Way::kPasted:
       PasteIntoTle(dialog, text);
@@ -59,7 +59,7 @@ tle::LineBuffer LowBytes(const QString& line) {
   return bytes;
 }
 
-QString SatName(const CQuorvelDlg& dialog) { return QString::fromUtf16(dialog.m_satName.data()); }
+QString SatName(const CQuorvelDlg& dialog) { return QString::fromUtf16(dialog.SatName().data()); }
 
 bool BeyondLatin1(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
@@ -144,11 +144,11 @@ void HostileTextTest::checksTheLinesTheBoxShows() {
   // The checks judge the box's own lines, whatever the way in dropped or changed.
   const QStringList boxLines = TleBoxText(*dialog).split(QStringLiteral("\r\n"));
   QCOMPARE(boxLines.size(), 3);
-  QCOMPARE(dialog->m_bValid, valid);
-  QCOMPARE(dialog->m_line1, LowBytes(boxLines[1]));
-  QCOMPARE(dialog->m_line2, LowBytes(boxLines[2]));
+  QCOMPARE(dialog->IsValid(), valid);
+  QCOMPARE(dialog->Line1(), LowBytes(boxLines[1]));
+  QCOMPARE(dialog->Line2(), LowBytes(boxLines[2]));
   QCOMPARE(SatName(*dialog), boxLines[0].left(tle::kSatNameUnits - 1));
-  if (valid) QCOMPARE(dialog->m_nNoradId, 43017);
+  if (valid) QCOMPARE(dialog->NoradId(), 43017);
   QCOMPARE(BadgeColour(*dialog), valid ? paint_test::kWhite : paint_test::kYellow);
 
   // The save writes the set or says which character it cannot store, and writes nothing.
@@ -174,13 +174,13 @@ void HostileTextTest::nulEndsAClipboardText() {
       "AO-91\r\n" + With(kAo91Line1, 20, QString(QChar(u'\0'))) + "\r\n" + kAo91Line2;
   QGuiApplication::clipboard()->setText(text);
   ClickButton(*dialog, IDC_CLIPBOARD);
-  QCOMPARE(dialog->m_strTle, text.left(text.indexOf(QChar(u'\0'))));
-  QVERIFY(!dialog->m_bValid);
+  QCOMPARE(dialog->TleText(), text.left(text.indexOf(QChar(u'\0'))));
+  QVERIFY(!dialog->IsValid());
 
   PasteIntoTle(*dialog, text);
   QCOMPARE(TleBoxText(*dialog), text);
-  QVERIFY(!dialog->m_bValid);
-  QCOMPARE(tle::LineLength(dialog->m_line1), 19);
+  QVERIFY(!dialog->IsValid());
+  QCOMPARE(tle::LineLength(dialog->Line1()), 19);
 }
 
 // Lines ended by a lone CR are lines for the checksum correction as for the checks: both
@@ -191,10 +191,10 @@ void HostileTextTest::crOnlyLineEndsAreLinesForTheRepairs() {
       "AO-91\r" + With(kAo91Line1, 69, QStringLiteral("0")) + u'\r' + With(kAo91Line2, 69, "0");
   QGuiApplication::clipboard()->setText(text);
   ClickButton(*dialog, IDC_CLIPBOARD);
-  QVERIFY(!dialog->m_bValid);
+  QVERIFY(!dialog->IsValid());
   ClickButton(*dialog, IDC_CORRECT_SUM);
-  QCOMPARE(dialog->m_strTle, "AO-91\r" + kAo91Line1 + u'\r' + kAo91Line2);
-  QVERIFY(dialog->m_bValid);
+  QCOMPARE(dialog->TleText(), "AO-91\r" + kAo91Line1 + u'\r' + kAo91Line2);
+  QVERIFY(dialog->IsValid());
   QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
 }
 
@@ -206,7 +206,7 @@ void HostileTextTest::nameCutInsideACharacterIsRefusedAsItStands() {
   const QString name = QString(46, u'A') + QStringLiteral("\U0001F6F0");
   QGuiApplication::clipboard()->setText(name + "\r\n" + kAo91Line1 + "\r\n" + kAo91Line2);
   ClickButton(*dialog, IDC_CLIPBOARD);
-  QVERIFY(dialog->m_bValid);
+  QVERIFY(dialog->IsValid());
   QCOMPARE(SatName(*dialog), name.left(47));
 
   ClickButton(*dialog, IDC_SAVE_TLE);

@@ -76,16 +76,16 @@ void HugeClipboardTest::takenWholeAndJudged() {
 
   const QByteArray clickMs =
       TimedWithRepaint(*dialog, [&] { ClickButton(*dialog, IDC_CLIPBOARD); });
-  QCOMPARE(dialog->m_strTle.size(), text.size());
-  QVERIFY(dialog->m_strTle == text);
-  QCOMPARE(dialog->m_editTle->GetWindowTextLength(), text.size());
+  QCOMPARE(dialog->TleText().size(), text.size());
+  QVERIFY(dialog->TleText() == text);
+  QCOMPARE(TleEdit(*dialog).GetWindowTextLength(), text.size());
   // Far more than three lines, or one: intake reads nothing and the verdict is INVALID.
-  QVERIFY(!dialog->m_bValid);
-  QCOMPARE(dialog->m_line1[0], 0);
+  QVERIFY(!dialog->IsValid());
+  QCOMPARE(dialog->Line1()[0], 0);
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));
 
   // A character typed at the end finds no room under the limit and changes nothing.
-  auto& edit = *dialog->m_editTle;
+  auto& edit = TleEdit(*dialog);
   edit.setFocus();
   QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
   const QByteArray typedMs = TimedWithRepaint(*dialog, [&] { QTest::keyClick(&edit, Qt::Key_X); });
@@ -97,7 +97,7 @@ void HugeClipboardTest::takenWholeAndJudged() {
       TimedWithRepaint(*dialog, [&] { QTest::keyClick(&edit, Qt::Key_Backspace); });
   QCOMPARE(edit.GetWindowTextLength(), text.size() - 1);
   QCOMPARE(Settings().Messages(), QStringList{"Enter no more than 180 characters."});
-  QVERIFY(!dialog->m_bValid);
+  QVERIFY(!dialog->IsValid());
 
   qInfo("%s, ms wall/CPU: click %s, refused keystroke %s, Backspace %s; peak so far %ld MB",
         QTest::currentDataTag(), clickMs.constData(), typedMs.constData(), deletedMs.constData(),

@@ -30,22 +30,22 @@ void KeysTest::enterInTheElementSetBoxEndsTheDialog_data() {
 void KeysTest::enterInTheElementSetBoxEndsTheDialog() {
   QFETCH(int, key);
   const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  QTest::keyClicks(dialog->m_editTle, QStringLiteral("abc"));
-  QTest::keyClick(dialog->m_editTle, Qt::Key(key));
+  TleEdit(*dialog).setFocus();
+  QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("abc"));
+  QTest::keyClick(&TleEdit(*dialog), Qt::Key(key));
   QVERIFY(!dialog->isVisible());
   QCOMPARE(dialog->result(), IDOK);
-  QCOMPARE(dialog->m_strTle, QStringLiteral("abc"));
+  QCOMPARE(dialog->TleText(), QStringLiteral("abc"));
 }
 
 void KeysTest::ctrlEnterStartsANewLine() {
   const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  QTest::keyClicks(dialog->m_editTle, QStringLiteral("abc"));
-  QTest::keyClick(dialog->m_editTle, Qt::Key_Return, Qt::ControlModifier);
-  QTest::keyClicks(dialog->m_editTle, QStringLiteral("d"));
+  TleEdit(*dialog).setFocus();
+  QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("abc"));
+  QTest::keyClick(&TleEdit(*dialog), Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("d"));
   QVERIFY(dialog->isVisible());
-  QCOMPARE(dialog->m_strTle, QStringLiteral("abc\r\nd"));
+  QCOMPARE(dialog->TleText(), QStringLiteral("abc\r\nd"));
 }
 
 void KeysTest::escapeEndsTheDialogWithoutExchange() {
@@ -61,12 +61,24 @@ void KeysTest::arrowsStepTheNumberBox_data() {
   QTest::addColumn<QString>("before");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("after");
-  QTest::newRow("up arrow adds one") << "98,001" << "up arrow" << "98,002";
-  QTest::newRow("down arrow takes one") << "98,001" << "down arrow" << "98,000";
-  QTest::newRow("Up key adds one") << "98,999" << "Up key" << "99,000";
-  QTest::newRow("Down key takes one") << "10,000" << "Down key" << "9,999";
-  QTest::newRow("past the form") << "99,999" << "up arrow" << "100,000";
-  QTest::newRow("out of the form starts again") << "9,999" << "up arrow" << "0,001";
+  QTest::newRow("up arrow adds one") << "98,001"
+                                     << "up arrow"
+                                     << "98,002";
+  QTest::newRow("down arrow takes one") << "98,001"
+                                        << "down arrow"
+                                        << "98,000";
+  QTest::newRow("Up key adds one") << "98,999"
+                                   << "Up key"
+                                   << "99,000";
+  QTest::newRow("Down key takes one") << "10,000"
+                                      << "Down key"
+                                      << "9,999";
+  QTest::newRow("past the form") << "99,999"
+                                 << "up arrow"
+                                 << "100,000";
+  QTest::newRow("out of the form starts again") << "9,999"
+                                                << "up arrow"
+                                                << "0,001";
 }
 
 void KeysTest::arrowsStepTheNumberBox() {
@@ -84,8 +96,8 @@ void KeysTest::arrowsStepTheNumberBox() {
   if (control == u"Down key") QTest::keyClick(box, Qt::Key_Down);
   QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), after);
   // The step changes the box only; the members follow at the next exchange.
-  QCOMPARE(dialog->m_strNoradId, QStringLiteral("98,001"));
-  QCOMPARE(dialog->m_nNoradId, 98001);
+  QCOMPARE(dialog->NoradIdText(), QStringLiteral("98,001"));
+  QCOMPARE(dialog->NoradId(), 98001);
 }
 
 void KeysTest::heldArrowRepeats() {

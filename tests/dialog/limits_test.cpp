@@ -42,18 +42,18 @@ void LimitsTest::elementSetBoxStopsAt180_data() {
   const QString full = line89 + u'\n' + line89;
   const QString fullText = line89 + QStringLiteral("\r\n") + line89;
   QTest::newRow("typing at 180") << full << 0 << "b" << false << fullText;
-  QTest::newRow("typing over a selection at 180") << full << 2 << "bc" << false
-                                                  << fullText.chopped(2) + "bc";
-  QTest::newRow("a line break counts two") << full.chopped(1) << 0 << "\n" << false
-                                           << fullText.chopped(1);
-  QTest::newRow("typed line break that fits") << full.chopped(2) << 0 << "\n" << false
-                                              << fullText.chopped(2) + "\r\n";
-  QTest::newRow("paste cut to the room") << full.chopped(5) << 0 << "123456789" << true
-                                         << fullText.chopped(5) + "12345";
+  QTest::newRow("typing over a selection at 180")
+      << full << 2 << "bc" << false << fullText.chopped(2) + "bc";
+  QTest::newRow("a line break counts two") << full.chopped(1) << 0 << "\n"
+                                           << false << fullText.chopped(1);
+  QTest::newRow("typed line break that fits") << full.chopped(2) << 0 << "\n"
+                                              << false << fullText.chopped(2) + "\r\n";
+  QTest::newRow("paste cut to the room")
+      << full.chopped(5) << 0 << "123456789" << true << fullText.chopped(5) + "12345";
   QTest::newRow("paste stops before a break that does not fit")
       << full.chopped(2) << 0 << "x\ny" << true << fullText.chopped(2) + "x";
-  QTest::newRow("paste into a selection") << full << 3 << "xyz!" << true
-                                          << fullText.chopped(3) + "xyz";
+  QTest::newRow("paste into a selection")
+      << full << 3 << "xyz!" << true << fullText.chopped(3) + "xyz";
 }
 
 void LimitsTest::elementSetBoxStopsAt180() {
@@ -63,7 +63,7 @@ void LimitsTest::elementSetBoxStopsAt180() {
   QFETCH(bool, pasted);
   QFETCH(QString, after);
   const auto dialog = ShowMainDialog();
-  platform::CMultiLineEdit& edit = *dialog->m_editTle;
+  platform::CMultiLineEdit& edit = TleEdit(*dialog);
   edit.setFocus();
   Paste(edit, before);
   for (int count = 0; count < selected; ++count) {
@@ -75,7 +75,7 @@ void LimitsTest::elementSetBoxStopsAt180() {
     TypeText(edit, input);
   }
   QCOMPARE(edit.GetWindowText(), after);
-  QCOMPARE(dialog->m_strTle, after);
+  QCOMPARE(dialog->TleText(), after);
   QVERIFY(Settings().Messages().isEmpty());
 }
 
@@ -84,11 +84,26 @@ void LimitsTest::numberBoxTakesSixDigits_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("after");
-  QTest::newRow("digits only") << "" << "1a2,3 4" << "" << "1234";
-  QTest::newRow("six at most") << "" << "12345678" << "" << "123456";
-  QTest::newRow("a full box takes no digit") << "98,001" << "5" << "" << "98,001";
-  QTest::newRow("paste cut to six") << "" << "" << "1234567" << "123456";
-  QTest::newRow("pasted text is not filtered") << "" << "" << "9,0a" << "9,0a";
+  QTest::newRow("digits only") << ""
+                               << "1a2,3 4"
+                               << ""
+                               << "1234";
+  QTest::newRow("six at most") << ""
+                               << "12345678"
+                               << ""
+                               << "123456";
+  QTest::newRow("a full box takes no digit") << "98,001"
+                                             << "5"
+                                             << ""
+                                             << "98,001";
+  QTest::newRow("paste cut to six") << ""
+                                    << ""
+                                    << "1234567"
+                                    << "123456";
+  QTest::newRow("pasted text is not filtered") << ""
+                                               << ""
+                                               << "9,0a"
+                                               << "9,0a";
 }
 
 void LimitsTest::numberBoxTakesSixDigits() {
@@ -123,8 +138,8 @@ void LimitsTest::exchangePromptsForAnOverLongText_data() {
   QTest::addColumn<QString>("prompt");
   QTest::newRow("element set over 180")
       << IDC_TLE_EDIT << QString(181, u'x') << "Enter no more than 180 characters.";
-  QTest::newRow("fictive number over 6")
-      << IDC_NORAD_ID << "100,000" << "Enter no more than 6 characters.";
+  QTest::newRow("fictive number over 6") << IDC_NORAD_ID << "100,000"
+                                         << "Enter no more than 6 characters.";
 }
 
 void LimitsTest::exchangePromptsForAnOverLongText() {
@@ -137,12 +152,12 @@ void LimitsTest::exchangePromptsForAnOverLongText() {
   QCOMPARE(Settings().Messages(), QStringList{prompt});
   QCOMPARE(QApplication::focusWidget(), dialog->GetDlgItem(id));
   if (id == IDC_TLE_EDIT) {
-    QCOMPARE(dialog->m_editTle->textCursor().selectedText(), text);
-    QCOMPARE(dialog->m_strTle, text);
-    QCOMPARE(dialog->m_strNoradId, QStringLiteral("98,001"));
+    QCOMPARE(TleEdit(*dialog).textCursor().selectedText(), text);
+    QCOMPARE(dialog->TleText(), text);
+    QCOMPARE(dialog->NoradIdText(), QStringLiteral("98,001"));
   } else {
     QCOMPARE(Item<platform::CNumberEdit>(*dialog, id).selectedText(), text);
-    QCOMPARE(dialog->m_strNoradId, text);
+    QCOMPARE(dialog->NoradIdText(), text);
   }
 }
 
@@ -157,7 +172,7 @@ void LimitsTest::okStaysOpenUntilTheExchangeHolds() {
   QTest::mouseClick(&ok, Qt::LeftButton);
   QVERIFY(!dialog->isVisible());
   QCOMPARE(dialog->result(), IDOK);
-  QCOMPARE(dialog->m_strNoradId, QStringLiteral("99,999"));
+  QCOMPARE(dialog->NoradIdText(), QStringLiteral("99,999"));
 }
 
 QTEST_MAIN(LimitsTest)

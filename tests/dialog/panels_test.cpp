@@ -1,6 +1,5 @@
 // The painted panels in the dialog: they follow the text that the user types, on every repaint
 // of the dialog, and the template's columns stand straight under the debug grid's.
-#include <QDir>
 #include <QTest>
 
 #include "tests/dialog/dialog_test_support.h"
@@ -26,9 +25,9 @@ const QString kBrokenLine1 = With(kAo91Line1, 24, u' ');
 const QString kBrokenLine2 = With(kAo91Line2, 69, u'7');
 
 void ReplaceText(CQuorvelDlg& dialog, const QString& text) {
-  dialog.m_editTle->setFocus();
-  QTest::keySequence(dialog.m_editTle, QKeySequence::SelectAll);
-  TypeText(*dialog.m_editTle, text);
+  TleEdit(dialog).setFocus();
+  QTest::keySequence(&TleEdit(dialog), QKeySequence::SelectAll);
+  TypeText(TleEdit(dialog), text);
 }
 
 // What the whole dialog shows of panel `id`, in the panel's own coordinates.
@@ -46,7 +45,6 @@ class PanelsTest : public DialogTestCase {
   void brokenSetIsMarked();
   void panelsFollowEveryChange();
   void templateColumnsStandUnderTheDebugGrid();
-  void rendersABrokenSet();
 };
 
 void PanelsTest::brokenSetIsMarked() {
@@ -97,14 +95,6 @@ void PanelsTest::templateColumnsStandUnderTheDebugGrid() {
 
   QCOMPARE(dialog->GetDlgItem(IDC_DEBUG_VIEW)->x(), dialog->GetDlgItem(IDC_TEMPLATE_VIEW)->x());
   QCOMPARE(PanelPicture(*dialog, IDC_DEBUG_VIEW), PanelPicture(*dialog, IDC_TEMPLATE_VIEW));
-}
-
-void PanelsTest::rendersABrokenSet() {
-  const auto dialog = ShowMainDialog();
-
-  ReplaceText(*dialog, kBrokenLine1 + u'\n' + kBrokenLine2);
-
-  QVERIFY(dialog->grab().save(QDir::temp().filePath(QStringLiteral("quorvel_broken.png"))));
 }
 
 QTEST_MAIN(PanelsTest)

@@ -41,17 +41,17 @@ class PipelineTest : public DialogTestCase {
 
 void PipelineTest::typedSetIsChecked() {
   const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);
-  QCOMPARE(dialog->m_strTle, Ao91());
+  TleEdit(*dialog).setFocus();
+  TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
+  QCOMPARE(dialog->TleText(), Ao91());
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
   QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
-  QVERIFY(dialog->m_bValid);
-  QCOMPARE(dialog->m_nNoradId, 43017);
+  QVERIFY(dialog->IsValid());
+  QCOMPARE(dialog->NoradId(), 43017);
   QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), QStringLiteral("98,001"));
-  QCOMPARE(dialog->m_line1[68], '9');
-  QCOMPARE(dialog->m_line2[68], '3');
+  QCOMPARE(dialog->Line1()[68], '9');
+  QCOMPARE(dialog->Line2()[68], '3');
 }
 
 void PipelineTest::pastedSetIsChecked_data() {
@@ -61,26 +61,30 @@ void PipelineTest::pastedSetIsChecked_data() {
   QTest::addColumn<bool>("valid");
   QTest::addColumn<QString>("satName");
   const QChar nbsp(0xA0);
-  QTest::newRow("two lines, CR LF") << Ao91() << "9" << "3" << true << "";
-  QTest::newRow("three lines, LF") << "AO-91\n" + kAo91Line1 + u'\n' + kAo91Line2 << "9" << "3"
-                                   << true << "AO-91";
-  QTest::newRow("lone CR breaks lines") << kAo91Line1 + u'\r' + kAo91Line2 << "9" << "3" << true
-                                        << "";
+  QTest::newRow("two lines, CR LF") << Ao91() << "9"
+                                    << "3" << true << "";
+  QTest::newRow("three lines, LF") << "AO-91\n" + kAo91Line1 + u'\n' + kAo91Line2 << "9"
+                                   << "3" << true << "AO-91";
+  QTest::newRow("lone CR breaks lines") << kAo91Line1 + u'\r' + kAo91Line2 << "9"
+                                        << "3" << true << "";
   QTest::newRow("no-break spaces in blank columns")
-      << With(kAo91Line1, 32, nbsp) + u'\n' + With(kAo91Line2, 7, nbsp) << "9" << "3" << true
-      << "";
+      << With(kAo91Line1, 32, nbsp) + u'\n' + With(kAo91Line2, 7, nbsp) << "9"
+      << "3" << true << "";
   QTest::newRow("no-break space after the line number")
-      << With(kAo91Line1, 1, nbsp) + u'\n' + kAo91Line2 << "9" << "3" << false << "";
+      << With(kAo91Line1, 1, nbsp) + u'\n' + kAo91Line2 << "9"
+      << "3" << false << "";
   QTest::newRow("wrong checksum digit shows the right one")
-      << With(kAo91Line1, 68, u'4') + u'\n' + kAo91Line2 << "9" << "3" << false << "";
+      << With(kAo91Line1, 68, u'4') + u'\n' + kAo91Line2 << "9"
+      << "3" << false << "";
   // U+0100 is stored as its low byte, 0, which ends the line's byte string early.
   QTest::newRow("line cut short in its buffer shows -1")
-      << With(kAo91Line1, 10, QChar(0x100)) + u'\n' + kAo91Line2 << "-1" << "3" << false << "";
-  QTest::newRow("short line keeps the digits")
-      << kAo91Line1.left(68) + u'\n' + kAo91Line2 << " " << " " << false << "";
+      << With(kAo91Line1, 10, QChar(0x100)) + u'\n' + kAo91Line2 << "-1"
+      << "3" << false << "";
+  QTest::newRow("short line keeps the digits") << kAo91Line1.left(68) + u'\n' + kAo91Line2 << " "
+                                               << " " << false << "";
   QTest::newRow("plus exponent in line 1")
-      << With(With(kAo91Line1, 50, u'+'), 68, u'8') + u'\n' + kAo91Line2 << "8" << "3" << false
-      << "";
+      << With(With(kAo91Line1, 50, u'+'), 68, u'8') + u'\n' + kAo91Line2 << "8"
+      << "3" << false << "";
 }
 
 void PipelineTest::pastedSetIsChecked() {
@@ -90,15 +94,15 @@ void PipelineTest::pastedSetIsChecked() {
   QFETCH(bool, valid);
   QFETCH(QString, satName);
   const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  Paste(*dialog->m_editTle, text);
+  TleEdit(*dialog).setFocus();
+  Paste(TleEdit(*dialog), text);
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), sum1);
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), sum2);
-  QCOMPARE(dialog->m_bValid, valid);
-  QCOMPARE(QString::fromUtf16(dialog->m_satName.data()), satName);
+  QCOMPARE(dialog->IsValid(), valid);
+  QCOMPARE(QString::fromUtf16(dialog->SatName().data()), satName);
   QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
-  QCOMPARE(dialog->m_strTle.count(QStringLiteral("\r\n")), text.count(u'\n') + text.count(u'\r') -
-                                                              text.count(QStringLiteral("\r\n")));
+  QCOMPARE(dialog->TleText().count(QStringLiteral("\r\n")),
+           text.count(u'\n') + text.count(u'\r') - text.count(QStringLiteral("\r\n")));
 }
 
 void PipelineTest::otherLineCountsKeepTheDigits_data() {
@@ -111,39 +115,46 @@ void PipelineTest::otherLineCountsKeepTheDigits_data() {
 void PipelineTest::otherLineCountsKeepTheDigits() {
   QFETCH(QString, text);
   const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  Paste(*dialog->m_editTle, With(kAo91Line1, 68, u'0') + u'\n' + kAo91Line2);
-  const tle::LineBuffer line1 = dialog->m_line1;
-  QTest::keySequence(dialog->m_editTle, QKeySequence::SelectAll);
+  TleEdit(*dialog).setFocus();
+  Paste(TleEdit(*dialog), With(kAo91Line1, 68, u'0') + u'\n' + kAo91Line2);
+  const tle::LineBuffer line1 = dialog->Line1();
+  QTest::keySequence(&TleEdit(*dialog), QKeySequence::SelectAll);
   if (text.isEmpty()) {
-    QTest::keyClick(dialog->m_editTle, Qt::Key_Delete);
+    QTest::keyClick(&TleEdit(*dialog), Qt::Key_Delete);
   } else {
-    Paste(*dialog->m_editTle, text);
+    Paste(TleEdit(*dialog), text);
   }
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
-  QVERIFY(!dialog->m_bValid);
-  QCOMPARE(dialog->m_line1, line1);
+  QVERIFY(!dialog->IsValid());
+  QCOMPARE(dialog->Line1(), line1);
   QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
 }
 
 void PipelineTest::eachUserChangeRunsThePipelineOnce_data() {
   QTest::addColumn<QString>("action");
   QTest::addColumn<QString>("textAfter");
-  QTest::newRow("typing") << "type" << "12x";
-  QTest::newRow("typing over a selection") << "type over" << "x";
-  QTest::newRow("pasting") << "paste" << "12pasted";
-  QTest::newRow("cutting") << "cut" << "";
-  QTest::newRow("deleting") << "backspace" << "1";
-  QTest::newRow("undoing") << "undo" << "1";
-  QTest::newRow("redoing") << "redo" << "12";
+  QTest::newRow("typing") << "type"
+                          << "12x";
+  QTest::newRow("typing over a selection") << "type over"
+                                           << "x";
+  QTest::newRow("pasting") << "paste"
+                           << "12pasted";
+  QTest::newRow("cutting") << "cut"
+                           << "";
+  QTest::newRow("deleting") << "backspace"
+                            << "1";
+  QTest::newRow("undoing") << "undo"
+                           << "1";
+  QTest::newRow("redoing") << "redo"
+                           << "12";
 }
 
 void PipelineTest::eachUserChangeRunsThePipelineOnce() {
   QFETCH(QString, action);
   QFETCH(QString, textAfter);
   const auto dialog = ShowMainDialog();
-  platform::CMultiLineEdit& edit = *dialog->m_editTle;
+  platform::CMultiLineEdit& edit = TleEdit(*dialog);
   edit.setFocus();
   QTest::keyClicks(&edit, QStringLiteral("1"));
   QTest::keyClick(&edit, Qt::Key_Space);
@@ -152,7 +163,8 @@ void PipelineTest::eachUserChangeRunsThePipelineOnce() {
   if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Undo);
   QSignalSpy changes(&edit, &platform::CMultiLineEdit::Change);
   if (action == u"type") QTest::keyClick(&edit, 'x');
-  if (action == u"type over" || action == u"cut") QTest::keySequence(&edit, QKeySequence::SelectAll);
+  if (action == u"type over" || action == u"cut")
+    QTest::keySequence(&edit, QKeySequence::SelectAll);
   if (action == u"type over") QTest::keyClick(&edit, 'x');
   if (action == u"paste") Paste(edit, QStringLiteral("pasted"));
   if (action == u"cut") QTest::keySequence(&edit, QKeySequence::Cut);
@@ -161,31 +173,33 @@ void PipelineTest::eachUserChangeRunsThePipelineOnce() {
   if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Redo);
   QCOMPARE(edit.GetWindowText(), textAfter);
   QCOMPARE(changes.count(), 1);
-  QCOMPARE(dialog->m_strTle, textAfter);
+  QCOMPARE(dialog->TleText(), textAfter);
 }
 
 void PipelineTest::programSetTextIsNeitherCutNorChecked() {
   const auto dialog = ShowMainDialog();
-  QSignalSpy changes(dialog->m_editTle, &platform::CMultiLineEdit::Change);
+  QSignalSpy changes(&TleEdit(*dialog), &platform::CMultiLineEdit::Change);
+  dialog->SetDlgItemText(IDC_TLE_EDIT, Ao91());
+  QVERIFY(dialog->UpdateData(true));
   const QString longText = Ao91() + QStringLiteral("\r\n") + QString(100, u'x');
   dialog->SetDlgItemText(IDC_TLE_EDIT, longText);
   QCOMPARE(dialog->GetDlgItemText(IDC_TLE_EDIT), longText);
-  dialog->m_strTle = Ao91();
+  // The exchange towards the boxes puts the member's text back.
   dialog->UpdateData(false);
   QCOMPARE(dialog->GetDlgItemText(IDC_TLE_EDIT), Ao91());
   QCOMPARE(changes.count(), 0);
   QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));
-  QVERIFY(!dialog->m_bValid);
+  QVERIFY(!dialog->IsValid());
   QVERIFY(Settings().Messages().isEmpty());
 }
 
 void PipelineTest::exchangeTakesTheSpunNumber() {
   const auto dialog = ShowMainDialog();
   QTest::keyClick(dialog->GetDlgItem(IDC_NORAD_ID), Qt::Key_Up);
-  QCOMPARE(dialog->m_strNoradId, QStringLiteral("98,001"));
-  dialog->m_editTle->setFocus();
-  QTest::keyClick(dialog->m_editTle, 'x');
-  QCOMPARE(dialog->m_strNoradId, QStringLiteral("98,002"));
+  QCOMPARE(dialog->NoradIdText(), QStringLiteral("98,001"));
+  TleEdit(*dialog).setFocus();
+  QTest::keyClick(&TleEdit(*dialog), 'x');
+  QCOMPARE(dialog->NoradIdText(), QStringLiteral("98,002"));
 }
 
 QTEST_MAIN(PipelineTest)

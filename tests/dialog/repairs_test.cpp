@@ -74,13 +74,13 @@ class RepairsTest : public DialogTestCase {
     QFETCH(bool, valid);
     QFETCH(int, noradId);
     PasteIntoTle(*dialog, before);
-    if (noradId == kUnchanged) noradId = dialog->m_nNoradId;
+    if (noradId == kUnchanged) noradId = dialog->NoradId();
     dialog->SetDlgItemText(IDC_NORAD_ID, number);
     ClickButton(*dialog, IDC_CHANGE_NORAD);
-    QCOMPARE(dialog->m_strTle, after);
+    QCOMPARE(dialog->TleText(), after);
     QCOMPARE(TleBoxText(*dialog), after);
-    QCOMPARE(dialog->m_bValid, valid);
-    QCOMPARE(dialog->m_nNoradId, noradId);
+    QCOMPARE(dialog->IsValid(), valid);
+    QCOMPARE(dialog->NoradId(), noradId);
     QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), number);
     QVERIFY(Settings().Messages().isEmpty());
   }
@@ -103,7 +103,7 @@ class RepairsTest : public DialogTestCase {
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), sum1);
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), sum2);
     // The buffers follow the stamped text all the same.
-    QCOMPARE(QByteArrayView(dialog->m_line1.data(), 7).toByteArray(), QByteArray("2 98001"));
+    QCOMPARE(QByteArrayView(dialog->Line1().data(), 7).toByteArray(), QByteArray("2 98001"));
   }
 
   void correctCheckSum_data() {
@@ -135,23 +135,26 @@ class RepairsTest : public DialogTestCase {
     QFETCH(QString, sum2);
     PasteIntoTle(*dialog, before);
     ClickButton(*dialog, IDC_CORRECT_SUM);
-    QCOMPARE(dialog->m_strTle, after);
+    QCOMPARE(dialog->TleText(), after);
     QCOMPARE(TleBoxText(*dialog), after);
-    QCOMPARE(dialog->m_bValid, valid);
+    QCOMPARE(dialog->IsValid(), valid);
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), sum1);
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), sum2);
   }
 
   void rightDigitsWriteAndRefreshNothing() {
     const auto dialog = ShowMainDialog();
-    PasteIntoTle(*dialog, kAo91Set);
-    // Marks that a refresh would overwrite.
+    // The verdict of a set with wrong digits, then the right set put in by the program and
+    // exchanged without a check: marks that a refresh would overwrite.
+    PasteIntoTle(*dialog, "AO-91\r\n" + kBadSum1 + "\r\n" + kBadSum2);
+    QVERIFY(!dialog->IsValid());
+    dialog->SetDlgItemText(IDC_TLE_EDIT, kAo91Set);
+    dialog->UpdateData(true);
     dialog->SetDlgItemText(IDC_SUM_LINE1, QStringLiteral("x"));
-    dialog->m_bValid = false;
     ClickButton(*dialog, IDC_CORRECT_SUM);
-    QCOMPARE(dialog->m_strTle, kAo91Set);
+    QCOMPARE(dialog->TleText(), kAo91Set);
     QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("x"));
-    QCOMPARE(dialog->m_bValid, false);
+    QCOMPARE(dialog->IsValid(), false);
   }
 };
 

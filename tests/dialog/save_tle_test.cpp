@@ -81,7 +81,7 @@ class SaveTleTest : public DialogTestCase {
     const auto dialog = ShowMainDialog();
     const QString line1 = kAo91Line1.left(30) + "  " + kAo91Line1.mid(32, 36) + u'0';
     PasteIntoTle(*dialog, "AO-91\r\n" + line1 + "\r\n" + kAo91Line2);
-    QVERIFY(!dialog->m_bValid);
+    QVERIFY(!dialog->IsValid());
     ClickButton(*dialog, IDC_SAVE_TLE);
     QCOMPARE(FileBytes(folder.FilePath("preAO-91.txt")),
              ("preAO-91\r\n" + line1 + "\r\n" + kAo91Line2 + "\r\n").toLatin1());

@@ -1,7 +1,8 @@
 // The settings store: texts with commas survive, whether the program or a person wrote them.
+#include "platform/settings_store.h"
+
 #include <QTest>
 
-#include "platform/settings_store.h"
 #include "tests/dialog/dialog_test_support.h"
 
 class SettingsStoreTest : public DialogTestCase {
@@ -17,12 +18,18 @@ class SettingsStoreTest : public DialogTestCase {
 void SettingsStoreTest::readsWhatAPersonWrote_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("value");
-  QTest::newRow("missing: the default") << "" << "default";
-  QTest::newRow("other section: the default") << "[other]\nNoradID=1\n" << "default";
-  QTest::newRow("quoted comma") << "[setup]\nNoradID=\"98,001\"\n" << "98,001";
-  QTest::newRow("unquoted comma") << "[setup]\nNoradID=98,001\n" << "98,001";
-  QTest::newRow("two unquoted commas") << "[setup]\nNoradID=1,2,3\n" << "1,2,3";
-  QTest::newRow("no comma") << "[setup]\nNoradID=98001\n" << "98001";
+  QTest::newRow("missing: the default") << ""
+                                        << "default";
+  QTest::newRow("other section: the default") << "[other]\nNoradID=1\n"
+                                              << "default";
+  QTest::newRow("quoted comma") << "[setup]\nNoradID=\"98,001\"\n"
+                                << "98,001";
+  QTest::newRow("unquoted comma") << "[setup]\nNoradID=98,001\n"
+                                  << "98,001";
+  QTest::newRow("two unquoted commas") << "[setup]\nNoradID=1,2,3\n"
+                                       << "1,2,3";
+  QTest::newRow("no comma") << "[setup]\nNoradID=98001\n"
+                            << "98001";
 }
 
 void SettingsStoreTest::readsWhatAPersonWrote() {

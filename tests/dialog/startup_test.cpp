@@ -70,8 +70,8 @@ void StartupTest::restoresTheFictiveNumber() {
   if (!settingsFile.isNull()) Settings().WriteSettingsFile(settingsFile);
   const auto dialog = ShowMainDialog();
   QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), shown);
-  QCOMPARE(dialog->m_strNoradId, shown);
-  QCOMPARE(dialog->m_nNoradId, value);
+  QCOMPARE(dialog->NoradIdText(), shown);
+  QCOMPARE(dialog->NoradId(), value);
   QVERIFY(Settings().Messages().isEmpty());
 }
 
@@ -102,7 +102,7 @@ void StartupTest::showsEveryTemplateText() {
   QCOMPARE(dialog->GetDlgItemText(IDC_CORRECT_SUM), QStringLiteral("correct check sum"));
   QCOMPARE(dialog->GetDlgItemText(IDC_SAVE_TLE), QStringLiteral("save TLE to file"));
   QCOMPARE(dialog->GetDlgItemText(IDOK), QStringLiteral("OK"));
-  QVERIFY(!dialog->m_bValid);
+  QVERIFY(!dialog->IsValid());
 }
 
 void StartupTest::showsTheHelpTextOnTwoLines() {
@@ -127,9 +127,9 @@ void StartupTest::startsWithTheFocusOnOk() {
 void StartupTest::hasTheProgramIcon() {
   const auto dialog = ShowMainDialog();
   for (const int size : {16, 24, 32, 48, 256}) {
-    QCOMPARE(dialog->m_hIcon.actualSize(QSize(size, size)), QSize(size, size));
+    QCOMPARE(dialog->Icon().actualSize(QSize(size, size)), QSize(size, size));
   }
-  QCOMPARE(dialog->windowIcon().cacheKey(), dialog->m_hIcon.cacheKey());
+  QCOMPARE(dialog->windowIcon().cacheKey(), dialog->Icon().cacheKey());
 }
 
 void StartupTest::linkOpensTheDocumentation_data() {
@@ -149,16 +149,16 @@ void StartupTest::linkOpensTheDocumentation() {
   const auto dialog = ShowMainDialog();
   UrlRecorder browser;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
-  QTest::mouseClick(dialog->m_link, Qt::LeftButton);
+  QTest::mouseClick(&Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK), Qt::LeftButton);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
-  QCOMPARE(dialog->m_link->text(), address);
-  QCOMPARE(dialog->m_link->toolTip(), address);
+  QCOMPARE(Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK).text(), address);
+  QCOMPARE(Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK).toolTip(), address);
 }
 
 void StartupTest::linkLooksLikeALink() {
   const auto dialog = ShowMainDialog();
-  platform::CHyperLink& link = *dialog->m_link;
+  platform::CHyperLink& link = Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK);
   QVERIFY(link.font().underline());
   QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
   QCOMPARE(link.palette().color(link.foregroundRole()), link.palette().color(QPalette::Link));
@@ -176,8 +176,9 @@ void StartupTest::linkLooksLikeALink() {
 // The box names the address, and the user can select and copy it from there.
 void StartupTest::linkSaysWhenNoBrowserStarts() {
   const auto dialog = ShowMainDialog();
+  auto& link = Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK);
   QList<QUrl> asked;
-  dialog->m_link->SetOpener([&asked](const QUrl& url) {
+  link.SetOpener([&asked](const QUrl& url) {
     asked << url;
     return false;
   });
@@ -194,7 +195,7 @@ void StartupTest::linkSaysWhenNoBrowserStarts() {
     QTest::keySequence(text, QKeySequence::Copy);
     box.accept();
   });
-  QTest::mouseClick(dialog->m_link, Qt::LeftButton);
+  QTest::mouseClick(&link, Qt::LeftButton);
   platform::InterceptMessageBoxes(recorder);
 
   const QString address = QStringLiteral("https://celestrak.org/NORAD/documentation/tle-fmt.asp");
@@ -210,8 +211,9 @@ void StartupTest::linkSaysWhenNoBrowserStarts() {
 // The label's context menu, as browsers have it: "Copy Link Address", and nothing is opened.
 void StartupTest::linkMenuCopiesTheAddress() {
   const auto dialog = ShowMainDialog();
+  auto& link = Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK);
   bool opened = false;
-  dialog->m_link->SetOpener([&opened](const QUrl&) { return opened = true; });
+  link.SetOpener([&opened](const QUrl&) { return opened = true; });
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   const QString copyItem = QStringLiteral("Copy Link Address");
   QStringList items;
@@ -225,7 +227,7 @@ void StartupTest::linkMenuCopiesTheAddress() {
     QTest::keyClick(&popup, Qt::Key_Return);
   });
   // Through the window, as the window system delivers it: the context menu comes of the press.
-  const QPoint centre = dialog->m_link->mapTo(dialog.get(), dialog->m_link->rect().center());
+  const QPoint centre = link.mapTo(dialog.get(), link.rect().center());
   QTest::mouseClick(dialog->windowHandle(), Qt::RightButton, {}, centre);
   QTRY_COMPARE(items, QStringList{copyItem});
 
@@ -263,8 +265,8 @@ void StartupTest::namesEveryControlForAssistiveTechnology() {
 
 void StartupTest::valueTextsAreReadable() {
   const auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);
+  TleEdit(*dialog).setFocus();
+  TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
   const auto description = [&](int id) {
     return QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id))
         ->text(QAccessible::Description);

@@ -1,6 +1,6 @@
-// The end of the dialog: the painted panels read the dialog's members whenever they paint or a
-// screen reader asks for their words, so they must be gone before those members are.
-#include <QPointer>
+// The end of the dialog: the painted panels keep nothing of the dialog's state and ask for it
+// anew at each paint and each question of a screen reader, so the order in which the dialog's
+// members and its controls go does not matter.
 #include <QTest>
 
 #include "paint/panel_view.h"
@@ -10,27 +10,30 @@ class TeardownTest : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void panelsGoBeforeTheStateTheyShow();
+  void panelsReadNothingOnceTheStateIsGone();
 };
 
-void TeardownTest::panelsGoBeforeTheStateTheyShow() {
+// The OK button is the first control, so Qt destroys it first of all, once the dialog's own
+// members are gone and while the panels still stand: the panels are asked then.
+void TeardownTest::panelsReadNothingOnceTheStateIsGone() {
   auto dialog = ShowMainDialog();
-  dialog->m_editTle->setFocus();
-  TypeText(*dialog->m_editTle, kAo91Line1 + u'\n' + kAo91Line2);
-  const QList<paint::CPanelView*> panels = dialog->findChildren<paint::CPanelView*>();
-  QCOMPARE(panels.size(), 3);
+  TleEdit(*dialog).setFocus();
+  TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
+  auto* debugGrid = qobject_cast<paint::CPanelView*>(dialog->GetDlgItem(IDC_DEBUG_VIEW));
+  auto* badge = qobject_cast<paint::CPanelView*>(dialog->GetDlgItem(IDC_STATUS_VIEW));
+  QVERIFY(debugGrid && badge);
+  QCOMPARE(debugGrid->PaintedText(), kAo91Line1 + u'\n' + kAo91Line2);
+  QCOMPARE(badge->PaintedText(), QStringLiteral("VALID"));
 
-  // While the dialog's own destructor runs, the dialog is still a CQuorvelDlg with its members;
-  // once the base classes' destructors run, it is not.
-  QObject* const whole = dialog.get();
-  int destroyedWithTheirState = 0;
-  for (paint::CPanelView* panel : panels) {
-    connect(panel, &QObject::destroyed, [whole, &destroyedWithTheirState] {
-      if (qobject_cast<CQuorvelDlg*>(whole)) ++destroyedWithTheirState;
-    });
-  }
+  // A paint asks the dialog for its state in the same way; Qt itself paints no widget whose
+  // window is being destroyed.
+  QStringList wordsDuringTeardown;
+  connect(dialog->GetDlgItem(IDOK), &QObject::destroyed, [&] {
+    for (paint::CPanelView* panel : {debugGrid, badge}) wordsDuringTeardown << panel->PaintedText();
+  });
   dialog.reset();
-  QCOMPARE(destroyedWithTheirState, 3);
+
+  QCOMPARE(wordsDuringTeardown, (QStringList{QString(), QString()}));
 }
 
 QTEST_MAIN(TeardownTest)

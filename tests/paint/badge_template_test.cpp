@@ -17,8 +17,8 @@ int CountColour(const QImage& image, QRgb colour) {
 }
 
 QImage RenderBadge(const QString& tleText, bool valid) {
-  paint::CPanelView view(QStringLiteral("."));
-  view.ShowStatusBadge(tleText, valid);
+  PanelHost viewHost({}, {}, tleText.size(), valid);
+  paint::CPanelView& view = viewHost.StatusBadge();
   return Render(view, kStatusPanelSize);
 }
 
@@ -28,14 +28,14 @@ class BadgeTemplateTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void BadgeFollowsTextLengthAndVerdict_data();
-  void BadgeFollowsTextLengthAndVerdict();
-  void MarkedCellUnderValidBadge();
-  void TemplateIsTheAo91SetWithoutMarks();
-  void TemplateIsTheSameOnEveryPaint();
+  void badgeFollowsTextLengthAndVerdict_data();
+  void badgeFollowsTextLengthAndVerdict();
+  void markedCellUnderValidBadge();
+  void templateIsTheAo91SetWithoutMarks();
+  void templateIsTheSameOnEveryPaint();
 };
 
-void BadgeTemplateTest::BadgeFollowsTextLengthAndVerdict_data() {
+void BadgeTemplateTest::badgeFollowsTextLengthAndVerdict_data() {
   QTest::addColumn<QString>("tleText");
   QTest::addColumn<bool>("valid");
   QTest::addColumn<QRgb>("ink");         // the word's colour; none when no badge is drawn
@@ -51,7 +51,7 @@ void BadgeTemplateTest::BadgeFollowsTextLengthAndVerdict_data() {
   QTest::newRow("3 characters, valid") << QStringLiteral("1\n2") << true << kBlue << kWhite;
 }
 
-void BadgeTemplateTest::BadgeFollowsTextLengthAndVerdict() {
+void BadgeTemplateTest::badgeFollowsTextLengthAndVerdict() {
   QFETCH(QString, tleText);
   QFETCH(bool, valid);
   QFETCH(QRgb, ink);
@@ -70,13 +70,13 @@ void BadgeTemplateTest::BadgeFollowsTextLengthAndVerdict() {
 }
 
 // A byte from 0x80 up in a blank column passes the layout check but not the grid's own test.
-void BadgeTemplateTest::MarkedCellUnderValidBadge() {
+void BadgeTemplateTest::markedCellUnderValidBadge() {
   const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 18, 0xB7));
   const tle::LineBuffer line2 = MakeLine(kLine2);
   const QString tleText = QString::fromLatin1(Edited(kLine1, 18, 0xB7) + '\n' + kLine2);
   const bool valid = tle::JudgeElementSet(true, line1, line2).valid;
-  paint::CPanelView grid(QStringLiteral("."));
-  grid.ShowDebugGrid(line1, line2);
+  PanelHost gridHost(line1, line2);
+  paint::CPanelView& grid = gridHost.DebugGrid();
 
   const QImage badge = RenderBadge(tleText, valid);
   const QImage image = Render(grid, kGridPanelSize);
@@ -87,15 +87,15 @@ void BadgeTemplateTest::MarkedCellUnderValidBadge() {
 
 // The template's 0xA0 blanks look like its plain ones, and its picture is the debug grid's for
 // the same lines.
-void BadgeTemplateTest::TemplateIsTheAo91SetWithoutMarks() {
-  paint::CPanelView templateView(QStringLiteral("-"));
-  templateView.ShowTemplateGrid();
+void BadgeTemplateTest::templateIsTheAo91SetWithoutMarks() {
+  PanelHost templateViewHost;
+  paint::CPanelView& templateView = templateViewHost.TemplateGrid();
   const tle::LineBuffer plain1 = MakeLine(kLine1);
   const tle::LineBuffer plain2 = MakeLine(kLine2);
-  paint::CPanelView plainView(QStringLiteral("."));
-  plainView.ShowDebugGrid(plain1, plain2);
-  paint::CPanelView sameView(QStringLiteral("."));
-  sameView.ShowDebugGrid(tle::kTemplateLine1, tle::kTemplateLine2);
+  PanelHost plainViewHost(plain1, plain2);
+  paint::CPanelView& plainView = plainViewHost.DebugGrid();
+  PanelHost sameViewHost(tle::kTemplateLine1, tle::kTemplateLine2);
+  paint::CPanelView& sameView = sameViewHost.DebugGrid();
 
   const QImage image = Render(templateView, kGridPanelSize);
 
@@ -105,9 +105,9 @@ void BadgeTemplateTest::TemplateIsTheAo91SetWithoutMarks() {
   QCOMPARE(image, Render(sameView, kGridPanelSize));
 }
 
-void BadgeTemplateTest::TemplateIsTheSameOnEveryPaint() {
-  paint::CPanelView view(QStringLiteral("-"));
-  view.ShowTemplateGrid();
+void BadgeTemplateTest::templateIsTheSameOnEveryPaint() {
+  PanelHost viewHost;
+  paint::CPanelView& view = viewHost.TemplateGrid();
 
   const QImage first = Render(view, kGridPanelSize);
 

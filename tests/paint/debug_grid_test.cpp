@@ -13,14 +13,14 @@ class DebugGridTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void MarksWrongCells_data();
-  void MarksWrongCells();
-  void EmptyBuffersShowFrameAndRulerOnly();
-  void ColumnSixtyNineStartsInsideTheDebugPanel();
-  void PaintingTwiceGivesTheSamePicture();
+  void marksWrongCells_data();
+  void marksWrongCells();
+  void emptyBuffersShowFrameAndRulerOnly();
+  void columnSixtyNineStartsInsideTheDebugPanel();
+  void paintingTwiceGivesTheSamePicture();
 };
 
-void DebugGridTest::MarksWrongCells_data() {
+void DebugGridTest::marksWrongCells_data() {
   QTest::addColumn<QByteArray>("line1");
   QTest::addColumn<QByteArray>("line2");
   QTest::addColumn<QPoint>("cell");  // (line, column)
@@ -66,7 +66,7 @@ void DebugGridTest::MarksWrongCells_data() {
       << QList<QPoint>{{1, 69}};
 }
 
-void DebugGridTest::MarksWrongCells() {
+void DebugGridTest::marksWrongCells() {
   QFETCH(QByteArray, line1);
   QFETCH(QByteArray, line2);
   QFETCH(QPoint, cell);
@@ -75,8 +75,8 @@ void DebugGridTest::MarksWrongCells() {
   QFETCH(QList<QPoint>, marked);
   const tle::LineBuffer buffer1 = MakeLine(line1);
   const tle::LineBuffer buffer2 = MakeLine(line2);
-  paint::CPanelView view(QStringLiteral("."));
-  view.ShowDebugGrid(buffer1, buffer2);
+  PanelHost viewHost(buffer1, buffer2);
+  paint::CPanelView& view = viewHost.DebugGrid();
 
   const QImage image = Render(view, kGridPanelSize);
 
@@ -87,10 +87,10 @@ void DebugGridTest::MarksWrongCells() {
   if (ink == background) QCOMPARE(colours, QSet<QRgb>{background});
 }
 
-void DebugGridTest::EmptyBuffersShowFrameAndRulerOnly() {
+void DebugGridTest::emptyBuffersShowFrameAndRulerOnly() {
   const tle::LineBuffer empty{};
-  paint::CPanelView view(QStringLiteral("."));
-  view.ShowDebugGrid(empty, empty);
+  PanelHost viewHost(empty, empty);
+  paint::CPanelView& view = viewHost.DebugGrid();
 
   const QImage image = Render(view, kGridPanelSize);
 
@@ -108,11 +108,11 @@ void DebugGridTest::EmptyBuffersShowFrameAndRulerOnly() {
   }
 }
 
-void DebugGridTest::ColumnSixtyNineStartsInsideTheDebugPanel() {
+void DebugGridTest::columnSixtyNineStartsInsideTheDebugPanel() {
   const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 69, '0'));
   const tle::LineBuffer line2 = MakeLine(kLine2);
-  paint::CPanelView view(QStringLiteral("."));
-  view.ShowDebugGrid(line1, line2);
+  PanelHost viewHost(line1, line2);
+  paint::CPanelView& view = viewHost.DebugGrid();
 
   const QImage image = Render(view, kGridPanelSize);
 
@@ -121,11 +121,11 @@ void DebugGridTest::ColumnSixtyNineStartsInsideTheDebugPanel() {
   QVERIFY(CellColours(image, 1, 69).contains(kWhite));
 }
 
-void DebugGridTest::PaintingTwiceGivesTheSamePicture() {
+void DebugGridTest::paintingTwiceGivesTheSamePicture() {
   const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 24, ','));
   const tle::LineBuffer line2 = MakeLine(kLine2);
-  paint::CPanelView view(QStringLiteral("."));
-  view.ShowDebugGrid(line1, line2);
+  PanelHost viewHost(line1, line2);
+  paint::CPanelView& view = viewHost.DebugGrid();
 
   QCOMPARE(Render(view, kGridPanelSize), Render(view, kGridPanelSize));
 }

@@ -24,16 +24,16 @@ class DeviceContextTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void FontsMatchArialCells_data();
-  void FontsMatchArialCells();
-  void SelectObjectReturnsTheFontItReplaces();
-  void TextOutFillsTheBoxBehindTheText();
-  void EmptyTextDrawsNothing();
-  void RectangleLeavesRightAndBottomEdgesOut();
+  void fontsMatchArialCells_data();
+  void fontsMatchArialCells();
+  void selectObjectReturnsTheFontItReplaces();
+  void textOutFillsTheBoxBehindTheText();
+  void emptyTextDrawsNothing();
+  void rectangleLeavesRightAndBottomEdgesOut();
 };
 
 // Windows makes these Arial cells with the same internal leading: the cell less the em height.
-void DeviceContextTest::FontsMatchArialCells_data() {
+void DeviceContextTest::fontsMatchArialCells_data() {
   QTest::addColumn<int>("cellHeight");
   QTest::addColumn<int>("weight");
   QTest::addColumn<int>("internalLeading");
@@ -43,7 +43,7 @@ void DeviceContextTest::FontsMatchArialCells_data() {
   QTest::newRow("badge") << paint::kBadgeFont.cellHeight << paint::kBadgeFont.weight << 2;
 }
 
-void DeviceContextTest::FontsMatchArialCells() {
+void DeviceContextTest::fontsMatchArialCells() {
   QFETCH(int, cellHeight);
   QFETCH(int, weight);
   QFETCH(int, internalLeading);
@@ -56,7 +56,7 @@ void DeviceContextTest::FontsMatchArialCells() {
   QCOMPARE(font.Metrics().tmInternalLeading, internalLeading);
 }
 
-void DeviceContextTest::SelectObjectReturnsTheFontItReplaces() {
+void DeviceContextTest::selectObjectReturnsTheFontItReplaces() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CDC dc(painter);
@@ -69,7 +69,7 @@ void DeviceContextTest::SelectObjectReturnsTheFontItReplaces() {
   QCOMPARE(dc.SelectObject(*stock), &bold);
 }
 
-void DeviceContextTest::TextOutFillsTheBoxBehindTheText() {
+void DeviceContextTest::textOutFillsTheBoxBehindTheText() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CDC dc(painter);
@@ -95,7 +95,7 @@ void DeviceContextTest::TextOutFillsTheBoxBehindTheText() {
   QVERIFY(blueInk);
 }
 
-void DeviceContextTest::EmptyTextDrawsNothing() {
+void DeviceContextTest::emptyTextDrawsNothing() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CDC dc(painter);
@@ -107,7 +107,7 @@ void DeviceContextTest::EmptyTextDrawsNothing() {
   QCOMPARE(image, GreyCanvas());
 }
 
-void DeviceContextTest::RectangleLeavesRightAndBottomEdgesOut() {
+void DeviceContextTest::rectangleLeavesRightAndBottomEdgesOut() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CDC dc(painter);

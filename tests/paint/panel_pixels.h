@@ -9,9 +9,11 @@
 #include <QRect>       // QRect
 #include <QSet>        // QSet
 #include <QSize>       // QSize
+#include <QWidget>     // QWidget
 #include <algorithm>   // std::copy_n
 
 #include "paint/grid_frame.h"
+#include "paint/panel_state.h"
 #include "paint/panel_view.h"
 #include "tests/support/ao91_set.h"
 #include "tle/element_line.h"
@@ -57,6 +59,31 @@ inline QByteArray Edited(QByteArray line, int column, int byte) {
   line[column - 1] = static_cast<char>(byte);
   return line;
 }
+
+// The window that the three panels stand in, holding what they show as the dialog does.
+class PanelHost : public QWidget, public paint::CPanelOwner {
+ public:
+  explicit PanelHost(const tle::LineBuffer& line1 = {}, const tle::LineBuffer& line2 = {},
+                     qsizetype tleLength = 0, bool valid = false)
+      : m_line1(line1), m_line2(line2), m_tleLength(tleLength), m_valid(valid) {}
+
+  paint::PanelState GetPanelState() const override {
+    return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_tleLength, .valid = m_valid};
+  }
+
+  paint::CPanelView& DebugGrid() { return m_debugGrid; }
+  paint::CPanelView& StatusBadge() { return m_statusBadge; }
+  paint::CPanelView& TemplateGrid() { return m_templateGrid; }
+
+ private:
+  tle::LineBuffer m_line1;
+  tle::LineBuffer m_line2;
+  qsizetype m_tleLength;
+  bool m_valid;
+  paint::CPanelView m_debugGrid{paint::PanelKind::kDebugGrid, QStringLiteral("."), this};
+  paint::CPanelView m_statusBadge{paint::PanelKind::kStatusBadge, QStringLiteral("."), this};
+  paint::CPanelView m_templateGrid{paint::PanelKind::kTemplateGrid, QStringLiteral("-"), this};
+};
 
 inline QImage Render(paint::CPanelView& view, QSize size) {
   view.resize(size);

@@ -36,18 +36,18 @@ class PanelViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void FindsTheCellUnderAPoint_data();
-  void FindsTheCellUnderAPoint();
-  void ToolTipsExplainCells_data();
-  void ToolTipsExplainCells();
-  void ToolTipChangesNothingPainted();
-  void BadgeIsDescribedByItsWord_data();
-  void BadgeIsDescribedByItsWord();
-  void GridsAreDescribedByTheirLines();
-  void PanelWithoutPainterShowsItsText();
+  void findsTheCellUnderAPoint_data();
+  void findsTheCellUnderAPoint();
+  void toolTipsExplainCells_data();
+  void toolTipsExplainCells();
+  void toolTipChangesNothingPainted();
+  void badgeIsDescribedByItsWord_data();
+  void badgeIsDescribedByItsWord();
+  void gridsAreDescribedByTheirLines();
+  void panelWithoutPainterShowsItsText();
 };
 
-void PanelViewTest::FindsTheCellUnderAPoint_data() {
+void PanelViewTest::findsTheCellUnderAPoint_data() {
   QTest::addColumn<QPoint>("point");
   QTest::addColumn<QPoint>("cell");  // (line, column); (0, 0) for none
 
@@ -61,7 +61,7 @@ void PanelViewTest::FindsTheCellUnderAPoint_data() {
   QTest::newRow("right of column 69") << QPoint(914, 40) << QPoint();
 }
 
-void PanelViewTest::FindsTheCellUnderAPoint() {
+void PanelViewTest::findsTheCellUnderAPoint() {
   QFETCH(QPoint, point);
   QFETCH(QPoint, cell);
   const auto found = paint::GridCellAt({0, 0, kGridPanelSize.width(), kGridPanelSize.height()},
@@ -70,7 +70,7 @@ void PanelViewTest::FindsTheCellUnderAPoint() {
   QCOMPARE(found ? QPoint(found->lineNumber, found->index + 1) : QPoint(), cell);
 }
 
-void PanelViewTest::ToolTipsExplainCells_data() {
+void PanelViewTest::toolTipsExplainCells_data() {
   QTest::addColumn<QByteArray>("line1");
   QTest::addColumn<QByteArray>("line2");
   QTest::addColumn<QPoint>("cell");  // (line, column)
@@ -133,25 +133,25 @@ void PanelViewTest::ToolTipsExplainCells_data() {
              "number (columns 3\u20137)");
 }
 
-void PanelViewTest::ToolTipsExplainCells() {
+void PanelViewTest::toolTipsExplainCells() {
   QFETCH(QByteArray, line1);
   QFETCH(QByteArray, line2);
   QFETCH(QPoint, cell);
   QFETCH(QString, tip);
   const tle::LineBuffer buffer1 = MakeLine(line1);
   const tle::LineBuffer buffer2 = MakeLine(line2);
-  paint::CPanelView view(QStringLiteral("."));
-  view.ShowDebugGrid(buffer1, buffer2);
+  PanelHost viewHost(buffer1, buffer2);
+  paint::CPanelView& view = viewHost.DebugGrid();
   view.resize(kGridPanelSize);
 
   QCOMPARE(ToolTipAt(view, CellCentre(cell.x(), cell.y())), tip);
 }
 
-void PanelViewTest::ToolTipChangesNothingPainted() {
+void PanelViewTest::toolTipChangesNothingPainted() {
   const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 24, ' '));
   const tle::LineBuffer line2 = MakeLine(kLine2);
-  paint::CPanelView view(QStringLiteral("."));
-  view.ShowDebugGrid(line1, line2);
+  PanelHost viewHost(line1, line2);
+  paint::CPanelView& view = viewHost.DebugGrid();
   const QImage before = Render(view, kGridPanelSize);
 
   QVERIFY(!ToolTipAt(view, CellCentre(1, 24)).isEmpty());
@@ -160,7 +160,7 @@ void PanelViewTest::ToolTipChangesNothingPainted() {
   QCOMPARE(view.PaintedText(), QString::fromLatin1(Edited(kLine1, 24, ' ') + '\n' + kLine2));
 }
 
-void PanelViewTest::BadgeIsDescribedByItsWord_data() {
+void PanelViewTest::badgeIsDescribedByItsWord_data() {
   QTest::addColumn<QString>("tleText");
   QTest::addColumn<bool>("valid");
   QTest::addColumn<QString>("description");
@@ -170,25 +170,25 @@ void PanelViewTest::BadgeIsDescribedByItsWord_data() {
   QTest::newRow("invalid") << QStringLiteral("123") << false << QStringLiteral("INVALID");
 }
 
-void PanelViewTest::BadgeIsDescribedByItsWord() {
+void PanelViewTest::badgeIsDescribedByItsWord() {
   QFETCH(QString, tleText);
   QFETCH(bool, valid);
   QFETCH(QString, description);
-  paint::CPanelView view(QStringLiteral("."));
+  PanelHost host({}, {}, tleText.size(), valid);
+  paint::CPanelView& view = host.StatusBadge();
   view.setAccessibleName(QStringLiteral("status"));
-  view.ShowStatusBadge(tleText, valid);
 
   QCOMPARE(AccessibleText(view, QAccessible::Description), description);
   QCOMPARE(AccessibleText(view, QAccessible::Name), QStringLiteral("status"));
 }
 
-void PanelViewTest::GridsAreDescribedByTheirLines() {
+void PanelViewTest::gridsAreDescribedByTheirLines() {
   const tle::LineBuffer line1 = MakeLine(kLine1);
   const tle::LineBuffer line2 = MakeLine(kLine2.left(30));
-  paint::CPanelView debugView(QStringLiteral("."));
-  debugView.ShowDebugGrid(line1, line2);
-  paint::CPanelView templateView(QStringLiteral("-"));
-  templateView.ShowTemplateGrid();
+  PanelHost debugViewHost(line1, line2);
+  paint::CPanelView& debugView = debugViewHost.DebugGrid();
+  PanelHost templateViewHost;
+  paint::CPanelView& templateView = templateViewHost.TemplateGrid();
 
   QCOMPARE(AccessibleText(debugView, QAccessible::Description),
            QString::fromLatin1(kLine1 + '\n' + kLine2.left(30)));
@@ -197,9 +197,9 @@ void PanelViewTest::GridsAreDescribedByTheirLines() {
                QString::fromLatin1(QByteArrayView(tle::kTemplateLine2.data())));
 }
 
-// Until the dialog hands the panel its state, it is the static control of the dialog template.
-void PanelViewTest::PanelWithoutPainterShowsItsText() {
-  paint::CPanelView view(QStringLiteral("-"));
+// Outside a window that holds its state, the panel is the static control of the dialog template.
+void PanelViewTest::panelWithoutPainterShowsItsText() {
+  paint::CPanelView view(paint::PanelKind::kDebugGrid, QStringLiteral("-"));
   const QImage image = Render(view, kGridPanelSize);
 
   QVERIFY(CountPixels(image, QRect(0, 0, 20, 20), IsDark) > 0);
