@@ -92,8 +92,9 @@ CString CString::FromUtf8(std::string_view utf8) {
 CString CString::FromLatin1(std::string_view bytes) {
   CString text;
   text.m_text.reserve(bytes.size());
-  for (const char byte : bytes)
+  for (const char byte : bytes) {
     text.m_text += static_cast<char16_t>(static_cast<std::uint8_t>(byte));
+  }
   return text;
 }
 
