@@ -1,0 +1,103 @@
+#include "platform/win32/clipboard_text.h"
+
+#include <windows.h>
+
+#include <chrono>   // std::chrono::steady_clock
+#include <future>   // std::promise, std::future
+#include <string>   // std::string, std::wstring
+#include <thread>   // std::thread, std::this_thread::sleep_for
+#include <utility>  // std::move
+#include <variant>  // std::variant, std::monostate
+
+#include "platform/win32/wide_text.h"
+
+namespace platform::win32 {
+namespace {
+
+// What the clipboard held: nothing readable, Unicode text, or 8-bit text still to convert.
+using RawText = std::variant<std::monostate, std::wstring, std::string>;
+
+constexpr std::chrono::milliseconds kOpenRetryPause{20};
+
+// Closes the clipboard that this thread opened.
+class CClipboardOpen {
+ public:
+  CClipboardOpen() = default;
+  ~CClipboardOpen() {
+    if (m_open) CloseClipboard();
+  }
+  CClipboardOpen(const CClipboardOpen&) = delete;
+  CClipboardOpen& operator=(const CClipboardOpen&) = delete;
+  CClipboardOpen(CClipboardOpen&&) = delete;
+  CClipboardOpen& operator=(CClipboardOpen&&) = delete;
+
+  // Another program may hold the clipboard open for a moment: try again until the deadline.
+  bool Open(std::chrono::steady_clock::time_point deadline) {
+    while (!(m_open = OpenClipboard(nullptr) != 0)) {
+      if (std::chrono::steady_clock::now() + kOpenRetryPause > deadline) return false;
+      std::this_thread::sleep_for(kOpenRetryPause);
+    }
+    return true;
+  }
+
+ private:
+  bool m_open = false;
+};
+
+// The clipboard's data in `format`, up to its first zero unit or the end of its memory.
+template <typename Text>
+Text LockedText(UINT format) {
+  using Unit = typename Text::value_type;
+  HANDLE data = GetClipboardData(format);
+  if (data == nullptr) return {};
+  const auto* units = static_cast<const Unit*>(GlobalLock(data));
+  if (units == nullptr) return {};
+  const std::size_t capacity = GlobalSize(data) / sizeof(Unit);
+  std::size_t length = 0;
+  while (length < capacity && units[length] != Unit{}) ++length;
+  Text text(units, length);
+  GlobalUnlock(data);
+  return text;
+}
+
+RawText ReadRawText(std::chrono::steady_clock::time_point deadline) {
+  CClipboardOpen clipboard;
+  if (!clipboard.Open(deadline)) return {};
+  if (IsClipboardFormatAvailable(CF_UNICODETEXT)) return LockedText<std::wstring>(CF_UNICODETEXT);
+  if (IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_OEMTEXT)) {
+    return LockedText<std::string>(CF_TEXT);
+  }
+  return {};
+}
+
+CString FromAnsi(const std::string& bytes) {
+  if (bytes.empty()) return {};
+  const auto count = static_cast<int>(bytes.size());
+  const int units = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), count, nullptr, 0);
+  std::wstring text(static_cast<std::size_t>(units), L'\0');
+  MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), count, text.data(), units);
+  return FromWide(text.c_str(), text.size());
+}
+
+}  // namespace
+
+std::optional<CString> ClipboardText(std::chrono::milliseconds patience) {
+  // A program that put text on the clipboard by promise renders it when asked, and GetClipboardData
+  // waits for it without a limit; so the clipboard is read on a thread of its own, left behind if
+  // it does not finish in time.
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  std::promise<RawText> promise;
+  std::future<RawText> result = promise.get_future();
+  std::thread([promise = std::move(promise), deadline]() mutable {
+    promise.set_value(ReadRawText(deadline));
+  }).detach();
+  if (result.wait_until(deadline) != std::future_status::ready) return std::nullopt;
+  const RawText text = result.get();
+  if (const auto* wide = std::get_if<std::wstring>(&text)) {
+    return FromWide(wide->c_str(), wide->size());
+  }
+  if (const auto* bytes = std::get_if<std::string>(&text)) return FromAnsi(*bytes);
+  return std::nullopt;
+}
+
+}  // namespace platform::win32
