@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include <string>  // std::wstring
+#include <optional>  // std::optional
+#include <string>    // std::wstring
 
 #include "platform/win32/wide_text.h"
 

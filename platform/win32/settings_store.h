@@ -3,9 +3,14 @@
 // the company given to SetRegistryKey, the program's name (its executable's name without the
 // extension), then one key per section, holding text values.
 
-#include <optional>  // std::optional
+#include <windows.h>
 
 #include "platform/cstring.h"
+
+// The names of the program's profile functions, which <windows.h> takes for its win.ini calls
+// of old; those are not used here.
+#undef GetProfileString
+#undef WriteProfileString
 
 namespace platform::win32 {
 
