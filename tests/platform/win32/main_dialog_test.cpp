@@ -191,8 +191,11 @@ void PressEnterInTheEditBox() {
   SetFocus(edit);
   PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 1);
   PostMessageW(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
-  // Handled after the keys: ends the dialog with Cancel if Enter did not end it with OK.
-  PostMessageW(g_modalDialog, WM_COMMAND, IDCANCEL, 0);
+  // Ends the dialog with Cancel if Enter has not ended it with OK by then.
+  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (IsWindow(g_modalDialog)) PostMessageW(g_modalDialog, WM_COMMAND, IDCANCEL, 0);
+  });
 }
 
 // The edit box does not want Enter, so the dialog manager presses OK with it.
