@@ -63,8 +63,10 @@ Text LockedText(UINT format) {
 RawText ReadRawText(std::chrono::steady_clock::time_point deadline) {
   CClipboardOpen clipboard;
   if (!clipboard.Open(deadline)) return {};
-  if (IsClipboardFormatAvailable(CF_UNICODETEXT)) return LockedText<std::wstring>(CF_UNICODETEXT);
-  if (IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_OEMTEXT)) {
+  if (IsClipboardFormatAvailable(CF_UNICODETEXT) != 0) {
+    return LockedText<std::wstring>(CF_UNICODETEXT);
+  }
+  if (IsClipboardFormatAvailable(CF_TEXT) != 0 || IsClipboardFormatAvailable(CF_OEMTEXT) != 0) {
     return LockedText<std::string>(CF_TEXT);
   }
   return {};

@@ -73,12 +73,14 @@ HWND CMainDialog::Create() {
 INT_PTR CALLBACK CMainDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrW(window, DWLP_USER, lParam);
-    auto* dialog = reinterpret_cast<CMainDialog*>(lParam);  // NOLINT(*-reinterpret-cast)
+    // The dialog object, given to the dialog manager as the creation parameter.
+    // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
+    auto* dialog = reinterpret_cast<CMainDialog*>(lParam);
     dialog->m_hWnd = window;
     return dialog->OnInitDialog();
   }
-  auto* dialog = reinterpret_cast<CMainDialog*>(
-      GetWindowLongPtrW(window, DWLP_USER));  // NOLINT(*-reinterpret-cast)
+  // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
+  auto* dialog = reinterpret_cast<CMainDialog*>(GetWindowLongPtrW(window, DWLP_USER));
   return dialog == nullptr ? FALSE : dialog->HandleMessage(message, wParam, lParam);
 }
 

@@ -18,8 +18,8 @@ inline LPCWSTR Wide(const CString& text) {
 }
 
 inline CString FromWide(const wchar_t* text, std::size_t length) {
-  return CString(std::u16string_view(reinterpret_cast<const char16_t*>(text),
-                                     length));  // NOLINT(*-reinterpret-cast)
+  // NOLINTNEXTLINE(*-reinterpret-cast)
+  return CString(std::u16string_view(reinterpret_cast<const char16_t*>(text), length));
 }
 
 }  // namespace platform::win32

@@ -24,8 +24,8 @@ class CMemoryCanvas {
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     m_bitmap.Reset(CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    m_pixels = {static_cast<std::uint32_t*>(bits), kWidth * kHeight};
-    m_previous = SelectObject(m_dc, m_bitmap.Get());
+    m_pixels = {static_cast<std::uint32_t*>(bits), std::size_t{kWidth} * kHeight};
+    m_previous = SelectObject(m_dc, m_bitmap.Get());  // NOLINT(*-prefer-member-initializer)
     for (std::uint32_t& pixel : m_pixels) pixel = 0x000000FF;  // blue, as blue-green-red
   }
   ~CMemoryCanvas() {
@@ -40,7 +40,7 @@ class CMemoryCanvas {
   HDC Dc() const { return m_dc; }
   COLORREF At(int x, int y) const {
     GdiFlush();
-    const std::uint32_t pixel = m_pixels[static_cast<std::size_t>(y * kWidth + x)];
+    const std::uint32_t pixel = m_pixels[(static_cast<std::size_t>(y) * kWidth) + x];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
   }
 

@@ -229,9 +229,8 @@ TEST(DialogTemplate, UpDownTakesItsPlaceFromTheNumberBox) {
   EXPECT_LE(spin.right, boxPlace.right);
   EXPECT_GE(spin.right, boxPlace.right - 2);
   EXPECT_LE(number.right, spin.left + 2);
-  HWND buddy = reinterpret_cast<HWND>(  // NOLINT(*-reinterpret-cast)
-      SendDlgItemMessageW(window, IDC_NORAD_SPIN, UDM_GETBUDDY, 0, 0));
-  EXPECT_EQ(buddy, GetDlgItem(window, IDC_NORAD_ID));
+  const LRESULT buddy = SendDlgItemMessageW(window, IDC_NORAD_SPIN, UDM_GETBUDDY, 0, 0);
+  EXPECT_EQ(buddy, reinterpret_cast<LRESULT>(GetDlgItem(window, IDC_NORAD_ID)));  // NOLINT
   DestroyWindow(window);
 }
 

@@ -7,7 +7,8 @@
 // The common controls' header needs the types of <windows.h>.
 #include <commctrl.h>
 
-#include <string>  // std::wstring
+#include <string>   // std::wstring
+#include <utility>  // std::exchange
 
 #include "platform/win32/settings_store.h"
 #include "platform/win32/wide_text.h"
@@ -95,8 +96,8 @@ TEST_F(MainDialogTest, UpDownRangeRunsFromZeroDownToTheLowBitsOf99999) {
 
 TEST_F(MainDialogTest, EditBoxFontIsCourierNewAsAsked) {
   HWND dialog = Open();
-  auto font = reinterpret_cast<HFONT>(  // NOLINT(*-reinterpret-cast)
-      SendDlgItemMessageW(dialog, IDC_TLE_EDIT, WM_GETFONT, 0, 0));
+  // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
+  auto font = reinterpret_cast<HFONT>(SendDlgItemMessageW(dialog, IDC_TLE_EDIT, WM_GETFONT, 0, 0));
   ASSERT_NE(font, nullptr);
   LOGFONTW asked{};
   ASSERT_EQ(GetObjectW(font, sizeof(asked), &asked), static_cast<int>(sizeof(asked)));
@@ -123,9 +124,8 @@ TEST_F(MainDialogTest, EditBoxFontIsCourierNewAsAsked) {
 class CInsideModalLoop {
  public:
   using Action = void (*)();
-  explicit CInsideModalLoop(Action action) {
-    s_action = action;
-    m_timer = SetTimer(nullptr, 0, 50, &OnTimer);
+  explicit CInsideModalLoop(Action action) : m_timer(SetTimer(nullptr, 0, 50, &OnTimer)) {
+    Pending() = action;
   }
   ~CInsideModalLoop() { KillTimer(nullptr, m_timer); }
   CInsideModalLoop(const CInsideModalLoop&) = delete;
@@ -136,10 +136,14 @@ class CInsideModalLoop {
  private:
   static void CALLBACK OnTimer(HWND /*window*/, UINT /*message*/, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
-    if (s_action != nullptr) std::exchange(s_action, nullptr)();
+    if (Pending() != nullptr) std::exchange(Pending(), nullptr)();
   }
-  static inline Action s_action = nullptr;
-  UINT_PTR m_timer = 0;
+  // A thread timer's procedure has no parameter of its own for the action.
+  static Action& Pending() {
+    static Action action = nullptr;
+    return action;
+  }
+  UINT_PTR m_timer;
 };
 
 HWND FindAboutBox() {
@@ -150,59 +154,66 @@ HWND FindAboutBox() {
         wchar_t caption[64] = {};
         GetWindowTextW(window, caption, 64);
         if (std::wstring(caption) != L"About Quorvel") return TRUE;
-        *reinterpret_cast<HWND*>(result) = window;  // NOLINT(*-reinterpret-cast)
+        *reinterpret_cast<HWND*>(result) = window;  // NOLINT(*-reinterpret-cast, *-int-to-ptr)
         return FALSE;
       },
       reinterpret_cast<LPARAM>(&found));  // NOLINT(*-reinterpret-cast)
   return found;
 }
 
-HWND g_aboutSeen = nullptr;
+// The About box that the last run of CloseAboutBox found.
+HWND& AboutSeen() {
+  static HWND seen = nullptr;
+  return seen;
+}
 
 void CloseAboutBox() {
-  g_aboutSeen = FindAboutBox();
-  if (g_aboutSeen != nullptr) PostMessageW(g_aboutSeen, WM_COMMAND, IDOK, 0);
+  AboutSeen() = FindAboutBox();
+  if (AboutSeen() != nullptr) PostMessageW(AboutSeen(), WM_COMMAND, IDOK, 0);
 }
 
 // Windows keeps the low four bits of a system command for itself.
 TEST_F(MainDialogTest, SystemMenuCommandsOfTheAboutItemOpenTheAboutBox) {
   HWND dialog = Open();
   for (WPARAM command : {0x0010, 0x0013, 0x001F}) {
-    g_aboutSeen = nullptr;
+    AboutSeen() = nullptr;
     const CInsideModalLoop closer(&CloseAboutBox);
     SendMessageW(dialog, WM_SYSCOMMAND, command, 0);
-    EXPECT_NE(g_aboutSeen, nullptr) << command;
+    EXPECT_NE(AboutSeen(), nullptr) << command;
   }
 }
 
 TEST_F(MainDialogTest, HelpKeyOpensTheAboutBox) {
   HWND dialog = Open();
-  g_aboutSeen = nullptr;
+  AboutSeen() = nullptr;
   const CInsideModalLoop closer(&CloseAboutBox);
   HELPINFO help{sizeof(help), HELPINFO_WINDOW, IDC_TLE_EDIT, nullptr, 0, {}};
   SendMessageW(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&help));  // NOLINT
-  EXPECT_NE(g_aboutSeen, nullptr);
+  EXPECT_NE(AboutSeen(), nullptr);
 }
 
-HWND g_modalDialog = nullptr;
+HWND& ModalDialog() {
+  static HWND dialog = nullptr;
+  return dialog;
+}
 
 void PressEnterInTheEditBox() {
-  HWND edit = GetDlgItem(g_modalDialog, IDC_TLE_EDIT);
+  HWND edit = GetDlgItem(ModalDialog(), IDC_TLE_EDIT);
   SetFocus(edit);
   PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 1);
   PostMessageW(edit, WM_KEYUP, VK_RETURN, 0xC0000001);
   // Ends the dialog with Cancel if Enter has not ended it with OK by then.
   SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
-    if (IsWindow(g_modalDialog)) PostMessageW(g_modalDialog, WM_COMMAND, IDCANCEL, 0);
+    if (IsWindow(ModalDialog())) PostMessageW(ModalDialog(), WM_COMMAND, IDCANCEL, 0);
   });
 }
 
 // The edit box does not want Enter, so the dialog manager presses OK with it.
 TEST_F(MainDialogTest, EnterInTheEditBoxPressesOk) {
   const CInsideModalLoop presser([] {
-    g_modalDialog = FindWindowW(nullptr, L"Quorvel");
-    if (g_modalDialog != nullptr) PressEnterInTheEditBox();
+    ModalDialog() = FindWindowW(nullptr, L"Quorvel");
+    if (ModalDialog() != nullptr) PressEnterInTheEditBox();
   });
   EXPECT_EQ(m_dialog.DoModal(), IDOK);
 }
