@@ -30,7 +30,7 @@ std::string Number(int value) { return std::to_string(value); }
 // and a byte from 0x80 up by its Latin-1 character and its code, since some of those look blank.
 std::string ByteName(unsigned char byte) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-  const std::string code = std::string("byte 0x") + kHexDigits[byte >> 4] + kHexDigits[byte & 0xF];
+  std::string code = std::string("byte 0x") + kHexDigits[byte >> 4] + kHexDigits[byte & 0xF];
   if (byte < 0x20 || byte == 0x7F) return code;
   std::string quoted = "'";
   AppendLatin1(quoted, byte);

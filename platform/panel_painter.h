@@ -13,6 +13,8 @@ struct ClientRect;
 
 class CPanelPainter {
  public:
+  virtual ~CPanelPainter() = default;
+
   // Draws over the panel, whose client rectangle is `client`.
   virtual void Paint(CDC& dc, const ClientRect& client) const = 0;
   // What the panel shows, in words for screen readers; empty while it shows nothing painted.
@@ -23,7 +25,6 @@ class CPanelPainter {
 
  protected:
   CPanelPainter() = default;
-  ~CPanelPainter() = default;
   CPanelPainter(const CPanelPainter&) = default;
   CPanelPainter(CPanelPainter&&) = default;
   CPanelPainter& operator=(const CPanelPainter&) = default;

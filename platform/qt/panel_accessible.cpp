@@ -14,8 +14,7 @@ class CPanelAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): made for a CPanelControl
-    // only
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): made for panels only
     return static_cast<const CPanelControl*>(widget())->PaintedText();
   }
 };
