@@ -196,7 +196,7 @@ void PanelViewTest::gridsAreDescribedByTheirLines() {
                QString::fromLatin1(QByteArrayView(tle::kTemplateLine2.data())));
 }
 
-// Outside a window that holds its state, the panel is the static control of the dialog template.
+// Outside a window that names its painter, the panel is the static control of the dialog template.
 void PanelViewTest::panelWithoutPainterShowsItsText() {
   platform::CPanelControl view(1, QStringLiteral("-"));
   const QImage image = Render(view, kGridPanelSize);
