@@ -14,20 +14,41 @@ namespace {
 
 std::string Cause() { return FailureText(static_cast<int>(GetLastError())); }
 
-// The full path of `path`: the replacing needs it, and the temporary file then lands beside the
-// file whatever the current folder.
-std::wstring FullPath(const std::wstring& path) {
-  std::wstring full(MAX_PATH, L'\0');
+// A path that `ask` writes into a buffer of the size it is given: it returns the path's length,
+// the size it needs where the buffer is too small, or 0 where it cannot; `otherwise` then.
+template <typename Ask>
+std::wstring AskedPath(Ask ask, const std::wstring& otherwise) {
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length =
-        GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length == 0) return path;  // the opening then says what is wrong with it
-    if (length < full.size()) {
-      full.resize(length);
-      return full;
+    const DWORD length = ask(path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return otherwise;
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
     }
-    full.resize(length);
+    path.resize(length);
   }
+}
+
+// The full path of `path`: the replacing needs it, and the temporary file then lands beside the
+// file whatever the current folder. Where there is none, the opening says what is wrong.
+std::wstring FullPath(const std::wstring& path) {
+  return AskedPath(
+      [&path](wchar_t* buffer, DWORD size) {
+        return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
+      },
+      path);
+}
+
+// The file that `file` was opened as, past any symbolic link: that file is rewritten, and the
+// link stays a link to it, as on Linux. `opened` where the system cannot say.
+std::wstring FinalPath(HANDLE file, const std::wstring& opened) {
+  return AskedPath(
+      [file](wchar_t* buffer, DWORD size) {
+        return GetFinalPathNameByHandleW(file, buffer, size,
+                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+      },
+      opened);
 }
 
 // A new file beside `target`, named after it and this process; `temporary` gets its name.
@@ -83,10 +104,11 @@ bool ReplaceWith(const std::wstring& target, const std::wstring& temporary) {
 // Returns why the file could not be rewritten, or an empty text.
 std::string Rewrite(const std::string& path, Tally& tally, bool force,
                     unsigned long long& otherLinks, bool& rewritten) {
-  const std::wstring target = FullPath(Widen(path));
-  UniqueHandle input(CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  const std::wstring named = FullPath(Widen(path));
+  UniqueHandle input(CreateFileW(named.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!input.Valid()) return "cannot open it: " + Cause();
+  const std::wstring target = FinalPath(input.Get(), named);
   BY_HANDLE_FILE_INFORMATION status{};
   if (GetFileInformationByHandle(input.Get(), &status) == 0) return "cannot read it: " + Cause();
   if (GetFileType(input.Get()) != FILE_TYPE_DISK) return "it is not a regular file";

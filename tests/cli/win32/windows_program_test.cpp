@@ -175,6 +175,25 @@ TEST(WindowsInPlace, ReplacesAFileAndKeepsItsAttributes) {
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
 
+// The file a symbolic link names is rewritten, and the link stays a link to it. Wine 8's
+// CreateSymbolicLinkW reports success but makes no link; the test is then skipped (a link made
+// on the Linux side, seen through drive Z:, was checked by hand).
+TEST(WindowsInPlace, RewritesTheFileALinkNames) {
+  TempDir dir;
+  dir.Write("wrong.tle", kWrong);
+  const std::wstring link = Widen(dir.Path("link.tle"));
+  CreateSymbolicLinkW(link.c_str(), L"wrong.tle", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+  const DWORD attributes = GetFileAttributesW(link.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    GTEST_SKIP() << "no symbolic link could be made here";
+  }
+  const support::ProcessRun run =
+      RunCheckerProcess(dir, {"--fix-checksums", "--in-place", "link.tle"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(dir.Read("wrong.tle"), kFixed);
+  EXPECT_NE(GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+}
+
 // What Windows refuses leaves the file as it was, with exit status 2 and the reason.
 struct RefusedCase {
   const char* what;
