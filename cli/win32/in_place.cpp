@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include <string>  // std::to_wstring
+#include <string>       // std::to_wstring
+#include <string_view>  // std::wstring_view
 
 #include "cli/batch_run.h"
 #include "cli/file_layer.h"
@@ -43,12 +44,20 @@ std::wstring FullPath(const std::wstring& path) {
 // The file that `file` was opened as, past any symbolic link: that file is rewritten, and the
 // link stays a link to it, as on Linux. `opened` where the system cannot say.
 std::wstring FinalPath(HANDLE file, const std::wstring& opened) {
-  return AskedPath(
+  std::wstring final = AskedPath(
       [file](wchar_t* buffer, DWORD size) {
         return GetFinalPathNameByHandleW(file, buffer, size,
                                          FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
       },
       opened);
+  // The answer comes as \\?\C:\...; messages name the temporary file beside it in the form users
+  // know, wherever that form is short enough to open.
+  constexpr std::wstring_view kLongForm = L"\\\\?\\";
+  if (final.starts_with(kLongForm) && final.size() < kLongForm.size() + MAX_PATH &&
+      final.size() > kLongForm.size() + 1 && final[kLongForm.size() + 1] == L':') {
+    final.erase(0, kLongForm.size());
+  }
+  return final;
 }
 
 // A new file beside `target`, named after it and this process; `temporary` gets its name.
