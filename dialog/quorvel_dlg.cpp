@@ -6,9 +6,9 @@
 #include "dialog/about_dlg.h"
 #include "dialog/program_icon.h"
 #include "dialog/settings_keys.h"
-#include "platform/device_context.h"
 #include "platform/hyper_link.h"
 #include "platform/multi_line_edit.h"
+#include "platform/qt/painter_dc.h"
 #include "platform/settings_store.h"
 #include "platform/utf8_text.h"
 #include "res/dialog_templates.h"
@@ -48,7 +48,9 @@ bool CQuorvelDlg::OnInitDialog() {
   UpdateData(false);
 
   m_editTle->setFont(
-      platform::CFont(QString::fromLatin1(kEditFace), kEditCellHeight, kEditWeight).Font());
+      platform::CFont(platform::CString::FromLatin1(kEditFace), kEditCellHeight, kEditWeight)
+          .GetHandle()
+          .font);
   SetDlgItemText(IDC_HELP_TEXT, HelpText());
   m_link->SetURL(DocumentationAddress());
   return true;

@@ -16,7 +16,10 @@
 #include <QIcon>    // QIcon
 #include <QString>  // QString
 
+#include "paint/debug_grid.h"
 #include "paint/panel_state.h"
+#include "paint/status_badge.h"
+#include "paint/template_grid.h"
 #include "platform/dialog_base.h"
 #include "tle/element_line.h"
 #include "tle/epoch.h"
@@ -57,7 +60,7 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  QWidget* CreatePanel(const platform::DialogControl& control) override;
+  const platform::CPanelPainter* PanelPainter(int controlId) const override;
 
  private:
   QIcon m_hIcon;
@@ -72,6 +75,9 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   platform::CNumberEdit* m_editNoradId = nullptr;
   QString m_strNoradId;
   platform::CHyperLink* m_link = nullptr;
+  paint::CDebugGridPainter m_debugGridPainter{*this};
+  paint::CStatusBadgePainter m_statusBadgePainter{*this};
+  paint::CTemplateGridPainter m_templateGridPainter;
 
   void ConnectHandlers();
 

@@ -32,14 +32,13 @@ void CQuorvelDlg::OnBnClickedSaveTle() {
   const QString contents = QString::fromStdU16String(baseName) + kLineEnd +
                            platform::ElementLineText(m_line1) + kLineEnd +
                            platform::ElementLineText(m_line2) + kLineEnd;
-  const platform::FileWriteResult written =
-      platform::WriteLatin1File(QDir::current().filePath(fileName), contents);
-  if (!written.message.isEmpty()) {
+  const auto written = platform::WriteLatin1File(QDir::current().filePath(fileName), contents);
+  if (written.Failed()) {
     // A file that cannot be made gets the plain message; one whose text could not be written
     // in full gets the stop sign.
-    const bool stopped = written.failedStep == platform::FileWriteStep::kWrite;
+    const bool stopped = written.Reason().failedStep == platform::FileWriteStep::kWrite;
     platform::AfxMessageBox(
-        this, written.message,
+        this, written.Reason().message,
         stopped ? platform::MessageIcon::kStop : platform::MessageIcon::kExclamation);
     return;
   }

@@ -5,8 +5,6 @@
 
 #include "platform/data_exchange.h"
 #include "platform/edit_control.h"
-#include "platform/static_text.h"
-#include "platform/utf8_text.h"
 
 namespace platform {
 
@@ -56,9 +54,7 @@ bool CDialog::OnInitDialog() { return UpdateData(false); }
 
 void CDialog::DoDataExchange(CDataExchange& /*dx*/) {}
 
-QWidget* CDialog::CreatePanel(const DialogControl& control) {
-  return new CStaticText(FromUtf8(control.text), this);
-}
+const CPanelPainter* CDialog::PanelPainter(int /*controlId*/) const { return nullptr; }
 
 void CDialog::OnOK() {
   if (UpdateData(true)) done(1);

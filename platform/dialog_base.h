@@ -8,12 +8,13 @@
 #include <QList>    // QList
 
 #include "platform/dialog_template.h"
+#include "platform/panel_painter.h"
 
 namespace platform {
 
 class CDataExchange;
 
-class CDialog : public QDialog {
+class CDialog : public QDialog, public CPanelSite {
   Q_OBJECT
 
  public:
@@ -40,8 +41,9 @@ class CDialog : public QDialog {
   // exchange, from the members to the controls.
   virtual bool OnInitDialog();
   virtual void DoDataExchange(CDataExchange& dx);
-  // The widget for a static text that the dialog paints over; the base shows the text only.
-  virtual QWidget* CreatePanel(const DialogControl& control);
+  // The painter of a panel control, a static text that the dialog paints over; the base has
+  // none, and its panels show their text only.
+  const CPanelPainter* PanelPainter(int controlId) const override;
   // The OK button: ends the dialog with 1 (IDOK) once an exchange from the controls holds.
   virtual void OnOK();
 

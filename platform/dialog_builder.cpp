@@ -9,6 +9,7 @@
 #include "platform/hyper_link.h"
 #include "platform/multi_line_edit.h"
 #include "platform/number_edit.h"
+#include "platform/qt/panel_control.h"
 #include "platform/static_text.h"
 #include "platform/up_down.h"
 #include "platform/utf8_text.h"
@@ -62,7 +63,7 @@ QWidget* CDialog::CreateControl(const DialogControl& control) {
     case ControlKind::kStaticText:
       return new CStaticText(FromUtf8(control.text), this);
     case ControlKind::kPanel:
-      return CreatePanel(control);
+      return new CPanelControl(control.id, FromUtf8(control.text), this);
     case ControlKind::kMultiLineEdit:
       return new CMultiLineEdit(this);
     case ControlKind::kNumberEdit:

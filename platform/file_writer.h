@@ -3,14 +3,16 @@
 
 #include <QString>
 
+#include "base/outcome.h"
+
 namespace platform {
 
 // The step of a write that failed: the file could not be made, or its text could not be put
 // into it (a character that ISO 8859-1 has no byte for is such a text).
 enum class FileWriteStep { kOpen, kWrite };
 
-struct FileWriteResult {
-  QString message;  // empty when the file was written, else the failure in the user's words
+struct FileWriteError {
+  QString message;  // the failure in the user's words
   FileWriteStep failedStep = FileWriteStep::kOpen;
 };
 
@@ -20,6 +22,6 @@ struct FileWriteResult {
 // behind. Where the folder lets no new file be made, an earlier file that may be written is
 // written over in place instead; a failure then leaves it with the bytes written before it. A
 // character beyond ISO 8859-1 is refused before anything is written.
-FileWriteResult WriteLatin1File(const QString& path, const QString& text);
+base::Outcome<FileWriteError> WriteLatin1File(const QString& path, const QString& text);
 
 }  // namespace platform

@@ -153,7 +153,7 @@ TEST(WindowsInPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
     ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &past));
   }
   Tally tally;
-  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
+  EXPECT_EQ(support::FailureOf(FixInPlace(path, tally, false)), "");
   WIN32_FILE_ATTRIBUTE_DATA after{};
   ASSERT_TRUE(GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &after));
   EXPECT_EQ(CompareFileTime(&after.ftLastWriteTime, &past), 0);
@@ -165,7 +165,7 @@ TEST(WindowsInPlace, ReplacesAFileAndKeepsItsAttributes) {
   const std::string path = dir.Write("wrong.tle", kWrong);
   ASSERT_TRUE(SetFileAttributesW(Widen(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
   Tally tally;
-  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
+  EXPECT_EQ(support::FailureOf(FixInPlace(path, tally, false)), "");
   EXPECT_EQ(dir.Read("wrong.tle"), kFixed);
   EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
   EXPECT_EQ(tally.valid, 1);
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowsInPlace, SaysWhyAFileCannotBeRewritten) {
   TempDir dir;
   Tally tally;
-  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally, false).failure,
+  EXPECT_EQ(support::FailureOf(FixInPlace(dir.Path("missing.tle"), tally, false)),
             "cannot open it: " + SystemWords(ERROR_FILE_NOT_FOUND));
 }
 
