@@ -38,7 +38,7 @@ void OutputOrder::WriteFromNext() {
   }
   if (m_written.load(std::memory_order_relaxed) == kAbandoned) return;
   m_written.store(m_next, std::memory_order_release);
-  m_written.notify_all();
+  WakeAllWaiting(m_written);
 }
 
 bool OutputOrder::WaitForTurn(std::size_t chunk) const {
@@ -60,7 +60,7 @@ void OutputOrder::WriteInTurn(std::string_view bytes) {
 void OutputOrder::Abandon() {
   const std::lock_guard lock(m_lock);
   m_written.store(kAbandoned, std::memory_order_release);
-  m_written.notify_all();
+  WakeAllWaiting(m_written);
 }
 
 bool OutputOrder::IsAbandoned() const {

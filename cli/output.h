@@ -4,6 +4,7 @@
 
 #include <cstddef>      // std::size_t
 #include <cstring>      // std::memcpy
+#include <string>       // std::string
 #include <string_view>  // std::string_view
 
 #include "cli/byte_buffer.h"
@@ -73,6 +74,11 @@ class FdOutput final : public Output {
   void Deliver(std::string_view bytes) override;
 
   FileHandle m_fd;
+#ifdef _WIN32
+  // A console takes whole characters: the first bytes of one that a piece cut off wait here for
+  // the rest.
+  std::string m_cutCharacter;
+#endif
 };
 
 }  // namespace batch

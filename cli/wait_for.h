@@ -10,8 +10,14 @@ namespace batch {
 // A thread mostly waits for another to finish a chunk, which takes a few milliseconds at most.
 // A few yields catch a count that moves at once; after them the thread sleeps until the count
 // moves, so that on a busy machine a waiting thread takes no processor time from the others.
-// (The library's wait spins briefly itself before it sleeps.)
 inline constexpr int kYieldsBeforeSleeping = 16;
+
+// Sleeps while `count` holds `seen`, on the system's own call (cli/posix/, cli/win32/); it may
+// also wake for nothing. The count is compared and the thread put to sleep in one step, so that
+// a WakeAllWaiting that comes in between is never lost.
+void SleepWhileUnchanged(const std::atomic<std::size_t>& count, std::size_t seen);
+// Wakes every thread asleep on `count`, after the count has moved.
+void WakeAllWaiting(std::atomic<std::size_t>& count);
 
 // Returns the first value of `count` for which `ready` holds.
 template <typename Ready>
@@ -22,7 +28,7 @@ std::size_t WaitFor(const std::atomic<std::size_t>& count, Ready ready) {
       ++yields;
       std::this_thread::yield();
     } else {
-      count.wait(seen, std::memory_order_acquire);
+      SleepWhileUnchanged(count, seen);
     }
   }
   return seen;

@@ -18,4 +18,5 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Debian's wine64 keeps its loader out of PATH.
 find_program(QUORVEL_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
+find_program(QUORVEL_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVEL_WINE})

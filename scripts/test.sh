@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test twice, in the normal build and
 # under AddressSanitizer and UndefinedBehaviorSanitizer, runs the static analysis after the
-# normal build, and runs each fuzz target for a bounded time. The Windows preset stays out until
-# its batch tests stop hanging in a new Wine prefix. The core's and the batch checker's
+# normal build, runs each fuzz target for a bounded time, and builds the core and quorvel-check
+# for Windows (mingw-w64) and runs their tests under Wine. The core's and the batch checker's
 # tests run a third time built as they ship (-O3), where the compiler vectorises their loops and
 # a fault of its own or of ours can hide from the unoptimised builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
-for preset in dev optimised asan fuzz; do
+for preset in dev optimised asan fuzz windows; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"

@@ -4,7 +4,8 @@
 // After windows.h, which it needs.
 #include <shellapi.h>  // CommandLineToArgvW
 
-#include <memory>  // std::unique_ptr
+#include <algorithm>  // std::min
+#include <memory>     // std::unique_ptr
 
 #include "cli/chunk_source.h"
 #include "cli/output.h"
@@ -107,8 +108,52 @@ ChunkRead FdChunkSource::Read(char* buffer, std::size_t capacity) {
   return {0, static_cast<int>(error)};
 }
 
-// Bytes go out as they are: no translation of line ends.
+namespace {
+
+// Where a UTF-8 sequence cut off at the end of `bytes` begins; bytes.size() when none is.
+std::size_t CutCharacterStart(std::string_view bytes) {
+  constexpr std::size_t kLongestSequence = 4;
+  for (std::size_t back = 1; back <= kLongestSequence && back <= bytes.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((byte & 0xC0U) == 0x80U) continue;  // a continuation byte: the lead is further back
+    const std::size_t length = byte >= 0xF0U ? 4 : byte >= 0xE0U ? 3 : byte >= 0xC0U ? 2 : 1;
+    return length > back ? bytes.size() - back : bytes.size();
+  }
+  return bytes.size();
+}
+
+// A console shows text in UTF-16 by WriteConsoleW, whatever its code page; WriteFile would have
+// it read the bytes in that code page, where most names are not spelled.
+void WriteToConsole(FileHandle console, std::wstring_view text, int& error) {
+  // Old consoles refuse a very long write; no piece ends between the halves of a surrogate pair.
+  constexpr std::size_t kPieceCharacters = 8192;
+  while (!text.empty() && error == 0) {
+    std::size_t piece = std::min(text.size(), kPieceCharacters);
+    if (piece < text.size() && IS_HIGH_SURROGATE(text[piece - 1])) --piece;
+    DWORD written = 0;
+    if (WriteConsoleW(console, text.data(), static_cast<DWORD>(piece), &written, nullptr) == 0) {
+      error = static_cast<int>(GetLastError());
+    } else {
+      text.remove_prefix(written);
+    }
+  }
+}
+
+}  // namespace
+
+// Bytes go out as they are, with no translation of line ends, unless to a console, which is
+// given the text in UTF-16.
 void FdOutput::Deliver(std::string_view bytes) {
+  DWORD mode = 0;
+  if (GetConsoleMode(m_fd, &mode) != 0) {
+    m_cutCharacter.append(bytes);
+    const std::size_t whole = CutCharacterStart(m_cutCharacter);
+    int error = 0;
+    WriteToConsole(m_fd, Widen(std::string_view(m_cutCharacter).substr(0, whole)), error);
+    m_cutCharacter.erase(0, whole);
+    if (error != 0) Fail(error);
+    return;
+  }
   while (!bytes.empty() && Error() == 0) {
     DWORD written = 0;
     if (WriteFile(m_fd, bytes.data(), TransferSize(bytes.size()), &written, nullptr) != 0) {

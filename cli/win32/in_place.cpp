@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include <string>  // std::to_wstring
+#include <string>       // std::to_wstring
+#include <string_view>  // std::wstring_view
 
 #include "cli/batch_run.h"
 #include "cli/file_layer.h"
@@ -17,20 +18,49 @@ using base::Outcome;
 
 std::string Cause() { return FailureText(static_cast<int>(GetLastError())); }
 
-// The full path of `path`: the replacing needs it, and the temporary file then lands beside the
-// file whatever the current folder.
-std::wstring FullPath(const std::wstring& path) {
-  std::wstring full(MAX_PATH, L'\0');
+// A path that `ask` writes into a buffer of the size it is given: it returns the path's length,
+// the size it needs where the buffer is too small, or 0 where it cannot; `otherwise` then.
+template <typename Ask>
+std::wstring AskedPath(Ask ask, const std::wstring& otherwise) {
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length =
-        GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length == 0) return path;  // the opening then says what is wrong with it
-    if (length < full.size()) {
-      full.resize(length);
-      return full;
+    const DWORD length = ask(path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return otherwise;
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
     }
-    full.resize(length);
+    path.resize(length);
   }
+}
+
+// The full path of `path`: the replacing needs it, and the temporary file then lands beside the
+// file whatever the current folder. Where there is none, the opening says what is wrong.
+std::wstring FullPath(const std::wstring& path) {
+  return AskedPath(
+      [&path](wchar_t* buffer, DWORD size) {
+        return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
+      },
+      path);
+}
+
+// The file that `file` was opened as, past any symbolic link: that file is rewritten, and the
+// link stays a link to it, as on Linux. `opened` where the system cannot say.
+std::wstring FinalPath(HANDLE file, const std::wstring& opened) {
+  std::wstring final = AskedPath(
+      [file](wchar_t* buffer, DWORD size) {
+        return GetFinalPathNameByHandleW(file, buffer, size,
+                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+      },
+      opened);
+  // The answer comes as \\?\C:\...; messages name the temporary file beside it in the form users
+  // know, wherever that form is short enough to open.
+  constexpr std::wstring_view kLongForm = L"\\\\?\\";
+  if (final.starts_with(kLongForm) && final.size() < kLongForm.size() + MAX_PATH &&
+      final.size() > kLongForm.size() + 1 && final[kLongForm.size() + 1] == L':') {
+    final.erase(0, kLongForm.size());
+  }
+  return final;
 }
 
 // A new file beside `target`, named after it and this process; `temporary` gets its name.
@@ -108,10 +138,11 @@ Outcome<std::string> Replace(const std::wstring& target, UniqueHandle& input,
 // The file is opened without write sharing, so that no other program changes it between the
 // two passes; one that holds it open for writing makes the opening fail.
 Outcome<std::string, InPlaceFix> FixInPlace(const std::string& path, Tally& tally, bool force) {
-  const std::wstring target = FullPath(Widen(path));
-  UniqueHandle input(CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  const std::wstring named = FullPath(Widen(path));
+  UniqueHandle input(CreateFileW(named.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!input.Valid()) return Failure("cannot open it: " + Cause());
+  const std::wstring target = FinalPath(input.Get(), named);
   BY_HANDLE_FILE_INFORMATION status{};
   if (GetFileInformationByHandle(input.Get(), &status) == 0) {
     return Failure("cannot read it: " + Cause());

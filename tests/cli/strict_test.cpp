@@ -9,6 +9,11 @@
 #include <vector>     // std::vector
 
 #include "batch_support.h"
+#ifdef _WIN32
+#include "win32/checker_process.h"
+#else
+#include "checker_run.h"
+#endif
 #include "tests/support/case_name.h"
 #include "tle/checksum.h"
 
@@ -34,15 +39,18 @@ struct Outcome {
   int status = -1;
 };
 
-// The program's report on `input`, saved as "in.tle", with `options`.
-Outcome Check(const std::string& options, const std::string& input) {
+// The program's report on `input`, saved as "in.tle" and checked in its folder, with `options`.
+Outcome Check(std::vector<std::string> options, const std::string& input) {
   TempDir dir;
-  const std::string path = dir.Write("in.tle", input);
-  Outcome run;
-  const std::string command =
-      "cd '" + dir.Path("") + "' && '" QUORVEL_CHECK_PATH "' " + options + " in.tle";
-  run.out = support::CommandOutput(command, &run.status);
-  return run;
+  dir.Write("in.tle", input);
+  options.emplace_back("in.tle");
+#ifdef _WIN32
+  const support::ProcessRun run = support::RunCheckerProcess(dir, options);
+  return {run.out, run.status};
+#else
+  const support::CheckerRun run = support::RunChecker(dir, options);
+  return {run.out, run.end.status};
+#endif
 }
 
 const std::string kLine1 = Ao91Line(1);
@@ -62,7 +70,7 @@ class StrictText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StrictText, ListsFindingsAmongTheFaultsByColumn) {
   const TextCase& c = GetParam();
-  const Outcome run = Check("--strict", c.input);
+  const Outcome run = Check({"--strict"}, c.input);
   EXPECT_EQ(run.out, c.strict);
   EXPECT_EQ(run.status, c.status);
 }
@@ -109,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without --strict the same set is VALID and nothing more, and the exit status says so.
 TEST(Strict, OffByDefault) {
-  const Outcome run = Check("", kLetterO);
+  const Outcome run = Check({}, kLetterO);
   EXPECT_EQ(run.out, "1 set: 1 valid, 0 invalid, 0 malformed records\n");
   EXPECT_EQ(run.status, 0);
 }
@@ -122,7 +130,7 @@ TEST(Strict, TsvNamesEachRuleOnceAndReadsAlpha5Numbers) {
                             Fitted(WithCharacter(kLine1, 8, 'X')) + "\n" +
                             Fitted(WithCharacter(kLine2, 3, 'O')) + "\n" + alpha1 + "\n" + alpha2 +
                             "\nstray\n";
-  const Outcome run = Check("--strict --format=tsv", input);
+  const Outcome run = Check({"--strict", "--format=tsv"}, input);
   EXPECT_EQ(run.out,
             "file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch\tfindings\n"
             "in.tle\t1\t\t43017\t43017\t9\t3\tVALID\t2018-01-04   12:13:27\t\n"
@@ -138,7 +146,7 @@ TEST(Strict, TsvNamesEachRuleOnceAndReadsAlpha5Numbers) {
 TEST(Strict, CountsFindingsOfEveryChunk) {
   std::string input;
   for (int set = 0; set < 6000; ++set) input += kLetterO;  // some 900 KB, over one chunk
-  const Outcome run = Check("--strict", input);
+  const Outcome run = Check({"--strict"}, input);
   std::size_t listed = 0;
   for (std::size_t at = 0; (at = run.out.find("[digit]\n", at)) != std::string::npos; ++at) {
     ++listed;
@@ -162,7 +170,8 @@ class RealCatalog : public ::testing::TestWithParam<const char*> {};
 // findings column is empty, and --strict adds that column and nothing else.
 TEST_P(RealCatalog, HasNoFindingAndOtherwiseTheSameRows) {
   const std::string path = std::string(BATCH_TEST_DATA "/") + GetParam();
-  const std::string check = "'" QUORVEL_CHECK_PATH "' --format=tsv '" + path + "'";
+  const std::string check =
+      support::ShellWord(QUORVEL_CHECK_PATH) + " --format=tsv " + support::ShellWord(path);
   const std::vector<std::string> plain = Rows(support::CommandOutput(check));
   const std::vector<std::string> strict = Rows(support::CommandOutput(check + " --strict"));
   ASSERT_EQ(strict.size(), plain.size());

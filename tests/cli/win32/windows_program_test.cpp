@@ -10,6 +10,7 @@
 #include "checker_process.h"
 #include "cli/file_layer.h"
 #include "cli/in_place.h"
+#include "cli/output.h"
 #include "cli/win32/unique_handle.h"
 #include "cli/win32/wide_text.h"
 #include "tests/support/case_name.h"
@@ -89,6 +90,59 @@ TEST(WindowsProgram, NamesAnUnreadableFileInTheSystemsWords) {
   EXPECT_EQ(checked.out, "1 set: 1 valid, 0 invalid, 0 malformed records, 1 file not read\n");
 }
 
+// Redirected, messages keep the bytes the checker has: a name in UTF-8, as a file or pipe
+// passes it on.
+TEST(WindowsProgram, NamesAFileInUtf8WhereErrorsAreRedirected) {
+  TempDir dir;
+  const std::string name = "\xE5\x8D\xAB\xE6\x98\x9F.tle";  // 卫星.tle
+  const support::ProcessRun checked = RunCheckerProcess(dir, {name});
+  EXPECT_EQ(checked.status, 2);
+  EXPECT_EQ(checked.errors, "quorvel-check: cannot read '" + name +
+                                "': " + SystemWords(ERROR_FILE_NOT_FOUND) + "\n");
+}
+
+// A console is given characters, whatever its code page, even where a piece of output ends
+// inside one. Under Wine a console needs a display (an X server, such as Xvfb); without one the
+// test is skipped.
+TEST(WindowsConsole, ShowsNamesThatAreNotInTheCodePage) {
+  FreeConsole();
+  ASSERT_TRUE(AllocConsole());
+  const UniqueHandle console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                         0, nullptr));
+  ASSERT_TRUE(console.Valid());
+  DWORD written = 0;
+  if (WriteConsoleW(console.Get(), L"", 0, &written, nullptr) == 0) {
+    FreeConsole();
+    GTEST_SKIP() << "Wine makes a console only where it has a display";
+  }
+  const std::string text =
+      "\xD0\xA1\xD0\xBF\xD1\x83\xD1\x82\xD0\xBD\xD0\xB8\xD0\xBA "
+      "\xE5\x8D\xAB\xE6\x98\x9F \xF0\x9F\x9B\xB0";  // Спутник 卫星 🛰
+  const std::wstring shown =
+      L"\x0421\x043F\x0443\x0442\x043D\x0438\x043A \x536B\x661F \xD83D\xDEF0";
+  for (const std::size_t cut :
+       {std::size_t{0}, std::size_t{1}, std::size_t{16}, std::size_t{17}, text.size() - 2}) {
+    const COORD home{0, 0};
+    DWORD cleared = 0;
+    FillConsoleOutputCharacterW(console.Get(), L' ', 200, home, &cleared);
+    SetConsoleCursorPosition(console.Get(), home);
+    {
+      FdOutput out(console.Get());
+      out.Write(std::string_view(text).substr(0, cut));
+      EXPECT_TRUE(out.Flush());
+      out.Write(std::string_view(text).substr(cut));
+      EXPECT_TRUE(out.Flush());
+    }
+    std::wstring cells(shown.size(), L'\0');
+    DWORD read = 0;
+    ASSERT_TRUE(ReadConsoleOutputCharacterW(console.Get(), cells.data(),
+                                            static_cast<DWORD>(cells.size()), home, &read));
+    EXPECT_EQ(cells.substr(0, read), shown) << "cut after byte " << cut;
+  }
+  FreeConsole();
+}
+
 TEST(WindowsInPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
   TempDir dir;
   const std::string path = dir.Write("right.tle", kRight);
@@ -119,6 +173,25 @@ TEST(WindowsInPlace, ReplacesAFileAndKeepsItsAttributes) {
   HANDLE search = FindFirstFileW(Widen(dir.Path("*.quorvel-*")).c_str(), &found);
   EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "no temporary file left behind";
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
+// The file a symbolic link names is rewritten, and the link stays a link to it. Wine 8's
+// CreateSymbolicLinkW reports success but makes no link; the test is then skipped (a link made
+// on the Linux side, seen through drive Z:, was checked by hand).
+TEST(WindowsInPlace, RewritesTheFileALinkNames) {
+  TempDir dir;
+  dir.Write("wrong.tle", kWrong);
+  const std::wstring link = Widen(dir.Path("link.tle"));
+  CreateSymbolicLinkW(link.c_str(), L"wrong.tle", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+  const DWORD attributes = GetFileAttributesW(link.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    GTEST_SKIP() << "no symbolic link could be made here";
+  }
+  const support::ProcessRun run =
+      RunCheckerProcess(dir, {"--fix-checksums", "--in-place", "link.tle"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(dir.Read("wrong.tle"), kFixed);
+  EXPECT_NE(GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
 }
 
 // What Windows refuses leaves the file as it was, with exit status 2 and the reason.
