@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "dialog/quorvel_dlg.h"
-#include "platform/multi_line_edit.h"
+#include "platform/qt/multi_line_edit.h"
 #include "platform/settings_store.h"
 #include "res/resource.h"
 #include "tests/support/ao91_set.h"
@@ -40,14 +40,14 @@ void DialogBench::keystrokeToRepaint() {
   platform::SetRegistryKey(QStringLiteral("Quorvel"));
   CQuorvelDlg dialog;
   dialog.Create();
-  dialog.show();
+  dialog.Window().show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.GetDlgItem(IDC_TLE_EDIT));
+  auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.Window().GetDlgItem(IDC_TLE_EDIT));
   edit.setFocus();
   edit.insertPlainText(QString::fromStdString(test_support::Ao91Text("AO-91", "\n")).chopped(1));
   QApplication::processEvents();
   PaintCounter counter;
-  dialog.GetDlgItem(IDC_DEBUG_VIEW)->installEventFilter(&counter);
+  dialog.Window().GetDlgItem(IDC_DEBUG_VIEW)->installEventFilter(&counter);
   bool complete = false;
   // Each round types the last checksum digit or takes it back: one keystroke, one repaint.
   QBENCHMARK {

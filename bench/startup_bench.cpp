@@ -64,9 +64,9 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(LoadProgramIcon());
   CQuorvelDlg dialog;
   FirstPaint firstPaint(clock);
-  dialog.installEventFilter(&firstPaint);
+  dialog.Window().installEventFilter(&firstPaint);
   dialog.Create();
-  dialog.show();
+  dialog.Window().show();
   QApplication::exec();
   std::printf("first paint: %lld ms\nresident: %.1f MB, peak %.1f MB\n",
               static_cast<long long>(firstPaint.milliseconds), StatusMegabytes("VmRSS:"),

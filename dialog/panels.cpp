@@ -3,7 +3,6 @@
 // paints them in the order of the template: the debug grid, the status badge, the template grid.
 #include "dialog/quorvel_dlg.h"
 #include "paint/panel_view.h"
-#include "platform/utf8_text.h"
 #include "res/resource.h"
 
 namespace {
@@ -21,10 +20,12 @@ paint::PanelKind PanelKindOf(int id) {
 
 }  // namespace
 
-QWidget* CQuorvelDlg::CreatePanel(const platform::DialogControl& control) {
-  return new paint::CPanelView(PanelKindOf(control.id), platform::FromUtf8(control.text), this);
+QWidget* CQuorvelDlg::CreatePanel(const platform::DialogControl& control, QWidget& window) {
+  return new paint::CPanelView(
+      PanelKindOf(control.id),
+      QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size())), &window);
 }
 
 paint::PanelState CQuorvelDlg::GetPanelState() const {
-  return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_strTle.size(), .valid = m_bValid};
+  return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_strTle.GetLength(), .valid = m_bValid};
 }

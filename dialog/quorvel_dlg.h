@@ -7,40 +7,37 @@
 // the dialog is repainted, panels and all, from that state. The fictive number is restored
 // from the settings at start (quorvel_dlg.cpp) and stepped by the up-down control
 // (norad_spin.cpp). The three panels show their texts and paint over them on every repaint,
-// from the state that the dialog gives them at that moment (panels.cpp). Every signal reaches
-// its handler through ConnectHandlers (message_map.cpp).
+// from the state that the dialog gives them at that moment (panels.cpp). Every message of its
+// controls reaches its handler through the message map (message_map.cpp).
 //
 // The state is private: the handlers change it, and everyone else reads it through the const
 // accessors.
 
-#include <QIcon>    // QIcon
-#include <QString>  // QString
+#include <span>  // std::span
 
 #include "paint/panel_state.h"
+#include "platform/cstring.h"
 #include "platform/dialog_base.h"
+#include "platform/dialog_items.h"
 #include "tle/element_line.h"
 #include "tle/epoch.h"
 
-class QContextMenuEvent;
-
 namespace platform {
 class CDataExchange;
-class CHyperLink;
-class CMultiLineEdit;
-class CNumberEdit;
 }  // namespace platform
 
 class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
-  Q_OBJECT
-
  public:
-  explicit CQuorvelDlg(QWidget* parent = nullptr);
+  explicit CQuorvelDlg(CDialog* parent = nullptr);
   ~CQuorvelDlg() override = default;
-  Q_DISABLE_COPY_MOVE(CQuorvelDlg)
+  CQuorvelDlg(const CQuorvelDlg&) = delete;
+  CQuorvelDlg& operator=(const CQuorvelDlg&) = delete;
+  CQuorvelDlg(CQuorvelDlg&&) = delete;
+  CQuorvelDlg& operator=(CQuorvelDlg&&) = delete;
 
-  const QIcon& Icon() const { return m_hIcon; }
+  platform::IconHandle Icon() const { return m_hIcon; }
   // The edit box's text as last exchanged, lines joined by CR LF.
-  const QString& TleText() const { return m_strTle; }
+  const platform::CString& TleText() const { return m_strTle; }
   const tle::LineBuffer& Line1() const { return m_line1; }
   const tle::LineBuffer& Line2() const { return m_line2; }
   const tle::SatNameBuffer& SatName() const { return m_satName; }
@@ -49,38 +46,38 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   bool IsValid() const { return m_bValid; }
   int NoradId() const { return m_nNoradId; }
   // The number box's text as last exchanged, such as "98,001".
-  const QString& NoradIdText() const { return m_strNoradId; }
+  const platform::CString& NoradIdText() const { return m_strNoradId; }
 
   paint::PanelState GetPanelState() const override;
 
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-  QWidget* CreatePanel(const platform::DialogControl& control) override;
+  std::span<const platform::MessageMapEntry> GetMessageMap() const override;
+  QWidget* CreatePanel(const platform::DialogControl& control, QWidget& window) override;
 
  private:
-  QIcon m_hIcon;
-  platform::CMultiLineEdit* m_editTle = nullptr;
-  QString m_strTle;
+  platform::IconHandle m_hIcon;
+  platform::CEdit m_editTle;
+  platform::CString m_strTle;
   tle::LineBuffer m_line1{};
   tle::LineBuffer m_line2{};
   tle::SatNameBuffer m_satName{};
   tle::TleEpoch m_epoch;
   bool m_bValid = false;
   int m_nNoradId = 98001;  // the fictive number's value until OnInitDialog reads the settings
-  platform::CNumberEdit* m_editNoradId = nullptr;
-  QString m_strNoradId;
-  platform::CHyperLink* m_link = nullptr;
-
-  void ConnectHandlers();
+  platform::CEdit m_editNoradId;
+  platform::CString m_strNoradId;
+  platform::CHyperLink m_link;
 
   void OnEnChangeTle();
   bool ReadTleLines();
   bool UpdateCheckSums(bool linesOk);
   void UpdateEpochAndId();
 
+  // +1 for a step up, -1 for a step down.
   void OnVScroll(int step);
+  // The About command of the window's menu, and Help.
   void OnAboutBox();
 
   // The buttons: repairs.cpp, clipboard_import.cpp and save_tle.cpp.

@@ -1,7 +1,7 @@
 #pragma once
 // Writing a text file whole or not at all.
 
-#include <QString>
+#include "platform/cstring.h"
 
 namespace platform {
 
@@ -10,7 +10,7 @@ namespace platform {
 enum class FileWriteStep { kOpen, kWrite };
 
 struct FileWriteResult {
-  QString message;  // empty when the file was written, else the failure in the user's words
+  CString message;  // empty when the file was written, else the failure in the user's words
   FileWriteStep failedStep = FileWriteStep::kOpen;
 };
 
@@ -20,6 +20,6 @@ struct FileWriteResult {
 // behind. Where the folder lets no new file be made, an earlier file that may be written is
 // written over in place instead; a failure then leaves it with the bytes written before it. A
 // character beyond ISO 8859-1 is refused before anything is written.
-FileWriteResult WriteLatin1File(const QString& path, const QString& text);
+FileWriteResult WriteLatin1File(const CString& path, const CString& text);
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 #include <cerrno>  // EACCES, ENOSPC, ...
 #include <memory>  // std::unique_ptr
 
-#include "platform/file_write_failure.h"
+#include "platform/qt/file_write_failure.h"
+#include "platform/qt/qt_text.h"
 #include "tests/support/ao91_set.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unwritable_folder.h"
@@ -25,6 +26,12 @@ constexpr QFile::Permissions kEveryoneMayWrite = QFile::ReadOwner | QFile::Write
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// What the user is told after writing `text` to `path`: nothing when the write succeeded.
+QString WrittenMessage(const QString& path, const QString& text) {
+  return platform::ToQString(
+      platform::WriteLatin1File(platform::FromQString(path), platform::FromQString(text)).message);
 }
 
 void WriteRaw(const QString& path, const QByteArray& bytes) {
@@ -63,20 +70,20 @@ class FileWriterTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     const QString path = m_folder->filePath("preAO-91.txt");
-    QCOMPARE(platform::WriteLatin1File(path, text).message, QString());
+    QCOMPARE(WrittenMessage(path, text), QString());
     QCOMPARE(ReadAll(path), bytes);
   }
 
   void ao91IsOneHundredFiftyTwoBytes() {
     const QString path = m_folder->filePath("preAO-91.txt");
-    QCOMPARE(platform::WriteLatin1File(path, kAo91).message, QString());
+    QCOMPARE(WrittenMessage(path, kAo91), QString());
     QCOMPARE(QFileInfo(path).size(), 152);
   }
 
   void replacesALongerFileWhole() {
     const QString path = m_folder->filePath("pre98001.txt");
     WriteRaw(path, QByteArray(500, 'x'));
-    QCOMPARE(platform::WriteLatin1File(path, QStringLiteral("short\r\n")).message, QString());
+    QCOMPARE(WrittenMessage(path, QStringLiteral("short\r\n")), QString());
     QCOMPARE(ReadAll(path), QByteArray("short\r\n"));
   }
 
@@ -98,10 +105,10 @@ class FileWriterTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, message);
     const QString path = m_folder->filePath("pre98001.txt");
-    QCOMPARE(platform::WriteLatin1File(path, text).message, message);
+    QCOMPARE(WrittenMessage(path, text), message);
     QVERIFY(!QFile::exists(path));
     WriteRaw(path, "earlier");
-    QCOMPARE(platform::WriteLatin1File(path, text).message, message);
+    QCOMPARE(WrittenMessage(path, text), message);
     QCOMPARE(ReadAll(path), QByteArray("earlier"));
   }
 
@@ -111,7 +118,7 @@ class FileWriterTest : public QObject {
     QString message;
     {
       const ScopedUnwritableFolder unwritable(m_folder->path());
-      message = platform::WriteLatin1File(path, kAo91).message;
+      message = WrittenMessage(path, kAo91);
     }
     QCOMPARE(message, QStringLiteral("Access to the file pre98001.txt was denied."));
     QCOMPARE(ReadAll(path), QByteArray("earlier"));
@@ -123,7 +130,7 @@ class FileWriterTest : public QObject {
     QString message;
     {
       const ScopedUnwritableFolder unwritable(m_folder->path());
-      message = platform::WriteLatin1File(path, kAo91).message;
+      message = WrittenMessage(path, kAo91);
     }
     QCOMPARE(message, QStringLiteral("Access to the file pre98001.txt was denied."));
     QVERIFY(QDir(m_folder->path()).isEmpty());
@@ -138,7 +145,7 @@ class FileWriterTest : public QObject {
     QString message;
     {
       const ScopedUnwritableFolder unwritable(m_folder->path());
-      message = platform::WriteLatin1File(path, kAo91).message;
+      message = WrittenMessage(path, kAo91);
     }
     QCOMPARE(message, QString());
     QCOMPARE(ReadAll(path), kAo91.toLatin1());
@@ -156,7 +163,7 @@ class FileWriterTest : public QObject {
     {
       const ScopedUnwritableFolder unwritable(m_folder->path());
       const ScopedFileSizeLimit limit;
-      message = platform::WriteLatin1File(path, kAo91).message;
+      message = WrittenMessage(path, kAo91);
     }
     QCOMPARE(message,
              QStringLiteral("There is not enough space on the disk to write preAO-91.txt."));
@@ -165,14 +172,14 @@ class FileWriterTest : public QObject {
 
   void missingFolder() {
     const QString path = m_folder->filePath("gone/pre98001.txt");
-    QCOMPARE(platform::WriteLatin1File(path, kAo91).message,
+    QCOMPARE(WrittenMessage(path, kAo91),
              QStringLiteral("The folder for the file pre98001.txt does not exist."));
     QVERIFY(QDir(m_folder->path()).isEmpty());
   }
 
   void nameTheFileSystemRefuses() {
     const QString name = QStringLiteral("pre%1.txt").arg(QString(300, u'x'));
-    QCOMPARE(platform::WriteLatin1File(m_folder->filePath(name), kAo91).message,
+    QCOMPARE(WrittenMessage(m_folder->filePath(name), kAo91),
              QStringLiteral("The file system does not accept the name %1.").arg(name));
     QVERIFY(QDir(m_folder->path()).isEmpty());
   }

@@ -6,7 +6,8 @@
 #include <algorithm>  // std::find_if
 #include <cerrno>     // errno
 
-#include "platform/file_write_failure.h"
+#include "platform/qt/file_write_failure.h"
+#include "platform/qt/qt_text.h"
 
 namespace platform {
 namespace {
@@ -27,23 +28,26 @@ FileWriteResult DescribeStepFailure(FileWriteStep step, const QSaveFile& file,
                                     const QString& fileName) {
   const int errorNumber = errno;
   const FileWriteFailure failure = ClassifyFileWriteFailure(errorNumber, file.error());
-  return {DescribeFileWriteFailure(failure, fileName, file.errorString()), step};
+  return {FromQString(DescribeFileWriteFailure(failure, fileName, file.errorString())), step};
 }
 
 }  // namespace
 
-FileWriteResult WriteLatin1File(const QString& path, const QString& text) {
+FileWriteResult WriteLatin1File(const CString& pathText, const CString& contents) {
+  const QString path = ToQString(pathText);
+  const QString text = ToQString(contents);
   const QFileInfo target(path);
   const QString fileName = target.fileName();
   if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
-    return {DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond),
-            FileWriteStep::kWrite};
+    return {
+        FromQString(DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond)),
+        FileWriteStep::kWrite};
   }
   // A working folder deleted while the program runs has no path any more, and the system still
   // lets the program stand in it.
   const QDir folder = target.absoluteDir();
   if (!folder.isAbsolute() || !folder.exists()) {
-    return {DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName),
+    return {FromQString(DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName)),
             FileWriteStep::kOpen};
   }
   QSaveFile file(path);
