@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "dialog/quorvel_dlg.h"
+#include "platform/qt/dialog_window.h"
 #include "platform/qt/multi_line_edit.h"
 #include "platform/settings_store.h"
 #include "res/resource.h"
@@ -37,11 +38,11 @@ class DialogBench : public QObject {
 void DialogBench::keystrokeToRepaint() {
   QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-  platform::SetRegistryKey(QStringLiteral("Quorvel"));
+  platform::SetRegistryKey(u"Quorvel");
   CQuorvelDlg dialog;
   dialog.Create();
   dialog.Window().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog.Window()));
   auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.Window().GetDlgItem(IDC_TLE_EDIT));
   edit.setFocus();
   edit.insertPlainText(QString::fromStdString(test_support::Ao91Text("AO-91", "\n")).chopped(1));
