@@ -1,6 +1,8 @@
 // Which handler each message of the dialog's controls reaches.
 #include "platform/message_map.h"
 
+#include <array>  // std::to_array
+
 #include "dialog/quorvel_dlg.h"
 #include "res/resource.h"
 
@@ -9,7 +11,7 @@ std::span<const platform::MessageMapEntry> CQuorvelDlg::GetMessageMap() const {
   using platform::EN_CHANGE;
   using platform::MessageMapEntry;
   // Built at the first message: GCC cannot cast a handler to the base class at compile time.
-  static const MessageMapEntry kMessageMap[] = {
+  static const auto kMessageMap = std::to_array<MessageMapEntry>({
       {platform::kMenuCommand, IDM_ABOUTBOX, &CQuorvelDlg::OnAboutBox},
       {platform::WM_PAINT, &CQuorvelDlg::OnPaint},
       {BN_CLICKED, IDC_CLIPBOARD, &CQuorvelDlg::OnBnClickedClipboard},
@@ -20,6 +22,6 @@ std::span<const platform::MessageMapEntry> CQuorvelDlg::GetMessageMap() const {
       {BN_CLICKED, IDC_SAVE_TLE, &CQuorvelDlg::OnBnClickedSaveTle},
       // Help opens the About box, the program's only help.
       {platform::WM_HELP, &CQuorvelDlg::OnAboutBox},
-  };
+  });
   return kMessageMap;
 }

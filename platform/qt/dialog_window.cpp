@@ -145,8 +145,9 @@ void CDialogWindow::AppendMenuCommand(int commandId, const QString& text) {
 void CDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (m_menuCommands.isEmpty()) return;
   QMenu menu(this);
-  for (const auto& [id, text] : m_menuCommands) {
-    menu.addAction(text, this, [this, id] { Send(WM_COMMAND, kMenuCommand, id); });
+  for (const auto& command : m_menuCommands) {
+    const int id = command.first;
+    menu.addAction(command.second, this, [this, id] { Send(WM_COMMAND, kMenuCommand, id); });
   }
   menu.exec(event->globalPos());
 }

@@ -1,17 +1,16 @@
 #pragma once
-// The dialog side's text and Qt's: both are UTF-16 code units, copied unit for unit.
+// The dialog side's text as Qt holds it: both are UTF-16, so the units pass unchanged.
 
 #include <QString>      // QString
 #include <QStringView>  // QStringView
+#include <cstddef>      // std::size_t
 #include <string_view>  // std::u16string_view
 
 #include "platform/cstring.h"
 
 namespace platform {
 
-inline QString ToQString(const CString& text) {
-  return QString::fromUtf16(text.View().data(), text.GetLength());
-}
+inline QString ToQString(const CString& text) { return QStringView(text.View()).toString(); }
 
 inline CString FromQString(QStringView text) {
   return CString(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
