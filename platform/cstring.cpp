@@ -115,7 +115,8 @@ std::string CString::ToUtf8() const {
     const char16_t unit = m_text[at];
     if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < m_text.size() && m_text[at + 1] >= 0xDC00 &&
         m_text[at + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (m_text[at + 1] - 0xDC00));
+      const char32_t high = char32_t{unit} - char32_t{0xD800};
+      AppendUtf8(out, 0x10000 + (high << 10) + (m_text[at + 1] - 0xDC00));
       ++at;
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {
       AppendUtf8(out, kReplacement);

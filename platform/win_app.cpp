@@ -4,6 +4,7 @@ namespace platform {
 namespace {
 
 CWinApp*& TheApp() {
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set by its constructor
   static CWinApp* app = nullptr;
   return app;
 }
