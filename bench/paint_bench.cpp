@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "paint/panel_view.h"
+#include "platform/qt/panel_control.h"
 #include "tests/dialog/dialog_test_support.h"
 #include "tests/paint/panel_pixels.h"
 
@@ -30,9 +30,9 @@ void PaintBench::repaintThreePanels() {
   const tle::LineBuffer line2 = MakeLine(kBrokenLine2);
   const qsizetype tleLength = kBrokenLine1.size() + 1 + kBrokenLine2.size();
   PanelHost host(line1, line2, tleLength, false);
-  paint::CPanelView& debugView = host.DebugGrid();
-  paint::CPanelView& statusView = host.StatusBadge();
-  paint::CPanelView& templateView = host.TemplateGrid();
+  platform::CPanelControl& debugView = host.DebugGrid();
+  platform::CPanelControl& statusView = host.StatusBadge();
+  platform::CPanelControl& templateView = host.TemplateGrid();
   debugView.resize(kGridPanelSize);
   statusView.resize(kStatusPanelSize);
   templateView.resize(kGridPanelSize);

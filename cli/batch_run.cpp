@@ -58,8 +58,8 @@ class CheckJob final : public ChunkJob {
 
 class FixJob final : public ChunkJob {
  public:
-  FixJob(Output* out, Tally& total, FixResult& result)
-      : m_out(out), m_total(total), m_result(result) {}
+  FixJob(Output* out, Tally& total, long long& linesFixed)
+      : m_out(out), m_total(total), m_totalLinesFixed(linesFixed) {}
 
   void Take(LineReader& lines) override {
     InputLine line;
@@ -86,7 +86,7 @@ class FixJob final : public ChunkJob {
 
   void Finish() override {
     m_total.Add(m_tally);
-    m_result.linesFixed += m_linesFixed;
+    m_totalLinesFixed += m_linesFixed;
   }
 
  private:
@@ -100,7 +100,7 @@ class FixJob final : public ChunkJob {
 
   Output* m_out;
   Tally& m_total;
-  FixResult& m_result;
+  long long& m_totalLinesFixed;
   Tally m_tally;
   long long m_linesFixed = 0;
   RecordGrouper m_grouper;
@@ -109,21 +109,25 @@ class FixJob final : public ChunkJob {
 
 }  // namespace
 
-int CheckInput(ChunkSource& source, std::string_view file, const ReportMaker& makeReport,
-               Output& out, Tally& tally, bool strict, const ChunkPlan& plan) {
+base::Outcome<int> CheckInput(ChunkSource& source, std::string_view file,
+                              const ReportMaker& makeReport, Output& out, Tally& tally, bool strict,
+                              const ChunkPlan& plan) {
   const JobMaker makeJob = [&](Output& chunkOut) -> std::unique_ptr<ChunkJob> {
     return std::make_unique<CheckJob>(file, makeReport(chunkOut), tally, strict);
   };
   return RunChunks(source, makeJob, &out, plan);
 }
 
-FixResult FixInput(ChunkSource& source, Output* out, Tally& tally, const ChunkPlan& plan) {
-  FixResult result;
+base::Outcome<int, long long> FixInput(ChunkSource& source, Output* out, Tally& tally,
+                                       const ChunkPlan& plan) {
+  long long linesFixed = 0;
   const JobMaker makeJob = [&](Output& chunkOut) -> std::unique_ptr<ChunkJob> {
-    return std::make_unique<FixJob>(out ? &chunkOut : nullptr, tally, result);
+    return std::make_unique<FixJob>(out ? &chunkOut : nullptr, tally, linesFixed);
   };
-  result.readError = RunChunks(source, makeJob, out, plan);
-  return result;
+  if (const base::Outcome<int> read = RunChunks(source, makeJob, out, plan); read.Failed()) {
+    return base::Failure(read.Reason());
+  }
+  return linesFixed;
 }
 
 }  // namespace batch

@@ -4,6 +4,7 @@
 
 #include <string_view>  // std::string_view
 
+#include "base/outcome.h"
 #include "cli/chunk_run.h"
 #include "cli/chunk_source.h"
 #include "cli/output.h"
@@ -13,18 +14,16 @@ namespace batch {
 
 // Checks every set of the input with the core (`strict`: with the strict check too), reports
 // every set and malformed record to the reports that `makeReport` makes on `out`, and counts
-// them. Returns the errno of a failed read, or 0; the record that a failed read cuts off is
-// neither reported nor counted.
-int CheckInput(ChunkSource& source, std::string_view file, const ReportMaker& makeReport,
-               Output& out, Tally& tally, bool strict = false, const ChunkPlan& plan = {});
-
-struct FixResult {
-  int readError = 0;         // the errno of a failed read, or 0
-  long long linesFixed = 0;  // element lines whose checksum digit changed
-};
+// them. Fails with the system's code for a failed read (see FileHandle); the record that a
+// failed read cuts off is neither reported nor counted.
+base::Outcome<int> CheckInput(ChunkSource& source, std::string_view file,
+                              const ReportMaker& makeReport, Output& out, Tally& tally,
+                              bool strict = false, const ChunkPlan& plan = {});
 
 // Copies the input to `out`, when given, with every checksum digit corrected (FixChecksum) and
-// every line end kept. Counts the sets as they stand after the correction.
-FixResult FixInput(ChunkSource& source, Output* out, Tally& tally, const ChunkPlan& plan = {});
+// every line end kept. Counts the sets as they stand after the correction. Gives the number of
+// element lines whose checksum digit changed; fails as CheckInput does.
+base::Outcome<int, long long> FixInput(ChunkSource& source, Output* out, Tally& tally,
+                                       const ChunkPlan& plan = {});
 
 }  // namespace batch

@@ -12,7 +12,7 @@ namespace batch {
 class ByteBuffer {
  public:
   char* Data() { return m_bytes.get(); }
-  std::size_t Capacity() const { return m_capacity; }
+  [[nodiscard]] std::size_t Capacity() const { return m_capacity; }
 
   // Room for `bytes`, keeping the first `kept` bytes; a buffer grows at least twofold.
   void Reserve(std::size_t bytes, std::size_t kept) {

@@ -27,21 +27,21 @@ class OutputOrder {
   void Finish(std::size_t chunk);
 
   // Whether every chunk before `chunk` is out; once it is, it stays so until `chunk` is done.
-  bool InTurn(std::size_t chunk) const {
+  [[nodiscard]] bool InTurn(std::size_t chunk) const {
     return m_written.load(std::memory_order_acquire) == chunk;
   }
   // Waits until every chunk before `chunk` is out; false when the run was abandoned instead,
   // and the chunk will never be written.
-  bool WaitForTurn(std::size_t chunk) const;
+  [[nodiscard]] bool WaitForTurn(std::size_t chunk) const;
   // Waits until `chunk` is out; false when the run was abandoned instead.
-  bool WaitUntilWritten(std::size_t chunk) const;
+  [[nodiscard]] bool WaitUntilWritten(std::size_t chunk) const;
   // Writes what a chunk whose turn has come writes straight through.
   void WriteInTurn(std::string_view bytes);
 
   // A thread has failed: every thread that waits here stops waiting, and what the threads
   // still write goes nowhere.
   void Abandon();
-  bool IsAbandoned() const;
+  [[nodiscard]] bool IsAbandoned() const;
 
  private:
   void WriteFromNext();

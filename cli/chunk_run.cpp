@@ -40,13 +40,14 @@ class ChunkRun {
   ChunkRun(ChunkRun&&) = delete;
   ChunkRun& operator=(ChunkRun&&) = delete;
 
-  int Run() {
+  base::Outcome<int> Run() {
     Work(AddWorker());
     for (std::thread& helper : m_helpers) helper.join();
     m_helpers.clear();
     if (m_failure) std::rethrow_exception(m_failure);
     for (const std::unique_ptr<Worker>& worker : m_workers) worker->job->Finish();
-    return m_splitter.Error();
+    if (const int error = m_splitter.Error(); error != 0) return base::Failure(error);
+    return {};
   }
 
  private:
@@ -125,7 +126,8 @@ class ChunkRun {
 
 }  // namespace
 
-int RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out, const ChunkPlan& plan) {
+base::Outcome<int> RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out,
+                             const ChunkPlan& plan) {
   ChunkRun run(source, makeJob, out, plan);
   return run.Run();
 }

@@ -6,6 +6,7 @@
 #include <functional>  // std::function
 #include <memory>      // std::unique_ptr
 
+#include "base/outcome.h"
 #include "cli/chunk_source.h"
 #include "cli/line_reader.h"
 #include "cli/output.h"
@@ -36,9 +37,10 @@ struct ChunkPlan {
   static constexpr unsigned kMaxThreads = 8;
 };
 
-// Returns the errno of a failed read, or 0. A file of one chunk is done on the caller's thread
-// alone, and so is every input when the system will not start another thread. What a job
-// throws is thrown again here, once every thread has stopped.
-int RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out, const ChunkPlan& plan);
+// Fails with the system's code for a failed read (see FileHandle). A file of one chunk is done on
+// the caller's thread alone, and so is every input when the system will not start another thread.
+// What a job throws is thrown again here, once every thread has stopped.
+base::Outcome<int> RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out,
+                             const ChunkPlan& plan);
 
 }  // namespace batch

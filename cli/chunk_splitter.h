@@ -35,10 +35,10 @@ class ChunkSplitter final : public ChunkSource {
   ChunkRead Read(char* buffer, std::size_t capacity) override;
 
   // Every chunk has been handed out.
-  bool Done() const { return m_done; }
+  [[nodiscard]] bool Done() const { return m_done; }
 
   // The errno value of a failed read, or 0.
-  int Error() const { return m_error; }
+  [[nodiscard]] int Error() const { return m_error; }
 
  private:
   ChunkRead ReadSource(char* buffer, std::size_t capacity);

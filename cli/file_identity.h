@@ -5,13 +5,15 @@
 
 #include <string>  // std::string
 
+#include "base/outcome.h"
+
 namespace batch {
 
 // Gives the new file `to` the owner and group, the extended attributes (its ACL among them) and
 // the permissions of the file `from`, whose status is `status`, in that order: a change of owner
 // clears the set-user-ID and set-group-ID bits and file capabilities, and an ACL sets the group
-// bits. Attributes that `to` inherited from its folder and `from` lacks are removed. Returns an
-// empty text, or what could not be kept and why.
-std::string KeepFileIdentity(int from, int to, const struct stat& status);
+// bits. Attributes that `to` inherited from its folder and `from` lacks are removed. Fails with
+// what could not be kept and why.
+base::Outcome<std::string> KeepFileIdentity(int from, int to, const struct stat& status);
 
 }  // namespace batch

@@ -7,6 +7,8 @@
 #include <string>  // std::string
 #include <vector>  // std::vector
 
+#include "base/outcome.h"
+
 namespace batch {
 
 // A file descriptor on POSIX, a HANDLE on Windows. Failures are given as errno values on POSIX
@@ -22,8 +24,8 @@ FileHandle StandardInput();
 FileHandle StandardOutput();
 FileHandle StandardError();
 
-// Opens the file named `path` (UTF-8 on Windows) for reading; returns 0, or why it could not.
-int OpenToRead(const std::string& path, FileHandle& file);
+// Opens the file named `path` (UTF-8 on Windows) for reading; fails with the system's code.
+base::Outcome<int, FileHandle> OpenToRead(const std::string& path);
 void CloseFile(FileHandle file);
 
 // Whether `input` is the file that standard output appends to, with bytes still to be read:

@@ -17,6 +17,9 @@
 namespace batch {
 namespace {
 
+using base::Failure;
+using base::Outcome;
+
 std::string Cause(int error) { return std::strerror(error); }
 
 // Closes a descriptor when it goes out of scope.
@@ -35,82 +38,67 @@ class FdCloser {
 
 // Writes the corrected text of `input` into the temporary file, gives it what the old file is
 // beside its bytes, and makes it durable.
-std::string WriteCorrected(int input, int fd, const struct stat& old) {
+Outcome<std::string> WriteCorrected(int input, int fd, const struct stat& old) {
   FdChunkSource source(input);
   Tally ignored;  // the first pass counted the sets
   FdOutput out(fd);
-  const FixResult result = FixInput(source, &out, ignored);
-  if (result.readError != 0) return "cannot read it: " + Cause(result.readError);
-  if (!out.Flush()) return "cannot write a temporary file beside it: " + Cause(out.Error());
-  if (std::string failure = KeepFileIdentity(input, fd, old); !failure.empty()) return failure;
-  if (::fsync(fd) != 0) return "cannot write a temporary file beside it: " + Cause(errno);
+  if (const auto fixed = FixInput(source, &out, ignored); fixed.Failed()) {
+    return Failure("cannot read it: " + Cause(fixed.Reason()));
+  }
+  if (!out.Flush()) {
+    return Failure("cannot write a temporary file beside it: " + Cause(out.Error()));
+  }
+  if (Outcome<std::string> kept = KeepFileIdentity(input, fd, old); kept.Failed()) return kept;
+  if (::fsync(fd) != 0) return Failure("cannot write a temporary file beside it: " + Cause(errno));
   return {};
 }
 
-std::string Replace(const std::string& target, int input, const struct stat& old) {
+Outcome<std::string> Replace(const std::string& target, int input, const struct stat& old) {
   TemporaryFile temporary;
-  if (const int error = temporary.Create(target); error != 0) {
-    return "cannot create a temporary file beside it: " + Cause(error);
+  if (const Outcome<int> created = temporary.Create(target); created.Failed()) {
+    return Failure("cannot create a temporary file beside it: " + Cause(created.Reason()));
   }
-  if (std::string failure = WriteCorrected(input, temporary.Fd(), old); !failure.empty()) {
-    return failure;
+  if (Outcome<std::string> written = WriteCorrected(input, temporary.Fd(), old); written.Failed()) {
+    return written;
   }
-  if (const int error = temporary.Replace(target); error != 0) {
-    return "cannot replace it: " + Cause(error);
+  if (const Outcome<int> replaced = temporary.Replace(target); replaced.Failed()) {
+    return Failure("cannot replace it: " + Cause(replaced.Reason()));
   }
   return {};
 }
 
 }  // namespace
 
-InPlaceOutcome FixInPlace(const std::string& path, Tally& tally, bool force) {
-  InPlaceOutcome outcome;
+Outcome<std::string, InPlaceFix> FixInPlace(const std::string& path, Tally& tally, bool force) {
   std::array<char, PATH_MAX> resolved{};
-  if (!::realpath(path.c_str(), resolved.data())) {
-    outcome.failure = "cannot open it: " + Cause(errno);
-    return outcome;
-  }
+  if (!::realpath(path.c_str(), resolved.data())) return Failure("cannot open it: " + Cause(errno));
   // Without O_NONBLOCK, opening a FIFO would wait for a writer, only to refuse it then.
   const int input = ::open(resolved.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (input < 0) {
-    outcome.failure = "cannot open it: " + Cause(errno);
-    return outcome;
-  }
+  if (input < 0) return Failure("cannot open it: " + Cause(errno));
   FdCloser closer(input);
   struct stat status {};
-  if (::fstat(input, &status) != 0) {
-    outcome.failure = "cannot read it: " + Cause(errno);
-    return outcome;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    outcome.failure = "it is not a regular file";
-    return outcome;
-  }
+  if (::fstat(input, &status) != 0) return Failure("cannot read it: " + Cause(errno));
+  if (!S_ISREG(status.st_mode)) return Failure("it is not a regular file");
   // Reads of the file then wait for their bytes, as without O_NONBLOCK.
-  if (::fcntl(input, F_SETFL, 0) != 0) {
-    outcome.failure = "cannot read it: " + Cause(errno);
-    return outcome;
-  }
+  if (::fcntl(input, F_SETFL, 0) != 0) return Failure("cannot read it: " + Cause(errno));
 
   FdChunkSource firstPass(input);
-  const FixResult result = FixInput(firstPass, nullptr, tally);
-  if (result.readError != 0) {
-    outcome.failure = "cannot read it: " + Cause(result.readError);
-    return outcome;
-  }
-  if (result.linesFixed == 0) return outcome;
-  outcome.otherLinks = status.st_nlink - 1;
-  if (outcome.otherLinks > 0 && !force) return outcome;
+  const Outcome<int, long long> fixed = FixInput(firstPass, nullptr, tally);
+  if (fixed.Failed()) return Failure("cannot read it: " + Cause(fixed.Reason()));
+  InPlaceFix fix;
+  if (fixed.Result() == 0) return fix;
+  fix.otherLinks = status.st_nlink - 1;
+  if (fix.otherLinks > 0 && !force) return fix;
   // The folder may let the user replace a file that they may not write; the file decides.
   if (::faccessat(AT_FDCWD, resolved.data(), W_OK, AT_EACCESS) != 0) {
-    outcome.failure = "cannot write it: " + Cause(errno);
-  } else if (::lseek(input, 0, SEEK_SET) != 0) {
-    outcome.failure = "cannot read it again: " + Cause(errno);
-  } else {
-    outcome.failure = Replace(resolved.data(), input, status);
-    outcome.rewritten = outcome.failure.empty();
+    return Failure("cannot write it: " + Cause(errno));
   }
-  return outcome;
+  if (::lseek(input, 0, SEEK_SET) != 0) return Failure("cannot read it again: " + Cause(errno));
+  if (Outcome<std::string> replaced = Replace(resolved.data(), input, status); replaced.Failed()) {
+    return Failure(replaced.Reason());
+  }
+  fix.rewritten = true;
+  return fix;
 }
 
 }  // namespace batch

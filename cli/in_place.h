@@ -3,12 +3,13 @@
 
 #include <string>  // std::string
 
+#include "base/outcome.h"
 #include "cli/report.h"
 
 namespace batch {
 
-struct InPlaceOutcome {
-  std::string failure;  // why the file was not rewritten, or empty
+// What became of a file that nothing kept from being rewritten.
+struct InPlaceFix {
   unsigned long long otherLinks =
       0;  // the file's other hard links, which a rewrite leaves with the old text
   bool rewritten = false;
@@ -20,7 +21,9 @@ struct InPlaceOutcome {
 // every moment either the old text or the new; a file that needs no correction is not touched.
 // A file that the user may not write, whose owner or attributes cannot be kept, or, unless
 // `force`, that has other hard links, is not rewritten. A symbolic link is followed and stays a
-// link. Counts the sets as they stand after the correction.
-InPlaceOutcome FixInPlace(const std::string& path, Tally& tally, bool force);
+// link. Counts the sets as they stand after the correction. Fails with why the file was not
+// rewritten, in words.
+base::Outcome<std::string, InPlaceFix> FixInPlace(const std::string& path, Tally& tally,
+                                                  bool force);
 
 }  // namespace batch

@@ -22,7 +22,9 @@ struct InputLine {
   bool cut = false;         // more pieces of this line follow
 
   // The characters and the line end together, as they stand side by side in the input.
-  std::string_view WithEnding() const { return {text.data(), text.size() + ending.size()}; }
+  [[nodiscard]] std::string_view WithEnding() const {
+    return {text.data(), text.size() + ending.size()};
+  }
 };
 
 // Lines end at LF or CR LF; a CR anywhere else belongs to the line. A last line without a line
@@ -43,7 +45,7 @@ class LineReader {
   bool Next(InputLine& line) { return TakeLine(line) || NextWithoutLineEnd(line); }
 
   // The errno value of a failed read, or 0.
-  int Error() const { return m_error; }
+  [[nodiscard]] int Error() const { return m_error; }
 
  private:
   // The line whose end is in the window's next `m_pieceBytes` + 1 bytes; false when there is

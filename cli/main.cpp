@@ -47,24 +47,28 @@ void CountFailure(FdOutput& out, Tally& tally, const std::string& message) {
 }
 
 void CountReadFailure(FdOutput& out, Tally& tally, const std::string& file,
-                      const std::string& cause) {
-  if (!cause.empty()) CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + cause);
+                      const base::Outcome<std::string>& read) {
+  if (read.Failed()) CountFailure(out, tally, "cannot read " + Quoted(file) + ": " + read.Reason());
 }
 
-// Runs `work` on the file open for reading (standard input for "-"), which returns the code of
-// a failure. Returns why the file could not be read, or an empty text.
+// Runs `work` on the file open for reading (standard input for "-"); `work` fails with the
+// system's code for a failure. Fails with why the file could not be read.
 template <typename Work>
-std::string WithInput(const std::string& file, Work work) {
+base::Outcome<std::string> WithInput(const std::string& file, Work work) {
   FileHandle fd = StandardInput();
   if (file != kStandardInput) {
-    if (const int error = OpenToRead(file, fd); error != 0) return FailureText(error);
+    const base::Outcome<int, FileHandle> opened = OpenToRead(file);
+    if (opened.Failed()) return base::Failure(FailureText(opened.Reason()));
+    fd = opened.Result();
   }
-  std::string cause = IsStandardOutput(fd) ? "input file is output file" : [&] {
-    const int error = work(fd);
-    return error == 0 ? std::string() : FailureText(error);
-  }();
+  base::Outcome<std::string> read;
+  if (IsStandardOutput(fd)) {
+    read = base::Failure("input file is output file");
+  } else if (const auto worked = work(fd); worked.Failed()) {
+    read = base::Failure(FailureText(worked.Reason()));
+  }
   if (file != kStandardInput) CloseFile(fd);
-  return cause;
+  return read;
 }
 
 bool WantColour(ColourMode mode) {
@@ -92,11 +96,11 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
   if (tsv) TsvReport::WriteHeader(out, options.strict);
   for (const std::string& file : options.files) {
     const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
-    const std::string cause = WithInput(file, [&](FileHandle fd) {
+    const base::Outcome<std::string> read = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
       return CheckInput(source, shown, makeReport, out, tally, options.strict);
     });
-    CountReadFailure(out, tally, file, cause);
+    CountReadFailure(out, tally, file, read);
   }
   makeReport(out)->WriteSummary(tally);
 }
@@ -106,15 +110,18 @@ std::string LinkCount(unsigned long long links) {
 }
 
 void FixFileInPlace(const std::string& file, bool force, FdOutput& out, Tally& tally) {
-  const InPlaceOutcome outcome = FixInPlace(file, tally, force);
-  if (!outcome.failure.empty()) {
-    CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + outcome.failure);
-  } else if (outcome.rewritten && outcome.otherLinks > 0) {
-    Complain(out, Quoted(file) + " rewritten; its " + LinkCount(outcome.otherLinks) +
-                      (outcome.otherLinks == 1 ? " keeps" : " keep") + " the old text");
-  } else if (outcome.otherLinks > 0) {
+  const base::Outcome<std::string, InPlaceFix> fixed = FixInPlace(file, tally, force);
+  if (fixed.Failed()) {
+    CountFailure(out, tally, "cannot rewrite " + Quoted(file) + ": " + fixed.Reason());
+    return;
+  }
+  const InPlaceFix& fix = fixed.Result();
+  if (fix.rewritten && fix.otherLinks > 0) {
+    Complain(out, Quoted(file) + " rewritten; its " + LinkCount(fix.otherLinks) +
+                      (fix.otherLinks == 1 ? " keeps" : " keep") + " the old text");
+  } else if (fix.otherLinks > 0) {
     CountFailure(out, tally,
-                 "cannot rewrite " + Quoted(file) + ": it has " + LinkCount(outcome.otherLinks) +
+                 "cannot rewrite " + Quoted(file) + ": it has " + LinkCount(fix.otherLinks) +
                      ", which would keep the old text (--force rewrites it all the same)");
   }
 }
@@ -125,11 +132,11 @@ void FixFiles(const Options& options, FdOutput& out, Tally& tally) {
       FixFileInPlace(file, options.force, out, tally);
       continue;
     }
-    const std::string cause = WithInput(file, [&](FileHandle fd) {
+    const base::Outcome<std::string> read = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
-      return FixInput(source, &out, tally).readError;
+      return FixInput(source, &out, tally);
     });
-    CountReadFailure(out, tally, file, cause);
+    CountReadFailure(out, tally, file, read);
   }
 }
 
@@ -155,10 +162,10 @@ int Run(const Options& options, FdOutput& out) {
 
 int Main(const std::vector<std::string_view>& arguments) {
   Options options;
-  const std::string failure = ParseOptions(arguments, options);
+  const base::Outcome<std::string> parsed = ParseOptions(arguments, options);
   FdOutput out(StandardOutput());
-  if (!failure.empty()) {
-    Complain(out, failure + "\nTry 'quorvel-check --help' for more information.");
+  if (parsed.Failed()) {
+    Complain(out, parsed.Reason() + "\nTry 'quorvel-check --help' for more information.");
     return kTrouble;
   }
   if (options.help || options.version) {

@@ -5,6 +5,9 @@
 namespace batch {
 namespace {
 
+using base::Failure;
+using base::Outcome;
+
 constexpr std::string_view kHelp =
     "Usage: quorvel-check [OPTION]... [FILE]...\n"
     "Check the NORAD two-line element sets in each FILE, as the Quorvel dialog checks one:\n"
@@ -67,18 +70,18 @@ std::optional<std::string_view> ValueOf(std::string_view name, std::string_view 
   return std::nullopt;
 }
 
-std::string ParseFormat(std::string_view value, Options& options) {
+Outcome<std::string> ParseFormat(std::string_view value, Options& options) {
   if (value == "text") {
     options.format = ReportFormat::kText;
   } else if (value == "tsv") {
     options.format = ReportFormat::kTsv;
   } else {
-    return "unknown report format '" + std::string(value) + "' (use 'text' or 'tsv')";
+    return Failure("unknown report format '" + std::string(value) + "' (use 'text' or 'tsv')");
   }
   return {};
 }
 
-std::string ParseColour(std::string_view value, Options& options) {
+Outcome<std::string> ParseColour(std::string_view value, Options& options) {
   if (value == "auto") {
     options.colour = ColourMode::kAuto;
   } else if (value == "always") {
@@ -86,7 +89,8 @@ std::string ParseColour(std::string_view value, Options& options) {
   } else if (value == "never") {
     options.colour = ColourMode::kNever;
   } else {
-    return "unknown colour mode '" + std::string(value) + "' (use 'auto', 'always' or 'never')";
+    return Failure("unknown colour mode '" + std::string(value) +
+                   "' (use 'auto', 'always' or 'never')");
   }
   return {};
 }
@@ -115,39 +119,40 @@ bool ParseSwitch(std::string_view argument, Options& options) {
   return true;
 }
 
-std::string ParseOption(const std::vector<std::string_view>& arguments, std::size_t& index,
-                        Options& options) {
+Outcome<std::string> ParseOption(const std::vector<std::string_view>& arguments, std::size_t& index,
+                                 Options& options) {
   const std::string_view argument = arguments[index];
   if (ParseSwitch(argument, options)) return {};
   if (argument.substr(0, 8) == "--color=") return ParseColour(argument.substr(8), options);
   if (const auto value = ValueOf("--format", argument, arguments, index)) {
     return ParseFormat(*value, options);
   }
-  if (argument == "--format") return "--format needs a value: 'text' or 'tsv'";
-  return "unknown option '" + std::string(argument) + "'";
+  if (argument == "--format") return Failure("--format needs a value: 'text' or 'tsv'");
+  return Failure("unknown option '" + std::string(argument) + "'");
 }
 
 // Combinations that would mix the corrected text with a report, or rewrite what cannot be.
-std::string CheckCombination(const Options& options) {
-  if (options.inPlace && !options.fixChecksums) return "--in-place needs --fix-checksums";
-  if (options.force && !options.inPlace) return "--force needs --in-place";
+Outcome<std::string> CheckCombination(const Options& options) {
+  if (options.inPlace && !options.fixChecksums) return Failure("--in-place needs --fix-checksums");
+  if (options.force && !options.inPlace) return Failure("--force needs --in-place");
   if (options.fixChecksums && options.format == ReportFormat::kTsv) {
-    return "--fix-checksums writes the corrected text, not a report: leave out --format";
+    return Failure("--fix-checksums writes the corrected text, not a report: leave out --format");
   }
   if (options.fixChecksums && options.strict) {
-    return "--fix-checksums writes the corrected text, not a report: leave out --strict";
+    return Failure("--fix-checksums writes the corrected text, not a report: leave out --strict");
   }
   if (!options.inPlace) return {};
-  if (options.files.empty()) return "--in-place needs files to rewrite";
+  if (options.files.empty()) return Failure("--in-place needs files to rewrite");
   for (const std::string& file : options.files) {
-    if (file == "-") return "--in-place cannot rewrite standard input";
+    if (file == "-") return Failure("--in-place cannot rewrite standard input");
   }
   return {};
 }
 
 }  // namespace
 
-std::string ParseOptions(const std::vector<std::string_view>& arguments, Options& options) {
+base::Outcome<std::string> ParseOptions(const std::vector<std::string_view>& arguments,
+                                        Options& options) {
   bool onlyFiles = false;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string_view argument = arguments[index];
@@ -155,8 +160,9 @@ std::string ParseOptions(const std::vector<std::string_view>& arguments, Options
       options.files.emplace_back(argument);
     } else if (argument == "--") {
       onlyFiles = true;
-    } else if (std::string failure = ParseOption(arguments, index, options); !failure.empty()) {
-      return failure;
+    } else if (Outcome<std::string> parsed = ParseOption(arguments, index, options);
+               parsed.Failed()) {
+      return parsed;
     }
   }
   return CheckCombination(options);

@@ -5,6 +5,8 @@
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
+#include "base/outcome.h"
+
 namespace batch {
 
 enum class ReportFormat { kText, kTsv };
@@ -23,9 +25,9 @@ struct Options {
   std::vector<std::string> files;  // "-" stands for standard input; none means standard input
 };
 
-// Reads the arguments after the program's name. Returns an empty text, or what is wrong with
-// them in words.
-std::string ParseOptions(const std::vector<std::string_view>& arguments, Options& options);
+// Reads the arguments after the program's name. Fails with what is wrong with them in words.
+base::Outcome<std::string> ParseOptions(const std::vector<std::string_view>& arguments,
+                                        Options& options);
 
 // The text of --help.
 std::string_view HelpText();

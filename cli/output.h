@@ -35,7 +35,7 @@ class Output {
   // Hands on what is buffered; false when this or an earlier write failed.
   bool Flush();
   // The system's code for the first failed write (see FileHandle), or 0.
-  int Error() const { return m_error; }
+  [[nodiscard]] int Error() const { return m_error; }
 
  protected:
   // The buffer is left unfilled, so that an output that writes little touches little of it.

@@ -41,7 +41,7 @@ class RecordGrouper {
   // The element line that the last call of Add took, where the record that holds it keeps it;
   // nullptr when that line was no element line. A checksum correction writes into it, so that
   // the record is judged as corrected.
-  LineCharacters* LastElementLine() const { return m_lastElementLine; }
+  [[nodiscard]] LineCharacters* LastElementLine() const { return m_lastElementLine; }
 
  private:
   enum class Open { kNothing, kName, kLine1 };

@@ -99,18 +99,18 @@ std::string RandomSuffix() {
 
 // Gives the unnamed file `fd` a free name beside `target`, through its entry in /proc, which an
 // unprivileged user may link (AT_EMPTY_PATH would need a privilege).
-int LinkBeside(int fd, const std::string& target, std::string& name) {
+base::Outcome<int> LinkBeside(int fd, const std::string& target, std::string& name) {
   const std::string source = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = target + RandomSuffix();
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      return 0;
+      return {};
     }
     if (errno != EEXIST) break;
   }
   const int error = errno;
   name.clear();
-  return error;
+  return base::Failure(error);
 }
 
 }  // namespace
@@ -122,34 +122,36 @@ TemporaryFile::~TemporaryFile() {
   Disarm();
 }
 
-int TemporaryFile::Create(const std::string& target) {
+base::Outcome<int> TemporaryFile::Create(const std::string& target) {
   InstallHandlers();
   m_fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (m_fd >= 0) return 0;
+  if (m_fd >= 0) return {};
   // A file system without unnamed files refuses them in one of these ways.
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return base::Failure(errno);
   const EndingSignalsHeld held;
   std::string name = target + ".XXXXXX";
   m_fd = ::mkstemp(name.data());
-  if (m_fd < 0) return errno;
+  if (m_fd < 0) return base::Failure(errno);
   m_name = name;
   Arm(m_name);
-  return 0;
+  return {};
 }
 
-int TemporaryFile::Replace(const std::string& target) {
+base::Outcome<int> TemporaryFile::Replace(const std::string& target) {
   const EndingSignalsHeld held;
   if (m_name.empty()) {
-    if (const int error = LinkBeside(m_fd, target, m_name); error != 0) return error;
+    if (base::Outcome<int> linked = LinkBeside(m_fd, target, m_name); linked.Failed()) {
+      return linked;
+    }
     Arm(m_name);
   }
   const int closed = ::close(m_fd);
   m_fd = -1;
-  if (closed != 0) return errno;
-  if (::rename(m_name.c_str(), target.c_str()) != 0) return errno;
+  if (closed != 0) return base::Failure(errno);
+  if (::rename(m_name.c_str(), target.c_str()) != 0) return base::Failure(errno);
   Disarm();
   m_name.clear();
-  return 0;
+  return {};
 }
 
 }  // namespace batch

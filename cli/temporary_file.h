@@ -3,6 +3,8 @@
 
 #include <string>  // std::string
 
+#include "base/outcome.h"
+
 namespace batch {
 
 // A temporary file in the folder of the file that it is to replace. Where the file system allows,
@@ -20,12 +22,11 @@ class TemporaryFile {
   TemporaryFile(TemporaryFile&&) = delete;
   TemporaryFile& operator=(TemporaryFile&&) = delete;
 
-  // Creates it beside `target`, an absolute path without symbolic links. Returns the errno of a
-  // failure, or 0.
-  int Create(const std::string& target);
-  int Fd() const { return m_fd; }
-  // Closes it and renames it to `target`, which it replaces. Returns the errno of a failure, or 0.
-  int Replace(const std::string& target);
+  // Creates it beside `target`, an absolute path without symbolic links. Fails with the errno.
+  base::Outcome<int> Create(const std::string& target);
+  [[nodiscard]] int Fd() const { return m_fd; }
+  // Closes it and renames it to `target`, which it replaces. Fails with the errno.
+  base::Outcome<int> Replace(const std::string& target);
 
  private:
   int m_fd = -1;

@@ -32,7 +32,7 @@ class TsvReport final : public ReportWriter {
   void WriteField(long long number);
 
   void WriteFindings(std::span<const tle::StrictFinding> findings);
-  int CatalogNumber(const tle::LineBuffer& line) const;
+  [[nodiscard]] int CatalogNumber(const tle::LineBuffer& line) const;
 
   Output& m_out;
   bool m_strict;

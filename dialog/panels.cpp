@@ -2,28 +2,19 @@
 // it from the dialog's state as it stands at that paint, on every repaint of the dialog. Qt
 // paints them in the order of the template: the debug grid, the status badge, the template grid.
 #include "dialog/quorvel_dlg.h"
-#include "paint/panel_view.h"
 #include "res/resource.h"
 
-namespace {
-
-paint::PanelKind PanelKindOf(int id) {
-  switch (id) {
+const platform::CPanelPainter* CQuorvelDlg::PanelPainter(int controlId) const {
+  switch (controlId) {
     case IDC_DEBUG_VIEW:
-      return paint::PanelKind::kDebugGrid;
+      return &m_debugGridPainter;
     case IDC_STATUS_VIEW:
-      return paint::PanelKind::kStatusBadge;
+      return &m_statusBadgePainter;
+    case IDC_TEMPLATE_VIEW:
+      return &m_templateGridPainter;
     default:
-      return paint::PanelKind::kTemplateGrid;
+      return nullptr;
   }
-}
-
-}  // namespace
-
-QWidget* CQuorvelDlg::CreatePanel(const platform::DialogControl& control, QWidget& window) {
-  return new paint::CPanelView(
-      PanelKindOf(control.id),
-      QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size())), &window);
 }
 
 paint::PanelState CQuorvelDlg::GetPanelState() const {

@@ -15,7 +15,10 @@
 
 #include <span>  // std::span
 
+#include "paint/debug_grid.h"
 #include "paint/panel_state.h"
+#include "paint/status_badge.h"
+#include "paint/template_grid.h"
 #include "platform/cstring.h"
 #include "platform/dialog_base.h"
 #include "platform/dialog_items.h"
@@ -54,7 +57,7 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
   std::span<const platform::MessageMapEntry> GetMessageMap() const override;
-  QWidget* CreatePanel(const platform::DialogControl& control, QWidget& window) override;
+  const platform::CPanelPainter* PanelPainter(int controlId) const override;
 
  private:
   platform::IconHandle m_hIcon;
@@ -69,6 +72,9 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   platform::CEdit m_editNoradId;
   platform::CString m_strNoradId;
   platform::CHyperLink m_link;
+  paint::CDebugGridPainter m_debugGridPainter{*this};
+  paint::CStatusBadgePainter m_statusBadgePainter{*this};
+  paint::CTemplateGridPainter m_templateGridPainter;
 
   void OnEnChangeTle();
   bool ReadTleLines();

@@ -39,13 +39,13 @@ void CQuorvelDlg::OnBnClickedSaveTle() {
                                      ElementLineText(m_line1) + kLineEnd +
                                      ElementLineText(m_line2) + kLineEnd;
   // A name without a folder is a file in the working folder.
-  const platform::FileWriteResult written = platform::WriteLatin1File(fileName, contents);
-  if (!written.message.IsEmpty()) {
+  const auto written = platform::WriteLatin1File(fileName, contents);
+  if (written.Failed()) {
     // A file that cannot be made gets the plain message; one whose text could not be written
     // in full gets the stop sign.
-    const bool stopped = written.failedStep == platform::FileWriteStep::kWrite;
+    const bool stopped = written.Reason().failedStep == platform::FileWriteStep::kWrite;
     platform::AfxMessageBox(
-        this, written.message,
+        this, written.Reason().message,
         stopped ? platform::MessageIcon::kStop : platform::MessageIcon::kExclamation);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "paint/cell_marks.h"
 #include "paint/grid_frame.h"
+#include "paint/grid_tooltip.h"
 #include "tle/column_tables.h"
 
 namespace paint {
@@ -45,6 +46,22 @@ void DrawDebugGrid(platform::CDC& dc, platform::ClientRect rect, const tle::Line
     dc.SetBkColor(kColours.white);
     for (const CheckedLine& line : lines) DrawCheckedCell(dc, frame.Geometry(), line, index);
   }
+}
+
+void CDebugGridPainter::Paint(platform::CDC& dc, const platform::ClientRect& client) const {
+  const PanelState state = m_owner.GetPanelState();
+  DrawDebugGrid(dc, client, state.line1, state.line2);
+}
+
+platform::CString CDebugGridPainter::PaintedText() const {
+  const PanelState state = m_owner.GetPanelState();
+  return GridLinesText(state.line1, state.line2);
+}
+
+platform::CString CDebugGridPainter::ToolTipAt(const platform::ClientRect& client, int x,
+                                               int y) const {
+  const PanelState state = m_owner.GetPanelState();
+  return GridToolTipAt(client, x, y, {state.line1, state.line2, true});
 }
 
 }  // namespace paint

@@ -1,5 +1,8 @@
 #include "paint/grid_frame.h"
 
+#include <array>        // std::array
+#include <string_view>  // std::u16string_view
+
 #include "paint/panel_fonts.h"
 
 namespace paint {
@@ -13,9 +16,10 @@ constexpr int kWidthDivisor = tle::kTleLineLength - 1;
 int Pitch(platform::TextMetrics metrics) { return metrics.tmHeight + metrics.tmInternalLeading; }
 
 // The column number as "%2d" formats it, a blank before a single digit.
-QString RulerText(int column) {
-  const QChar tens = column < 10 ? QChar(u' ') : QChar(u'0' + column / 10);
-  return QString(tens) + QChar(u'0' + column % 10);
+platform::CString RulerText(int column) {
+  const std::array<char16_t, 2> text{static_cast<char16_t>(column < 10 ? u' ' : u'0' + column / 10),
+                                     static_cast<char16_t>(u'0' + column % 10)};
+  return platform::CString(std::u16string_view(text.data(), text.size()));
 }
 
 }  // namespace
@@ -43,8 +47,9 @@ std::optional<GridCell> GridCellAt(platform::ClientRect rect, int x, int y) {
   return GridCell{.lineNumber = row + 1, .index = index};
 }
 
-QString CellText(unsigned char byte) {
-  return byte == 0 ? QString() : QString(QChar(char16_t{byte}));
+platform::CString CellText(unsigned char byte) {
+  const char16_t character = byte;
+  return byte == 0 ? platform::CString() : platform::CString(std::u16string_view(&character, 1));
 }
 
 GridFrame::GridFrame(platform::CDC& dc, platform::ClientRect rect)

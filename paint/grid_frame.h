@@ -41,7 +41,7 @@ std::optional<GridCell> GridCellAt(platform::ClientRect rect, int x, int y);
 
 // The text of a cell: nothing for a zero byte, else the byte's Latin-1 character (0xA0, the
 // no-break space, looks blank).
-QString CellText(unsigned char byte);
+platform::CString CellText(unsigned char byte);
 
 // One paint of a grid. Construction makes the fonts, takes both pitches and draws the frame over
 // the whole rectangle; destruction selects the font it found back into the context, and only

@@ -1,7 +1,9 @@
 #include "paint/grid_tooltip.h"
 
-#include <QStringList>  // QStringList
-#include <string>       // std::string
+#include <array>        // std::array
+#include <optional>     // std::optional
+#include <string>       // std::string, std::to_string, std::u16string
+#include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
 #include "paint/cell_marks.h"
@@ -12,94 +14,119 @@
 namespace paint {
 namespace {
 
+// The tooltips are made in UTF-8, as the field table and the strict check's words are.
+void AppendLatin1(std::string& text, unsigned char byte) {
+  if (byte < 0x80) {
+    text += static_cast<char>(byte);
+    return;
+  }
+  text += static_cast<char>(0xC0 | (byte >> 6));
+  text += static_cast<char>(0x80 | (byte & 0x3F));
+}
+
+std::string Number(int value) { return std::to_string(value); }
+
 // A byte as the tooltip names it: a printable character in quotes, a control byte by its code,
 // and a byte from 0x80 up by its Latin-1 character and its code, since some of those look blank.
-QString ByteName(unsigned char byte) {
-  const QString hex = QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-  QString code = QStringLiteral("byte 0x%1").arg(hex);
+std::string ByteName(unsigned char byte) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string code = std::string("byte 0x") + kHexDigits[byte >> 4] + kHexDigits[byte & 0xF];
   if (byte < 0x20 || byte == 0x7F) return code;
-  const QString quoted = QStringLiteral("'%1'").arg(QChar(char16_t{byte}));
-  return byte < 0x80 ? quoted : QStringLiteral("%1 (%2)").arg(quoted, code);
+  std::string quoted = "'";
+  AppendLatin1(quoted, byte);
+  quoted += '\'';
+  return byte < 0x80 ? quoted : quoted + " (" + code + ")";
 }
 
-QString FieldLine(int lineNumber, int column) {
+std::string FieldLine(int lineNumber, int column) {
   const tle::TleField* field = tle::FindTleField(lineNumber, column);
-  if (field == nullptr) return QString();
-  const QString description = QString::fromUtf8(field->description);
+  if (field == nullptr) return {};
+  const std::string description(field->description);
   if (field->firstColumn == field->lastColumn) {
-    return QStringLiteral("Column %1: %2").arg(field->firstColumn).arg(description);
+    return "Column " + Number(field->firstColumn) + ": " + description;
   }
-  return QStringLiteral("Columns %1\u2013%2: %3")
-      .arg(field->firstColumn)
-      .arg(field->lastColumn)
-      .arg(description);
+  return "Columns " + Number(field->firstColumn) + "\u2013" + Number(field->lastColumn) + ": " +
+         description;
 }
 
-QString Requirement(tle::ColumnRule rule) {
+std::string_view Requirement(tle::ColumnRule rule) {
   switch (rule) {
     case tle::ColumnRule::kBlank:
-      return QStringLiteral("a blank");
+      return "a blank";
     case tle::ColumnRule::kPoint:
-      return QStringLiteral("'.'");
+      return "'.'";
     case tle::ColumnRule::kMinus:
-      return QStringLiteral("'-'");
+      return "'-'";
     case tle::ColumnRule::kChecksum:
     case tle::ColumnRule::kNone:
       break;
   }
-  return QString();
+  return {};
 }
 
 // What a marked cell should hold and what it holds; empty for a cell that shows no mark.
-QString FaultLine(int lineNumber, const tle::LineBuffer& line, int index) {
+std::string FaultLine(int lineNumber, const tle::LineBuffer& line, int index) {
   const unsigned char byte = line[index];
   const tle::ColumnRule rule = tle::ColumnRuleAt(lineNumber, index);
   const int digit = ExpectedDigit(line);
-  if (byte == 0 || !MarkCell(lineNumber, rule, byte, digit)) return QString();
-  const int column = index + 1;
+  if (byte == 0 || !MarkCell(lineNumber, rule, byte, digit)) return {};
+  const std::string column = Number(index + 1);
   if (rule == tle::ColumnRule::kChecksum) {
-    const QString found =
-        byte >= '0' && byte <= '9' ? QString(QChar(char16_t{byte})) : ByteName(byte);
-    return QStringLiteral("Column %1: checksum digit %2, found %3")
-        .arg(column)
-        .arg(digit)
-        .arg(found);
+    const std::string found =
+        byte >= '0' && byte <= '9' ? std::string(1, static_cast<char>(byte)) : ByteName(byte);
+    return "Column " + column + ": checksum digit " + Number(digit) + ", found " + found;
   }
-  return QStringLiteral("Column %1 must be %2, found %3")
-      .arg(column)
-      .arg(Requirement(rule), ByteName(byte));
+  return "Column " + column + " must be " + std::string(Requirement(rule)) + ", found " +
+         ByteName(byte);
 }
 
 // What the strict check finds in the cell's column, or in the number that holds it.
-QString FindingLine(const tle::LineBuffer& line1, const tle::LineBuffer& line2, GridCell cell) {
+std::string FindingLine(const tle::LineBuffer& line1, const tle::LineBuffer& line2, GridCell cell) {
   std::vector<tle::StrictFinding> findings;
   tle::ListStrictFindings(line1, line2, findings);
   const int column = cell.index + 1;
   for (const tle::StrictFinding& finding : findings) {
     if (finding.line == cell.lineNumber && finding.column <= column &&
         column <= finding.lastColumn) {
-      std::string words;
-      tle::AppendStrictFindingWords(finding, ByteName(finding.found).toStdString(), words);
-      return QStringLiteral("Strict check: %1").arg(QString::fromStdString(words));
+      std::string words = "Strict check: ";
+      tle::AppendStrictFindingWords(finding, ByteName(finding.found), words);
+      return words;
     }
   }
-  return QString();
+  return {};
 }
 
 }  // namespace
 
-QString GridCellToolTip(const tle::LineBuffer& line1, const tle::LineBuffer& line2, bool checked,
-                        GridCell cell) {
-  const tle::LineBuffer& line = cell.lineNumber == 1 ? line1 : line2;
-  QStringList parts{QStringLiteral("Line %1, column %2").arg(cell.lineNumber).arg(cell.index + 1),
-                    FieldLine(cell.lineNumber, cell.index + 1)};
+platform::CString GridCellToolTip(const GridLines& grid, GridCell cell) {
+  const tle::LineBuffer& line = cell.lineNumber == 1 ? grid.line1 : grid.line2;
+  std::array<std::string, 3> parts{
+      "Line " + Number(cell.lineNumber) + ", column " + Number(cell.index + 1),
+      FieldLine(cell.lineNumber, cell.index + 1)};
   // A marked cell is explained by its mark; the strict check speaks where the grid shows none.
-  if (checked) {
-    const QString fault = FaultLine(cell.lineNumber, line, cell.index);
-    parts << (fault.isEmpty() ? FindingLine(line1, line2, cell) : fault);
+  if (grid.checked) {
+    parts[2] = FaultLine(cell.lineNumber, line, cell.index);
+    if (parts[2].empty()) parts[2] = FindingLine(grid.line1, grid.line2, cell);
   }
-  parts.removeAll(QString());
-  return parts.join(QLatin1Char('\n'));
+  std::string tip;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!tip.empty()) tip += '\n';
+    tip += part;
+  }
+  return platform::CString::FromUtf8(tip);
+}
+
+platform::CString GridToolTipAt(platform::ClientRect rect, int x, int y, const GridLines& grid) {
+  const std::optional<GridCell> cell = GridCellAt(rect, x, y);
+  return cell ? GridCellToolTip(grid, *cell) : platform::CString();
+}
+
+platform::CString GridLinesText(const tle::LineBuffer& line1, const tle::LineBuffer& line2) {
+  std::u16string text(line1.begin(), line1.begin() + tle::LineLength(line1));
+  text += u'\n';
+  text.append(line2.begin(), line2.begin() + tle::LineLength(line2));
+  return platform::CString(text);
 }
 
 }  // namespace paint

@@ -7,20 +7,20 @@
 namespace paint {
 
 struct PanelFont {
-  const char* face;
+  const char16_t* face;
   int cellHeight;  // pixels, ascent plus descent
   int weight;      // 400 normal, 700 bold, 800 extra bold
 };
 
 // The ruler's column numbers.
-inline constexpr PanelFont kSmallFont{"Arial", 12, 400};
+inline constexpr PanelFont kSmallFont{u"Arial", 12, 400};
 // The characters of both grids.
-inline constexpr PanelFont kBoldFont{"Arial", 19, 700};
+inline constexpr PanelFont kBoldFont{u"Arial", 19, 700};
 // The status badge's word.
-inline constexpr PanelFont kBadgeFont{"Arial", 20, 800};
+inline constexpr PanelFont kBadgeFont{u"Arial", 20, 800};
 
 inline platform::CFont CreatePanelFont(const PanelFont& font) {
-  return platform::CFont(QString::fromLatin1(font.face), font.cellHeight, font.weight);
+  return platform::CFont(font.face, font.cellHeight, font.weight);
 }
 
 }  // namespace paint

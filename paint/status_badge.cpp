@@ -8,39 +8,54 @@ namespace {
 using platform::kColours;
 
 struct Badge {
-  const char* word;
+  const char16_t* word;
   platform::COLORREF text;
   platform::COLORREF background;
 };
 
-constexpr Badge kValidBadge{"VALID", kColours.blue, kColours.white};
-constexpr Badge kInvalidBadge{"INVALID", kColours.red, kColours.yellow};
+constexpr Badge kValidBadge{u"VALID", kColours.blue, kColours.white};
+constexpr Badge kInvalidBadge{u"INVALID", kColours.red, kColours.yellow};
 
 // Two characters cannot be an element set, so they get no verdict at all.
-constexpr qsizetype kLongestTextWithoutBadge = 2;
+constexpr std::ptrdiff_t kLongestTextWithoutBadge = 2;
 
-const Badge* ChooseBadge(qsizetype tleLength, bool valid) {
+const Badge* ChooseBadge(std::ptrdiff_t tleLength, bool valid) {
   if (tleLength <= kLongestTextWithoutBadge) return nullptr;
   return valid ? &kValidBadge : &kInvalidBadge;
 }
 
 }  // namespace
 
-QString StatusBadgeText(qsizetype tleLength, bool valid) {
+platform::CString StatusBadgeText(std::ptrdiff_t tleLength, bool valid) {
   const Badge* badge = ChooseBadge(tleLength, valid);
-  return badge ? QString::fromLatin1(badge->word) : QString();
+  return badge ? platform::CString(badge->word) : platform::CString();
 }
 
-void DrawStatusBadge(platform::CDC& dc, platform::ClientRect /*rect*/, qsizetype tleLength,
+void DrawStatusBadge(platform::CDC& dc, platform::ClientRect /*rect*/, std::ptrdiff_t tleLength,
                      bool valid) {
   platform::CFont font = CreatePanelFont(kBadgeFont);
   platform::CFont* kept = dc.SelectObject(font);
   if (const Badge* badge = ChooseBadge(tleLength, valid)) {
     dc.SetTextColor(badge->text);
     dc.SetBkColor(badge->background);
-    dc.TextOut(1, 1, QString::fromLatin1(badge->word));
+    dc.TextOut(1, 1, badge->word);
   }
   dc.SelectObject(*kept);
+}
+
+void CStatusBadgePainter::Paint(platform::CDC& dc, const platform::ClientRect& client) const {
+  const PanelState state = m_owner.GetPanelState();
+  DrawStatusBadge(dc, client, state.tleLength, state.valid);
+}
+
+platform::CString CStatusBadgePainter::PaintedText() const {
+  const PanelState state = m_owner.GetPanelState();
+  return StatusBadgeText(state.tleLength, state.valid);
+}
+
+platform::CString CStatusBadgePainter::ToolTipAt(const platform::ClientRect& /*client*/, int /*x*/,
+                                                 int /*y*/) const {
+  return {};
 }
 
 }  // namespace paint

@@ -1,6 +1,7 @@
 #include "paint/template_grid.h"
 
 #include "paint/grid_frame.h"
+#include "paint/grid_tooltip.h"
 #include "tle/template_set.h"
 
 namespace paint {
@@ -16,6 +17,19 @@ void DrawTemplateGrid(platform::CDC& dc, platform::ClientRect rect) {
     dc.TextOut(x, geometry.line1Top, CellText(tle::kTemplateLine1[index]));
     dc.TextOut(x, geometry.line2Top, CellText(tle::kTemplateLine2[index]));
   }
+}
+
+void CTemplateGridPainter::Paint(platform::CDC& dc, const platform::ClientRect& client) const {
+  DrawTemplateGrid(dc, client);
+}
+
+platform::CString CTemplateGridPainter::PaintedText() const {
+  return GridLinesText(tle::kTemplateLine1, tle::kTemplateLine2);
+}
+
+platform::CString CTemplateGridPainter::ToolTipAt(const platform::ClientRect& client, int x,
+                                                  int y) const {
+  return GridToolTipAt(client, x, y, {tle::kTemplateLine1, tle::kTemplateLine2, false});
 }
 
 }  // namespace paint

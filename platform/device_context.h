@@ -1,15 +1,13 @@
 #pragma once
-// A device context in the manner of the Windows graphics interface, drawn through QPainter: the
-// few operations that the panel painters use, and the defaults they rely on and never change
-// (an opaque text background, text placed by the top left corner of its cell, a black pen one
-// pixel wide and a white brush, coordinates in pixels).
+// A device context in the manner of the Windows graphics interface: the few operations that the
+// panel painters use, and the defaults they rely on and never change (an opaque text background,
+// text placed by the top left corner of its cell, a black pen one pixel wide and a white brush,
+// coordinates in pixels). Each backend draws it with its own toolkit (platform/qt/).
 
-#include <QFont>     // QFont
-#include <QRawFont>  // QRawFont
-#include <QString>   // QString
-#include <cstdint>   // std::uint32_t
+#include <cstdint>  // std::uint32_t
+#include <memory>   // std::unique_ptr
 
-class QPainter;
+#include "platform/cstring.h"
 
 namespace platform {
 
@@ -58,50 +56,49 @@ struct ClientRect {
 // size, so the internal leading is the cell height less the pixel size.
 class CFont {
  public:
-  CFont(const QString& face, int cellHeight, int weight);
-  explicit CFont(const QFont& font);
+  // What the backend makes of a font; only the backend's own code looks inside.
+  struct Handle;
 
-  const QFont& Font() const { return m_font; }
-  const QRawFont& Glyphs() const { return m_glyphs; }
-  TextMetrics Metrics() const { return m_metrics; }
-  // From the top of the cell down to the baseline.
-  int Ascent() const { return m_ascent; }
+  CFont(const CString& face, int cellHeight, int weight);
+  explicit CFont(std::unique_ptr<Handle> handle);
+  ~CFont();
+  CFont(CFont&& other) noexcept;
+  CFont& operator=(CFont&& other) noexcept;
+  CFont(const CFont&) = delete;
+  CFont& operator=(const CFont&) = delete;
+
+  TextMetrics Metrics() const;
+  const Handle& GetHandle() const { return *m_handle; }
 
  private:
-  QFont m_font;
-  QRawFont m_glyphs;
-  TextMetrics m_metrics{};
-  int m_ascent = 0;
+  std::unique_ptr<Handle> m_handle;
 };
 
-// Draws on a painter that lives at least as long as the context. It starts with the painter's
-// font selected, black text on white.
+// Draws on a surface of the backend's (platform/qt/painter_dc.h). It starts with the surface's
+// own font selected, black text on white.
 class CDC {
  public:
-  explicit CDC(QPainter& painter);
-  ~CDC() = default;
+  virtual ~CDC() = default;
   CDC(const CDC&) = delete;
   CDC& operator=(const CDC&) = delete;
+  CDC(CDC&&) = delete;
+  CDC& operator=(CDC&&) = delete;
 
   // Selects `font` for the text that follows and returns the font it replaces. The font must
   // stay alive while it is selected.
-  CFont* SelectObject(CFont& font);
-  void SetTextColor(COLORREF colour);
-  void SetBkColor(COLORREF colour);
+  virtual CFont* SelectObject(CFont& font) = 0;
+  virtual void SetTextColor(COLORREF colour) = 0;
+  virtual void SetBkColor(COLORREF colour) = 0;
   // Draws `text` with the top left corner of its cell at (x, y), over a box of the background
   // colour as wide as the text's advance and as high as the font's cell. An empty text draws
   // nothing at all. The glyphs stand side by side by their advances, without kerning.
-  void TextOut(int x, int y, const QString& text);
-  TextMetrics GetTextMetrics() const;
+  virtual void TextOut(int x, int y, const CString& text) = 0;
+  virtual TextMetrics GetTextMetrics() const = 0;
   // A black outline over columns left to right - 1 and rows top to bottom - 1, filled with white.
-  void Rectangle(int left, int top, int right, int bottom);
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
 
- private:
-  QPainter& m_painter;
-  CFont m_stockFont;
-  CFont* m_font = &m_stockFont;
-  COLORREF m_textColour = kColours.black;
-  COLORREF m_bkColour = kColours.white;
+ protected:
+  CDC() = default;
 };
 
 }  // namespace platform

@@ -30,6 +30,8 @@ void CDialog::OnOK() {
 
 std::span<const MessageMapEntry> CDialog::GetMessageMap() const { return {}; }
 
+const CPanelPainter* CDialog::PanelPainter(int /*controlId*/) const { return nullptr; }
+
 bool CDialog::OnWndMsg(unsigned message, unsigned code, int id, int step) {
   for (const MessageMapEntry& entry : GetMessageMap()) {
     if (entry.nMessage != message) continue;

@@ -11,15 +11,14 @@
 #include "platform/dialog_template.h"
 #include "platform/icon.h"
 #include "platform/message_map.h"
-
-class QWidget;
+#include "platform/panel_painter.h"
 
 namespace platform {
 
 class CDataExchange;
 class CDialogWindow;  // the backend's window of a dialog
 
-class CDialog {
+class CDialog : public CPanelSite {
  public:
   explicit CDialog(const DialogTemplate& dialogTemplate, CDialog* parent = nullptr);
   virtual ~CDialog();
@@ -76,8 +75,9 @@ class CDialog {
   virtual void OnPaint();
   // The dialog's message map; the base has no entries.
   virtual std::span<const MessageMapEntry> GetMessageMap() const;
-  // The widget for a static text that the dialog paints over; the base shows the text only.
-  virtual QWidget* CreatePanel(const DialogControl& control, QWidget& window);
+  // The painter of a panel control, a static text that the dialog paints over; the base has
+  // none, and its panels show their text only.
+  const CPanelPainter* PanelPainter(int controlId) const override;
 
  private:
   friend class CDialogWindow;

@@ -1,6 +1,7 @@
 #pragma once
 // Writing a text file whole or not at all.
 
+#include "base/outcome.h"
 #include "platform/cstring.h"
 
 namespace platform {
@@ -9,8 +10,8 @@ namespace platform {
 // into it (a character that ISO 8859-1 has no byte for is such a text).
 enum class FileWriteStep { kOpen, kWrite };
 
-struct FileWriteResult {
-  CString message;  // empty when the file was written, else the failure in the user's words
+struct FileWriteError {
+  CString message;  // the failure in the user's words
   FileWriteStep failedStep = FileWriteStep::kOpen;
 };
 
@@ -20,6 +21,6 @@ struct FileWriteResult {
 // behind. Where the folder lets no new file be made, an earlier file that may be written is
 // written over in place instead; a failure then leaves it with the bytes written before it. A
 // character beyond ISO 8859-1 is refused before anything is written.
-FileWriteResult WriteLatin1File(const CString& path, const CString& text);
+base::Outcome<FileWriteError> WriteLatin1File(const CString& path, const CString& text);
 
 }  // namespace platform

@@ -13,20 +13,39 @@ struct ClientRect;
 
 class CPanelPainter {
  public:
+  virtual ~CPanelPainter() = default;
+
   // Draws over the panel, whose client rectangle is `client`.
   virtual void Paint(CDC& dc, const ClientRect& client) const = 0;
   // What the panel shows, in words for screen readers; empty while it shows nothing painted.
   virtual CString PaintedText() const = 0;
-  // The tooltip of the point (x, y) of the client area, in pixels; empty where there is none.
-  virtual CString ToolTipAt(int x, int y) const = 0;
+  // The tooltip of the point (x, y) of the client area `client`, in pixels; empty where there is
+  // none. The grids' cells are as wide as the panel allows, hence the rectangle.
+  virtual CString ToolTipAt(const ClientRect& client, int x, int y) const = 0;
 
  protected:
   CPanelPainter() = default;
-  ~CPanelPainter() = default;
   CPanelPainter(const CPanelPainter&) = default;
   CPanelPainter(CPanelPainter&&) = default;
   CPanelPainter& operator=(const CPanelPainter&) = default;
   CPanelPainter& operator=(CPanelPainter&&) = default;
+};
+
+// The window that painted panels stand in: it names each panel's painter by the panel's control
+// identifier, or none. A backend asks it anew at every paint and every question, so that no
+// control keeps a painter while the window is torn down: the window's own part answers none
+// once the part that holds the painters is gone.
+class CPanelSite {
+ public:
+  virtual const CPanelPainter* PanelPainter(int controlId) const = 0;
+
+ protected:
+  CPanelSite() = default;
+  ~CPanelSite() = default;
+  CPanelSite(const CPanelSite&) = default;
+  CPanelSite(CPanelSite&&) = default;
+  CPanelSite& operator=(const CPanelSite&) = default;
+  CPanelSite& operator=(CPanelSite&&) = default;
 };
 
 }  // namespace platform

@@ -3,19 +3,6 @@
 #   cmake -DSOURCE_DIR=<the project's folder> -P toolkit_stays_in_backend.cmake
 # The tests of a backend may use its toolkit; they are not looked at.
 
-# Until the panels take their painters from the dialog (the painters' move onto CPanelPainter),
-# the panel widget and the painters' device context are still Qt's, and so is the seam by which
-# the dialog makes its panels. That work removes these entries.
-set(pending_panel_seam
-  paint/
-  platform/device_context.h
-  platform/device_context.cpp
-  platform/element_line_text.h
-  platform/dialog_base.h
-  dialog/panels.cpp
-  dialog/quorvel_dlg.h
-)
-
 set(qt_include "#[ \t]*include[ \t]*<Q")
 set(qt_name "(^|[^A-Za-z0-9_])(Q[A-Z][a-z][A-Za-z]*|Qt::|Q_[A-Z]+|q[A-Z][a-z]+[A-Za-z]*\\()")
 
@@ -30,16 +17,6 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
 set(found "")
 foreach(source IN LISTS sources)
   if(source MATCHES "^platform/qt/")
-    continue()
-  endif()
-  set(pending FALSE)
-  foreach(entry IN LISTS pending_panel_seam)
-    string(FIND "${source}" "${entry}" at)
-    if(at EQUAL 0)
-      set(pending TRUE)
-    endif()
-  endforeach()
-  if(pending)
     continue()
   endif()
   file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "${qt_include}|${qt_name}")

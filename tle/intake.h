@@ -16,7 +16,7 @@ class TleLineSource {
   virtual ~TleLineSource() = default;
   // The number of lines, never less than 1: an empty text is one empty line, and a text that
   // ends with a line break has an empty last line after it.
-  virtual int GetLineCount() const = 0;
+  [[nodiscard]] virtual int GetLineCount() const = 0;
   // Copies at most kLineBufferUnits units of line `index` and returns how many were copied.
   virtual int GetLine(int index, LineUnits& units) const = 0;
 };
@@ -26,7 +26,7 @@ class TleLineSource {
 class TextLineSource final : public TleLineSource {
  public:
   explicit TextLineSource(std::u16string_view text) : m_text(text) {}
-  int GetLineCount() const override;
+  [[nodiscard]] int GetLineCount() const override;
   int GetLine(int index, LineUnits& units) const override;
 
  private:

@@ -16,9 +16,10 @@ FileHandle StandardInput() { return STDIN_FILENO; }
 FileHandle StandardOutput() { return STDOUT_FILENO; }
 FileHandle StandardError() { return STDERR_FILENO; }
 
-int OpenToRead(const std::string& path, FileHandle& file) {
-  file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  return file < 0 ? errno : 0;
+base::Outcome<int, FileHandle> OpenToRead(const std::string& path) {
+  const FileHandle file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return base::Failure(errno);
+  return file;
 }
 
 void CloseFile(FileHandle file) { ::close(file); }

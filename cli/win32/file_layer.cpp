@@ -32,10 +32,12 @@ FileHandle StandardError() { return GetStdHandle(STD_ERROR_HANDLE); }
 
 // Others may read and write the file meanwhile, as they may on POSIX; a file being changed is
 // read as it stands when reached.
-int OpenToRead(const std::string& path, FileHandle& file) {
-  file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  return file == INVALID_HANDLE_VALUE ? static_cast<int>(GetLastError()) : 0;
+base::Outcome<int, FileHandle> OpenToRead(const std::string& path) {
+  const FileHandle file =
+      CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return base::Failure(static_cast<int>(GetLastError()));
+  return file;
 }
 
 void CloseFile(FileHandle file) { CloseHandle(file); }

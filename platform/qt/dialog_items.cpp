@@ -5,13 +5,14 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/hyper_link.h"
 #include "platform/qt/multi_line_edit.h"
+#include "platform/qt/painter_dc.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
 
 void CWnd::SetFont(const LogFont& font) {
   if (QWidget* item = m_dialog->Window().GetDlgItem(m_id)) {
-    item->setFont(CFont(QString::fromUtf16(font.face), font.height, font.weight).Font());
+    item->setFont(CFont(CString(font.face), font.height, font.weight).GetHandle().font);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/qt/icon_qt.h"
 #include "platform/qt/multi_line_edit.h"
 #include "platform/qt/number_edit.h"
+#include "platform/qt/panel_control.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/static_text.h"
 #include "platform/qt/up_down.h"
@@ -84,7 +85,7 @@ QWidget* CDialogWindow::CreateControl(const DialogControl& control) {
     case ControlKind::kStaticText:
       return new CStaticText(FromUtf8(control.text), this);
     case ControlKind::kPanel:
-      return m_dialog.CreatePanel(control, *this);
+      return new CPanelControl(control.id, FromUtf8(control.text), this);
     case ControlKind::kMultiLineEdit: {
       auto* edit = new CMultiLineEdit(this);
       connect(edit, &CMultiLineEdit::Change, this, [this, id] { Send(WM_COMMAND, EN_CHANGE, id); });
@@ -157,12 +158,8 @@ void CDialogWindow::paintEvent(QPaintEvent* event) {
   Send(WM_PAINT, 0, 0);
 }
 
-paint::PanelState CDialogWindow::GetPanelState() const {
-  if (const auto* owner = dynamic_cast<const paint::CPanelOwner*>(&m_dialog)) {
-    return owner->GetPanelState();
-  }
-  static constexpr tle::LineBuffer kNoLine{};
-  return {.line1 = kNoLine, .line2 = kNoLine, .tleLength = 0, .valid = false};
+const CPanelPainter* CDialogWindow::PanelPainter(int controlId) const {
+  return m_dialog.PanelPainter(controlId);
 }
 
 // The dialog's calls into its window.
@@ -243,9 +240,5 @@ void CDialog::Invalidate() { m_window->update(); }
 
 // Qt paints the dialog's background before its paint event.
 void CDialog::OnPaint() {}
-
-QWidget* CDialog::CreatePanel(const DialogControl& control, QWidget& window) {
-  return new CStaticText(FromUtf8(control.text), &window);
-}
 
 }  // namespace platform

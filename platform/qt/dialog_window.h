@@ -10,7 +10,6 @@
 #include <QList>    // QList
 #include <utility>  // std::pair
 
-#include "paint/panel_state.h"
 #include "platform/dialog_base.h"
 
 class QContextMenuEvent;
@@ -18,9 +17,8 @@ class QPaintEvent;
 
 namespace platform {
 
-// Until the panels take their painters from the dialog, a panel finds the state it paints
-// through the window it stands in, which asks the dialog.
-class CDialogWindow final : public QDialog, public paint::CPanelOwner {
+// The panel controls ask the window they stand in for their painters; it asks the dialog.
+class CDialogWindow final : public QDialog, public CPanelSite {
   Q_OBJECT
 
  public:
@@ -33,7 +31,7 @@ class CDialogWindow final : public QDialog, public paint::CPanelOwner {
   bool BuildControls();
   void AppendMenuCommand(int commandId, const QString& text);
 
-  paint::PanelState GetPanelState() const override;
+  const CPanelPainter* PanelPainter(int controlId) const override;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -24,31 +24,33 @@ QString FirstBeyondLatin1(const QString& text) {
 }
 
 // The failure of the step that just failed; errno was cleared before the step began.
-FileWriteResult DescribeStepFailure(FileWriteStep step, const QSaveFile& file,
-                                    const QString& fileName) {
+base::Failure<FileWriteError> DescribeStepFailure(FileWriteStep step, const QSaveFile& file,
+                                                  const QString& fileName) {
   const int errorNumber = errno;
   const FileWriteFailure failure = ClassifyFileWriteFailure(errorNumber, file.error());
-  return {FromQString(DescribeFileWriteFailure(failure, fileName, file.errorString())), step};
+  return base::Failure(FileWriteError{
+      FromQString(DescribeFileWriteFailure(failure, fileName, file.errorString())), step});
 }
 
 }  // namespace
 
-FileWriteResult WriteLatin1File(const CString& pathText, const CString& contents) {
+base::Outcome<FileWriteError> WriteLatin1File(const CString& pathText, const CString& contents) {
   const QString path = ToQString(pathText);
   const QString text = ToQString(contents);
   const QFileInfo target(path);
   const QString fileName = target.fileName();
   if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
-    return {
+    return base::Failure(FileWriteError{
         FromQString(DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond)),
-        FileWriteStep::kWrite};
+        FileWriteStep::kWrite});
   }
   // A working folder deleted while the program runs has no path any more, and the system still
   // lets the program stand in it.
   const QDir folder = target.absoluteDir();
   if (!folder.isAbsolute() || !folder.exists()) {
-    return {FromQString(DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName)),
-            FileWriteStep::kOpen};
+    return base::Failure(FileWriteError{
+        FromQString(DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName)),
+        FileWriteStep::kOpen});
   }
   QSaveFile file(path);
   // In a folder where no new file may be made, an existing file that the user may write is
@@ -64,7 +66,8 @@ FileWriteResult WriteLatin1File(const CString& pathText, const CString& contents
   const QByteArray bytes = text.toLatin1();
   errno = 0;
   if (file.write(bytes) != bytes.size()) {
-    FileWriteResult failure = DescribeStepFailure(FileWriteStep::kWrite, file, fileName);
+    base::Failure<FileWriteError> failure =
+        DescribeStepFailure(FileWriteStep::kWrite, file, fileName);
     // Ends the save without putting anything in place: after a short write the save file may
     // hold no error of its own, and its commit would rename the short file over the earlier one.
     // A file written over in place is closed with what it holds: destroyed unfinished, the save

@@ -138,7 +138,8 @@ std::string Report(std::string_view input, const ReportMaker& makeReport, Captur
   std::istringstream stream{std::string(input)};
   StreamChunkSource source(stream);
   Tally counts;
-  CheckInput(source, "in.tle", makeReport, output.Out(), counts, false, plan);
+  EXPECT_FALSE(
+      CheckInput(source, "in.tle", makeReport, output.Out(), counts, false, plan).Failed());
   makeReport(output.Out())->WriteSummary(counts);
   if (tally) *tally = counts;
   return output.Text();
@@ -166,7 +167,7 @@ std::string FixedText(std::string_view input, Tally* tally, const ChunkPlan& pla
   StreamChunkSource source(stream);
   CapturedOutput output;
   Tally counts;
-  FixInput(source, &output.Out(), counts, plan);
+  EXPECT_FALSE(FixInput(source, &output.Out(), counts, plan).Failed());
   if (tally) *tally = counts;
   return output.Text();
 }

@@ -8,6 +8,7 @@
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 
+#include "base/outcome.h"
 #include "cli/chunk_run.h"
 #include "cli/output.h"
 #include "cli/report.h"
@@ -49,6 +50,12 @@ std::string TextOf(std::string_view input, bool verbose = false, Tally* tally = 
 
 // What --fix-checksums writes for the input.
 std::string FixedText(std::string_view input, Tally* tally = nullptr, const ChunkPlan& plan = {});
+
+// Why a step failed, or an empty text when it did not.
+template <typename Value>
+std::string FailureOf(const base::Outcome<std::string, Value>& outcome) {
+  return outcome.Failed() ? outcome.Reason() : std::string();
+}
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {

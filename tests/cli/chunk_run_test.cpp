@@ -267,8 +267,9 @@ TEST(ChunkedRun, ThrowsWhatAJobThrew) {
     support::CapturedOutput output;
     fuzz::SlicedSource source(input, 0);
     const JobMaker makeJob = [](Output& out) { return std::make_unique<FailingJob>(out); };
-    EXPECT_THROW(RunChunks(source, makeJob, &output.Out(), ChunkPlan{100, threads}),
-                 std::runtime_error);
+    EXPECT_THROW(
+        static_cast<void>(RunChunks(source, makeJob, &output.Out(), ChunkPlan{100, threads})),
+        std::runtime_error);
     const std::string written = output.Text();
     EXPECT_TRUE(input.starts_with(written)) << threads;
     EXPECT_LE(written.size(), input.find("fail")) << threads;
@@ -315,7 +316,7 @@ TEST(ChunkedRun, WritesChunksDoneOutOfTurnInOrder) {
   const JobMaker makeJob = [&](Output& out) {
     return std::make_unique<LateFirstChunkJob>(out, laterChunksDone);
   };
-  RunChunks(source, makeJob, &output.Out(), ChunkPlan{500, 2});
+  EXPECT_FALSE(RunChunks(source, makeJob, &output.Out(), ChunkPlan{500, 2}).Failed());
   EXPECT_GE(laterChunksDone, 2);
   EXPECT_EQ(output.Text(), input);
 }

@@ -36,7 +36,7 @@ TEST(InPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   const struct stat before = StatusOf(path);
   Tally tally;
-  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
+  EXPECT_EQ(support::FailureOf(FixInPlace(path, tally, false)), "");
   const struct stat after = StatusOf(path);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
@@ -49,7 +49,7 @@ TEST(InPlace, ReplacesAFileWithItsCorrectionAndKeepsItsPermissions) {
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   const struct stat before = StatusOf(path);
   Tally tally;
-  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
+  EXPECT_EQ(support::FailureOf(FixInPlace(path, tally, false)), "");
   EXPECT_EQ(dir.Read("wrong.tle"), kRight);
   const struct stat after = StatusOf(path);
   EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the old one's place";
@@ -63,7 +63,7 @@ TEST(InPlace, FollowsASymbolicLink) {
   const std::string link = dir.Path("link.tle");
   ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
   Tally tally;
-  EXPECT_EQ(FixInPlace(link, tally, false).failure, "");
+  EXPECT_EQ(support::FailureOf(FixInPlace(link, tally, false)), "");
   EXPECT_EQ(dir.Read("target.tle"), kRight);
   struct stat status {};
   ASSERT_EQ(::lstat(link.c_str(), &status), 0);
@@ -73,9 +73,9 @@ TEST(InPlace, FollowsASymbolicLink) {
 TEST(InPlace, SaysWhyAFileCannotBeRewritten) {
   TempDir dir;
   Tally tally;
-  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally, false).failure,
+  EXPECT_EQ(support::FailureOf(FixInPlace(dir.Path("missing.tle"), tally, false)),
             "cannot open it: No such file or directory");
-  EXPECT_EQ(FixInPlace(dir.Path(""), tally, false).failure, "it is not a regular file");
+  EXPECT_EQ(support::FailureOf(FixInPlace(dir.Path(""), tally, false)), "it is not a regular file");
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 namespace batch {
 namespace {
 
+// What is wrong with the arguments, or an empty text.
 std::string Parse(const std::vector<std::string_view>& arguments, Options& options) {
-  return ParseOptions(arguments, options);
+  const base::Outcome<std::string> parsed = ParseOptions(arguments, options);
+  return parsed.Failed() ? parsed.Reason() : std::string();
 }
 
 TEST(Options, ReadsEveryOption) {

@@ -3,7 +3,7 @@
 // members and its controls go does not matter.
 #include <QTest>
 
-#include "paint/panel_view.h"
+#include "platform/qt/panel_control.h"
 #include "tests/dialog/dialog_test_support.h"
 
 class TeardownTest : public DialogTestCase {
@@ -19,8 +19,10 @@ void TeardownTest::panelsReadNothingOnceTheStateIsGone() {
   auto dialog = ShowMainDialog();
   TleEdit(*dialog).setFocus();
   TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
-  auto* debugGrid = qobject_cast<paint::CPanelView*>(dialog->Window().GetDlgItem(IDC_DEBUG_VIEW));
-  auto* badge = qobject_cast<paint::CPanelView*>(dialog->Window().GetDlgItem(IDC_STATUS_VIEW));
+  auto* debugGrid =
+      qobject_cast<platform::CPanelControl*>(dialog->Window().GetDlgItem(IDC_DEBUG_VIEW));
+  auto* badge =
+      qobject_cast<platform::CPanelControl*>(dialog->Window().GetDlgItem(IDC_STATUS_VIEW));
   QVERIFY(debugGrid && badge);
   QCOMPARE(debugGrid->PaintedText(), kAo91Line1 + u'\n' + kAo91Line2);
   QCOMPARE(badge->PaintedText(), QStringLiteral("VALID"));
@@ -29,7 +31,8 @@ void TeardownTest::panelsReadNothingOnceTheStateIsGone() {
   // window is being destroyed.
   QStringList wordsDuringTeardown;
   connect(dialog->Window().GetDlgItem(IDOK), &QObject::destroyed, [&] {
-    for (paint::CPanelView* panel : {debugGrid, badge}) wordsDuringTeardown << panel->PaintedText();
+    for (platform::CPanelControl* panel : {debugGrid, badge})
+      wordsDuringTeardown << panel->PaintedText();
   });
   dialog.reset();
 

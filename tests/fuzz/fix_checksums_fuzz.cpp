@@ -28,7 +28,7 @@ std::string Fixed(std::string_view text, std::size_t readBytes, batch::Tally& ta
   static batch::FdOutput out(file);
   fuzz::Require(file >= 0 && ::ftruncate(file, 0) == 0 && ::lseek(file, 0, SEEK_SET) == 0);
   fuzz::SlicedSource source(text, readBytes);
-  batch::FixInput(source, &out, tally, plan);
+  fuzz::Require(!batch::FixInput(source, &out, tally, plan).Failed());
   fuzz::Require(out.Flush());
   std::string fixed(static_cast<std::size_t>(::lseek(file, 0, SEEK_CUR)), '\0');
   fuzz::Require(::pread(file, fixed.data(), fixed.size(), 0) == static_cast<ssize_t>(fixed.size()));

@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-#include "paint/panel_view.h"
 #include "panel_pixels.h"
+#include "platform/qt/panel_control.h"
 #include "tle/template_set.h"
 #include "tle/verdict.h"
 
@@ -18,7 +18,7 @@ int CountColour(const QImage& image, QRgb colour) {
 
 QImage RenderBadge(const QString& tleText, bool valid) {
   PanelHost viewHost({}, {}, tleText.size(), valid);
-  paint::CPanelView& view = viewHost.StatusBadge();
+  platform::CPanelControl& view = viewHost.StatusBadge();
   return Render(view, kStatusPanelSize);
 }
 
@@ -76,7 +76,7 @@ void BadgeTemplateTest::markedCellUnderValidBadge() {
   const QString tleText = QString::fromLatin1(Edited(kLine1, 18, 0xB7) + '\n' + kLine2);
   const bool valid = tle::JudgeElementSet(true, line1, line2).valid;
   PanelHost gridHost(line1, line2);
-  paint::CPanelView& grid = gridHost.DebugGrid();
+  platform::CPanelControl& grid = gridHost.DebugGrid();
 
   const QImage badge = RenderBadge(tleText, valid);
   const QImage image = Render(grid, kGridPanelSize);
@@ -89,13 +89,13 @@ void BadgeTemplateTest::markedCellUnderValidBadge() {
 // the same lines.
 void BadgeTemplateTest::templateIsTheAo91SetWithoutMarks() {
   PanelHost templateViewHost;
-  paint::CPanelView& templateView = templateViewHost.TemplateGrid();
+  platform::CPanelControl& templateView = templateViewHost.TemplateGrid();
   const tle::LineBuffer plain1 = MakeLine(kLine1);
   const tle::LineBuffer plain2 = MakeLine(kLine2);
   PanelHost plainViewHost(plain1, plain2);
-  paint::CPanelView& plainView = plainViewHost.DebugGrid();
+  platform::CPanelControl& plainView = plainViewHost.DebugGrid();
   PanelHost sameViewHost(tle::kTemplateLine1, tle::kTemplateLine2);
-  paint::CPanelView& sameView = sameViewHost.DebugGrid();
+  platform::CPanelControl& sameView = sameViewHost.DebugGrid();
 
   const QImage image = Render(templateView, kGridPanelSize);
 
@@ -107,7 +107,7 @@ void BadgeTemplateTest::templateIsTheAo91SetWithoutMarks() {
 
 void BadgeTemplateTest::templateIsTheSameOnEveryPaint() {
   PanelHost viewHost;
-  paint::CPanelView& view = viewHost.TemplateGrid();
+  platform::CPanelControl& view = viewHost.TemplateGrid();
 
   const QImage first = Render(view, kGridPanelSize);
 

@@ -3,8 +3,8 @@
 
 #include <QtTest>
 
-#include "paint/panel_view.h"
 #include "panel_pixels.h"
+#include "platform/qt/panel_control.h"
 #include "tle/element_line.h"
 
 using namespace paint_test;
@@ -76,7 +76,7 @@ void DebugGridTest::marksWrongCells() {
   const tle::LineBuffer buffer1 = MakeLine(line1);
   const tle::LineBuffer buffer2 = MakeLine(line2);
   PanelHost viewHost(buffer1, buffer2);
-  paint::CPanelView& view = viewHost.DebugGrid();
+  platform::CPanelControl& view = viewHost.DebugGrid();
 
   const QImage image = Render(view, kGridPanelSize);
 
@@ -90,7 +90,7 @@ void DebugGridTest::marksWrongCells() {
 void DebugGridTest::emptyBuffersShowFrameAndRulerOnly() {
   const tle::LineBuffer empty{};
   PanelHost viewHost(empty, empty);
-  paint::CPanelView& view = viewHost.DebugGrid();
+  platform::CPanelControl& view = viewHost.DebugGrid();
 
   const QImage image = Render(view, kGridPanelSize);
 
@@ -112,7 +112,7 @@ void DebugGridTest::columnSixtyNineStartsInsideTheDebugPanel() {
   const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 69, '0'));
   const tle::LineBuffer line2 = MakeLine(kLine2);
   PanelHost viewHost(line1, line2);
-  paint::CPanelView& view = viewHost.DebugGrid();
+  platform::CPanelControl& view = viewHost.DebugGrid();
 
   const QImage image = Render(view, kGridPanelSize);
 
@@ -125,7 +125,7 @@ void DebugGridTest::paintingTwiceGivesTheSamePicture() {
   const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 24, ','));
   const tle::LineBuffer line2 = MakeLine(kLine2);
   PanelHost viewHost(line1, line2);
-  paint::CPanelView& view = viewHost.DebugGrid();
+  platform::CPanelControl& view = viewHost.DebugGrid();
 
   QCOMPARE(Render(view, kGridPanelSize), Render(view, kGridPanelSize));
 }

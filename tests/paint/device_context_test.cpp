@@ -1,12 +1,11 @@
 // The device-context facade: fonts by cell height, text boxes, and the frame rectangle.
 
-#include "platform/device_context.h"
-
 #include <QFontInfo>
 #include <QPainter>
 #include <QtTest>
 
 #include "paint/panel_fonts.h"
+#include "platform/qt/painter_dc.h"
 
 namespace {
 
@@ -48,10 +47,10 @@ void DeviceContextTest::fontsMatchArialCells() {
   QFETCH(int, weight);
   QFETCH(int, internalLeading);
 
-  const platform::CFont font(QStringLiteral("Arial"), cellHeight, weight);
+  const platform::CFont font(u"Arial", cellHeight, weight);
 
-  QCOMPARE(QFontInfo(font.Font()).family(), QStringLiteral("Liberation Sans"));
-  QCOMPARE(QFontInfo(font.Font()).bold(), weight >= 700);
+  QCOMPARE(QFontInfo(font.GetHandle().font).family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(QFontInfo(font.GetHandle().font).bold(), weight >= 700);
   QCOMPARE(font.Metrics().tmHeight, cellHeight);
   QCOMPARE(font.Metrics().tmInternalLeading, internalLeading);
 }
@@ -59,7 +58,7 @@ void DeviceContextTest::fontsMatchArialCells() {
 void DeviceContextTest::selectObjectReturnsTheFontItReplaces() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
-  platform::CDC dc(painter);
+  platform::CPainterDC dc(painter);
   platform::CFont small = paint::CreatePanelFont(paint::kSmallFont);
   platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
 
@@ -72,16 +71,16 @@ void DeviceContextTest::selectObjectReturnsTheFontItReplaces() {
 void DeviceContextTest::textOutFillsTheBoxBehindTheText() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
-  platform::CDC dc(painter);
+  platform::CPainterDC dc(painter);
   platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
   dc.SelectObject(bold);
   dc.SetTextColor(platform::kColours.blue);
   dc.SetBkColor(platform::kColours.yellow);
 
-  dc.TextOut(10, 5, QStringLiteral("1"));
+  dc.TextOut(10, 5, u"1");
   painter.end();
 
-  const int advance = QFontMetrics(bold.Font()).horizontalAdvance(QLatin1Char('1'));
+  const int advance = QFontMetrics(bold.GetHandle().font).horizontalAdvance(QLatin1Char('1'));
   QCOMPARE(image.pixel(10, 5), 0xFFFFFF00);
   QCOMPARE(image.pixel(10 + advance - 1, 5 + 19 - 1), 0xFFFFFF00);
   QCOMPARE(image.pixel(9, 5), kGrey);
@@ -98,10 +97,10 @@ void DeviceContextTest::textOutFillsTheBoxBehindTheText() {
 void DeviceContextTest::emptyTextDrawsNothing() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
-  platform::CDC dc(painter);
+  platform::CPainterDC dc(painter);
   dc.SetBkColor(platform::kColours.yellow);
 
-  dc.TextOut(10, 5, QString());
+  dc.TextOut(10, 5, platform::CString());
   painter.end();
 
   QCOMPARE(image, GreyCanvas());
@@ -110,7 +109,7 @@ void DeviceContextTest::emptyTextDrawsNothing() {
 void DeviceContextTest::rectangleLeavesRightAndBottomEdgesOut() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
-  platform::CDC dc(painter);
+  platform::CPainterDC dc(painter);
 
   dc.Rectangle(5, 6, 25, 16);
   painter.end();

@@ -12,9 +12,13 @@
 #include <QWidget>     // QWidget
 #include <algorithm>   // std::copy_n
 
+#include "paint/debug_grid.h"
 #include "paint/grid_frame.h"
 #include "paint/panel_state.h"
-#include "paint/panel_view.h"
+#include "paint/status_badge.h"
+#include "paint/template_grid.h"
+#include "platform/panel_painter.h"
+#include "platform/qt/panel_control.h"
 #include "tests/support/ao91_set.h"
 #include "tle/element_line.h"
 
@@ -60,8 +64,9 @@ inline QByteArray Edited(QByteArray line, int column, int byte) {
   return line;
 }
 
-// The window that the three panels stand in, holding what they show as the dialog does.
-class PanelHost : public QWidget, public paint::CPanelOwner {
+// The window that the three panels stand in, holding what they show and their painters as the
+// dialog does.
+class PanelHost : public QWidget, public paint::CPanelOwner, public platform::CPanelSite {
  public:
   explicit PanelHost(const tle::LineBuffer& line1 = {}, const tle::LineBuffer& line2 = {},
                      qsizetype tleLength = 0, bool valid = false)
@@ -71,21 +76,41 @@ class PanelHost : public QWidget, public paint::CPanelOwner {
     return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_tleLength, .valid = m_valid};
   }
 
-  paint::CPanelView& DebugGrid() { return m_debugGrid; }
-  paint::CPanelView& StatusBadge() { return m_statusBadge; }
-  paint::CPanelView& TemplateGrid() { return m_templateGrid; }
+  const platform::CPanelPainter* PanelPainter(int controlId) const override {
+    switch (controlId) {
+      case kDebugGridId:
+        return &m_debugGridPainter;
+      case kStatusBadgeId:
+        return &m_statusBadgePainter;
+      case kTemplateGridId:
+        return &m_templateGridPainter;
+      default:
+        return nullptr;
+    }
+  }
+
+  platform::CPanelControl& DebugGrid() { return m_debugGrid; }
+  platform::CPanelControl& StatusBadge() { return m_statusBadge; }
+  platform::CPanelControl& TemplateGrid() { return m_templateGrid; }
 
  private:
+  static constexpr int kDebugGridId = 1;
+  static constexpr int kStatusBadgeId = 2;
+  static constexpr int kTemplateGridId = 3;
+
   tle::LineBuffer m_line1;
   tle::LineBuffer m_line2;
   qsizetype m_tleLength;
   bool m_valid;
-  paint::CPanelView m_debugGrid{paint::PanelKind::kDebugGrid, QStringLiteral("."), this};
-  paint::CPanelView m_statusBadge{paint::PanelKind::kStatusBadge, QStringLiteral("."), this};
-  paint::CPanelView m_templateGrid{paint::PanelKind::kTemplateGrid, QStringLiteral("-"), this};
+  paint::CDebugGridPainter m_debugGridPainter{*this};
+  paint::CStatusBadgePainter m_statusBadgePainter{*this};
+  paint::CTemplateGridPainter m_templateGridPainter;
+  platform::CPanelControl m_debugGrid{kDebugGridId, QStringLiteral("."), this};
+  platform::CPanelControl m_statusBadge{kStatusBadgeId, QStringLiteral("."), this};
+  platform::CPanelControl m_templateGrid{kTemplateGridId, QStringLiteral("-"), this};
 };
 
-inline QImage Render(paint::CPanelView& view, QSize size) {
+inline QImage Render(platform::CPanelControl& view, QSize size) {
   view.resize(size);
   return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

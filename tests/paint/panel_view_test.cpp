@@ -1,13 +1,12 @@
 // The panel widget beyond its picture: the cell under the mouse, tooltips, what screen readers
 // read, and the panel's own text where no painter draws.
 
-#include "paint/panel_view.h"
-
 #include <QAccessible>
 #include <QToolTip>
 #include <QtTest>
 
 #include "panel_pixels.h"
+#include "platform/qt/panel_control.h"
 #include "tle/template_set.h"
 
 using namespace paint_test;
@@ -20,7 +19,7 @@ QPoint CellCentre(int lineNumber, int column) {
           kGridGeometry.LineTop(lineNumber) + kCellHeight / 2};
 }
 
-QString ToolTipAt(paint::CPanelView& view, QPoint pos) {
+QString ToolTipAt(platform::CPanelControl& view, QPoint pos) {
   QHelpEvent help(QEvent::ToolTip, pos, view.mapToGlobal(pos));
   QCoreApplication::sendEvent(&view, &help);
   return QToolTip::text();
@@ -141,7 +140,7 @@ void PanelViewTest::toolTipsExplainCells() {
   const tle::LineBuffer buffer1 = MakeLine(line1);
   const tle::LineBuffer buffer2 = MakeLine(line2);
   PanelHost viewHost(buffer1, buffer2);
-  paint::CPanelView& view = viewHost.DebugGrid();
+  platform::CPanelControl& view = viewHost.DebugGrid();
   view.resize(kGridPanelSize);
 
   QCOMPARE(ToolTipAt(view, CellCentre(cell.x(), cell.y())), tip);
@@ -151,7 +150,7 @@ void PanelViewTest::toolTipChangesNothingPainted() {
   const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 24, ' '));
   const tle::LineBuffer line2 = MakeLine(kLine2);
   PanelHost viewHost(line1, line2);
-  paint::CPanelView& view = viewHost.DebugGrid();
+  platform::CPanelControl& view = viewHost.DebugGrid();
   const QImage before = Render(view, kGridPanelSize);
 
   QVERIFY(!ToolTipAt(view, CellCentre(1, 24)).isEmpty());
@@ -175,7 +174,7 @@ void PanelViewTest::badgeIsDescribedByItsWord() {
   QFETCH(bool, valid);
   QFETCH(QString, description);
   PanelHost host({}, {}, tleText.size(), valid);
-  paint::CPanelView& view = host.StatusBadge();
+  platform::CPanelControl& view = host.StatusBadge();
   view.setAccessibleName(QStringLiteral("status"));
 
   QCOMPARE(AccessibleText(view, QAccessible::Description), description);
@@ -186,9 +185,9 @@ void PanelViewTest::gridsAreDescribedByTheirLines() {
   const tle::LineBuffer line1 = MakeLine(kLine1);
   const tle::LineBuffer line2 = MakeLine(kLine2.left(30));
   PanelHost debugViewHost(line1, line2);
-  paint::CPanelView& debugView = debugViewHost.DebugGrid();
+  platform::CPanelControl& debugView = debugViewHost.DebugGrid();
   PanelHost templateViewHost;
-  paint::CPanelView& templateView = templateViewHost.TemplateGrid();
+  platform::CPanelControl& templateView = templateViewHost.TemplateGrid();
 
   QCOMPARE(AccessibleText(debugView, QAccessible::Description),
            QString::fromLatin1(kLine1 + '\n' + kLine2.left(30)));
@@ -197,9 +196,9 @@ void PanelViewTest::gridsAreDescribedByTheirLines() {
                QString::fromLatin1(QByteArrayView(tle::kTemplateLine2.data())));
 }
 
-// Outside a window that holds its state, the panel is the static control of the dialog template.
+// Outside a window that names its painter, the panel is the static control of the dialog template.
 void PanelViewTest::panelWithoutPainterShowsItsText() {
-  paint::CPanelView view(paint::PanelKind::kDebugGrid, QStringLiteral("-"));
+  platform::CPanelControl view(1, QStringLiteral("-"));
   const QImage image = Render(view, kGridPanelSize);
 
   QVERIFY(CountPixels(image, QRect(0, 0, 20, 20), IsDark) > 0);

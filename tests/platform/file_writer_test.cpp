@@ -28,10 +28,11 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-// What the user is told after writing `text` to `path`: nothing when the write succeeded.
-QString WrittenMessage(const QString& path, const QString& text) {
-  return platform::ToQString(
-      platform::WriteLatin1File(platform::FromQString(path), platform::FromQString(text)).message);
+// What the writer says of the write: nothing when it wrote the file.
+QString WriteMessage(const QString& path, const QString& text) {
+  const auto written =
+      platform::WriteLatin1File(platform::FromQString(path), platform::FromQString(text));
+  return written.Failed() ? platform::ToQString(written.Reason().message) : QString();
 }
 
 void WriteRaw(const QString& path, const QByteArray& bytes) {
@@ -70,20 +71,20 @@ class FileWriterTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     const QString path = m_folder->filePath("preAO-91.txt");
-    QCOMPARE(WrittenMessage(path, text), QString());
+    QCOMPARE(WriteMessage(path, text), QString());
     QCOMPARE(ReadAll(path), bytes);
   }
 
   void ao91IsOneHundredFiftyTwoBytes() {
     const QString path = m_folder->filePath("preAO-91.txt");
-    QCOMPARE(WrittenMessage(path, kAo91), QString());
+    QCOMPARE(WriteMessage(path, kAo91), QString());
     QCOMPARE(QFileInfo(path).size(), 152);
   }
 
   void replacesALongerFileWhole() {
     const QString path = m_folder->filePath("pre98001.txt");
     WriteRaw(path, QByteArray(500, 'x'));
-    QCOMPARE(WrittenMessage(path, QStringLiteral("short\r\n")), QString());
+    QCOMPARE(WriteMessage(path, QStringLiteral("short\r\n")), QString());
     QCOMPARE(ReadAll(path), QByteArray("short\r\n"));
   }
 
@@ -105,10 +106,10 @@ class FileWriterTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, message);
     const QString path = m_folder->filePath("pre98001.txt");
-    QCOMPARE(WrittenMessage(path, text), message);
+    QCOMPARE(WriteMessage(path, text), message);
     QVERIFY(!QFile::exists(path));
     WriteRaw(path, "earlier");
-    QCOMPARE(WrittenMessage(path, text), message);
+    QCOMPARE(WriteMessage(path, text), message);
     QCOMPARE(ReadAll(path), QByteArray("earlier"));
   }
 
@@ -118,7 +119,7 @@ class FileWriterTest : public QObject {
     QString message;
     {
       const ScopedUnwritableFolder unwritable(m_folder->path());
-      message = WrittenMessage(path, kAo91);
+      message = WriteMessage(path, kAo91);
     }
     QCOMPARE(message, QStringLiteral("Access to the file pre98001.txt was denied."));
     QCOMPARE(ReadAll(path), QByteArray("earlier"));
@@ -130,7 +131,7 @@ class FileWriterTest : public QObject {
     QString message;
     {
       const ScopedUnwritableFolder unwritable(m_folder->path());
-      message = WrittenMessage(path, kAo91);
+      message = WriteMessage(path, kAo91);
     }
     QCOMPARE(message, QStringLiteral("Access to the file pre98001.txt was denied."));
     QVERIFY(QDir(m_folder->path()).isEmpty());
@@ -145,7 +146,7 @@ class FileWriterTest : public QObject {
     QString message;
     {
       const ScopedUnwritableFolder unwritable(m_folder->path());
-      message = WrittenMessage(path, kAo91);
+      message = WriteMessage(path, kAo91);
     }
     QCOMPARE(message, QString());
     QCOMPARE(ReadAll(path), kAo91.toLatin1());
@@ -163,7 +164,7 @@ class FileWriterTest : public QObject {
     {
       const ScopedUnwritableFolder unwritable(m_folder->path());
       const ScopedFileSizeLimit limit;
-      message = WrittenMessage(path, kAo91);
+      message = WriteMessage(path, kAo91);
     }
     QCOMPARE(message,
              QStringLiteral("There is not enough space on the disk to write preAO-91.txt."));
@@ -172,14 +173,14 @@ class FileWriterTest : public QObject {
 
   void missingFolder() {
     const QString path = m_folder->filePath("gone/pre98001.txt");
-    QCOMPARE(WrittenMessage(path, kAo91),
+    QCOMPARE(WriteMessage(path, kAo91),
              QStringLiteral("The folder for the file pre98001.txt does not exist."));
     QVERIFY(QDir(m_folder->path()).isEmpty());
   }
 
   void nameTheFileSystemRefuses() {
     const QString name = QStringLiteral("pre%1.txt").arg(QString(300, u'x'));
-    QCOMPARE(WrittenMessage(m_folder->filePath(name), kAo91),
+    QCOMPARE(WriteMessage(m_folder->filePath(name), kAo91),
              QStringLiteral("The file system does not accept the name %1.").arg(name));
     QVERIFY(QDir(m_folder->path()).isEmpty());
   }

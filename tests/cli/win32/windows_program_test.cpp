@@ -8,11 +8,11 @@
 
 #include "batch_support.h"
 #include "checker_process.h"
-#include "tests/support/case_name.h"
 #include "cli/file_layer.h"
 #include "cli/in_place.h"
 #include "cli/win32/unique_handle.h"
 #include "cli/win32/wide_text.h"
+#include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
@@ -99,7 +99,7 @@ TEST(WindowsInPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
     ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &past));
   }
   Tally tally;
-  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
+  EXPECT_EQ(support::FailureOf(FixInPlace(path, tally, false)), "");
   WIN32_FILE_ATTRIBUTE_DATA after{};
   ASSERT_TRUE(GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &after));
   EXPECT_EQ(CompareFileTime(&after.ftLastWriteTime, &past), 0);
@@ -111,7 +111,7 @@ TEST(WindowsInPlace, ReplacesAFileAndKeepsItsAttributes) {
   const std::string path = dir.Write("wrong.tle", kWrong);
   ASSERT_TRUE(SetFileAttributesW(Widen(path).c_str(), FILE_ATTRIBUTE_HIDDEN));
   Tally tally;
-  EXPECT_EQ(FixInPlace(path, tally, false).failure, "");
+  EXPECT_EQ(support::FailureOf(FixInPlace(path, tally, false)), "");
   EXPECT_EQ(dir.Read("wrong.tle"), kFixed);
   EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
   EXPECT_EQ(tally.valid, 1);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowsInPlace, SaysWhyAFileCannotBeRewritten) {
   TempDir dir;
   Tally tally;
-  EXPECT_EQ(FixInPlace(dir.Path("missing.tle"), tally, false).failure,
+  EXPECT_EQ(support::FailureOf(FixInPlace(dir.Path("missing.tle"), tally, false)),
             "cannot open it: " + SystemWords(ERROR_FILE_NOT_FOUND));
 }
 

@@ -1,12 +1,13 @@
-#include "platform/device_context.h"
-
 #include <QColor>           // QColor
 #include <QFontInfo>        // QFontInfo
 #include <QFontMetrics>     // QFontMetrics
 #include <QGlyphRun>        // QGlyphRun
 #include <QPainter>         // QPainter
 #include <QPen>             // QPen
+#include <QStringView>      // QStringView
 #include <QVarLengthArray>  // QVarLengthArray
+
+#include "platform/qt/painter_dc.h"
 
 namespace platform {
 namespace {
@@ -34,11 +35,11 @@ struct GlyphLine {
 
 // Maps characters to glyphs one to one and sets each glyph after the advance of the one before:
 // no shaping and no kerning, which is also what keeps a paint of some four hundred texts fast.
-GlyphLine LayOutGlyphs(const QRawFont& font, const QString& text) {
+GlyphLine LayOutGlyphs(const QRawFont& font, QStringView text) {
   GlyphLine line;
   int count = static_cast<int>(text.size());
   line.glyphs.resize(count);
-  font.glyphIndexesForChars(text.constData(), count, line.glyphs.data(), &count);
+  font.glyphIndexesForChars(text.data(), count, line.glyphs.data(), &count);
   line.glyphs.resize(count);
   line.positions.resize(count);
   font.advancesForGlyphIndexes(line.glyphs.constData(), line.positions.data(), count);
@@ -57,46 +58,59 @@ QColor ToQColor(COLORREF colour) {
 
 }  // namespace
 
-CFont::CFont(const QString& face, int cellHeight, int weight)
-    : CFont(FontForCell(face, cellHeight, weight)) {}
-
-// The measures are taken once: Qt looks the font engine up again for each of them.
-CFont::CFont(const QFont& font) : m_font(font), m_glyphs(QRawFont::fromFont(font)) {
+CFont FontOf(const QFont& font) {
+  auto handle = std::make_unique<CFont::Handle>();
+  handle->font = font;
+  handle->glyphs = QRawFont::fromFont(font);
   const QFontMetrics measures(font);
   const int cell = CellHeight(measures);
-  m_metrics = {.tmHeight = cell, .tmInternalLeading = cell - QFontInfo(font).pixelSize()};
-  m_ascent = measures.ascent();
+  handle->metrics = {.tmHeight = cell, .tmInternalLeading = cell - QFontInfo(font).pixelSize()};
+  handle->ascent = measures.ascent();
+  return CFont(std::move(handle));
 }
 
-CDC::CDC(QPainter& painter) : m_painter(painter), m_stockFont(painter.font()) {
+CFont::CFont(const CString& face, int cellHeight, int weight)
+    : CFont(FontOf(FontForCell(QStringView(face.View()).toString(), cellHeight, weight))) {}
+
+CFont::CFont(std::unique_ptr<Handle> handle) : m_handle(std::move(handle)) {}
+
+CFont::~CFont() = default;
+CFont::CFont(CFont&& other) noexcept = default;
+CFont& CFont::operator=(CFont&& other) noexcept = default;
+
+TextMetrics CFont::Metrics() const { return m_handle->metrics; }
+
+CPainterDC::CPainterDC(QPainter& painter)
+    : m_painter(painter), m_stockFont(FontOf(painter.font())) {
   m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-CFont* CDC::SelectObject(CFont& font) {
+CFont* CPainterDC::SelectObject(CFont& font) {
   CFont* previous = m_font;
   m_font = &font;  // the painter's own font plays no part: TextOut draws the font's glyphs
   return previous;
 }
 
-void CDC::SetTextColor(COLORREF colour) { m_textColour = colour; }
+void CPainterDC::SetTextColor(COLORREF colour) { m_textColour = colour; }
 
-void CDC::SetBkColor(COLORREF colour) { m_bkColour = colour; }
+void CPainterDC::SetBkColor(COLORREF colour) { m_bkColour = colour; }
 
-void CDC::TextOut(int x, int y, const QString& text) {
-  if (text.isEmpty()) return;
-  const GlyphLine line = LayOutGlyphs(m_font->Glyphs(), text);
-  m_painter.fillRect(x, y, qRound(line.width), m_font->Metrics().tmHeight, ToQColor(m_bkColour));
+void CPainterDC::TextOut(int x, int y, const CString& text) {
+  if (text.IsEmpty()) return;
+  const CFont::Handle& font = m_font->GetHandle();
+  const GlyphLine line = LayOutGlyphs(font.glyphs, QStringView(text.View()));
+  m_painter.fillRect(x, y, qRound(line.width), font.metrics.tmHeight, ToQColor(m_bkColour));
   QGlyphRun run;
-  run.setRawFont(m_font->Glyphs());
+  run.setRawFont(font.glyphs);
   run.setRawData(line.glyphs.constData(), line.positions.constData(),
                  static_cast<int>(line.glyphs.size()));
   m_painter.setPen(ToQColor(m_textColour));
-  m_painter.drawGlyphRun(QPointF(x, y + m_font->Ascent()), run);
+  m_painter.drawGlyphRun(QPointF(x, y + font.ascent), run);
 }
 
-TextMetrics CDC::GetTextMetrics() const { return m_font->Metrics(); }
+TextMetrics CPainterDC::GetTextMetrics() const { return m_font->Metrics(); }
 
-void CDC::Rectangle(int left, int top, int right, int bottom) {
+void CPainterDC::Rectangle(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   m_painter.setPen(QPen(ToQColor(kColours.black), 1));
   m_painter.setBrush(ToQColor(kColours.white));

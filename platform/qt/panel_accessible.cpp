@@ -1,26 +1,27 @@
-#include "paint/panel_accessible.h"
+#include "platform/qt/panel_accessible.h"
 
 #include <QAccessibleWidget>  // QAccessibleWidget
 
-#include "paint/panel_view.h"
+#include "platform/qt/panel_control.h"
 
-namespace paint {
+namespace platform {
 namespace {
 
 class CPanelAccessible : public QAccessibleWidget {
  public:
-  explicit CPanelAccessible(CPanelView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+  explicit CPanelAccessible(CPanelControl* panel)
+      : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): made for a CPanelView only
-    return static_cast<const CPanelView*>(widget())->PaintedText();
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): made for panels only
+    return static_cast<const CPanelControl*>(widget())->PaintedText();
   }
 };
 
 QAccessibleInterface* CreatePanelAccessible(const QString& /*className*/, QObject* object) {
-  auto* view = qobject_cast<CPanelView*>(object);
-  return view ? new CPanelAccessible(view) : nullptr;
+  auto* panel = qobject_cast<CPanelControl*>(object);
+  return panel ? new CPanelAccessible(panel) : nullptr;
 }
 
 }  // namespace
@@ -30,4 +31,4 @@ void InstallPanelAccessibility() {
       (QAccessible::installFactory(&CreatePanelAccessible), true);
 }
 
-}  // namespace paint
+}  // namespace platform

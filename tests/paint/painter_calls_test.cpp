@@ -1,0 +1,182 @@
+// The painters as a device context sees them, whichever backend draws it: each selects back the
+// font it found before its own fonts are destroyed (a Windows context must never keep a deleted
+// font), the grids frame the whole panel and draw their ruler black on white, and the badge draws
+// its word at (1, 1) or nothing.
+
+#include <QtTest>
+#include <string>  // std::u16string
+#include <vector>  // std::vector
+
+#include "paint/debug_grid.h"
+#include "paint/status_badge.h"
+#include "paint/template_grid.h"
+#include "panel_pixels.h"
+#include "platform/device_context.h"
+
+using namespace paint_test;
+using platform::kColours;
+
+namespace {
+
+struct TextCall {
+  int x;
+  int y;
+  std::u16string text;
+  platform::COLORREF ink;
+  platform::COLORREF background;
+};
+
+// A device context that draws nothing and keeps every text it is given, with the colours then
+// in force.
+class CRecordingDC final : public platform::CDC {
+ public:
+  platform::CFont* SelectObject(platform::CFont& font) override {
+    platform::CFont* previous = m_font;
+    m_font = &font;
+    return previous;
+  }
+  void SetTextColor(platform::COLORREF colour) override { m_ink = colour; }
+  void SetBkColor(platform::COLORREF colour) override { m_background = colour; }
+  void TextOut(int x, int y, const platform::CString& text) override {
+    m_texts.push_back({x, y, std::u16string(text.View()), m_ink, m_background});
+  }
+  platform::TextMetrics GetTextMetrics() const override { return m_font->Metrics(); }
+  void Rectangle(int left, int top, int right, int bottom) override {
+    m_rectangles.push_back({left, top, right, bottom});
+  }
+
+  bool HoldsItsOwnFont() const { return m_font == &m_stockFont; }
+  const std::vector<TextCall>& Texts() const { return m_texts; }
+  int Rectangles() const { return static_cast<int>(m_rectangles.size()); }
+  bool FramedWholly(const platform::ClientRect& client) const {
+    const platform::ClientRect& frame = m_rectangles.front();
+    return frame.left == client.left && frame.top == client.top && frame.right == client.right &&
+           frame.bottom == client.bottom;
+  }
+
+ private:
+  platform::CFont m_stockFont{u"Arial", 11, 400};
+  platform::CFont* m_font = &m_stockFont;
+  platform::COLORREF m_ink = kColours.black;
+  platform::COLORREF m_background = kColours.white;
+  std::vector<TextCall> m_texts;
+  std::vector<platform::ClientRect> m_rectangles;
+};
+
+constexpr platform::ClientRect kGridClient{0, 0, kGridPanelSize.width(), kGridPanelSize.height()};
+
+}  // namespace
+
+class PainterCallsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyPainterSelectsBackTheFontItFound_data();
+  void everyPainterSelectsBackTheFontItFound();
+  void gridsFrameThePanelAndRuleItBlackOnWhite();
+  void badgeDrawsItsWordOrNothing_data();
+  void badgeDrawsItsWordOrNothing();
+};
+
+void PainterCallsTest::everyPainterSelectsBackTheFontItFound_data() {
+  QTest::addColumn<QByteArray>("line1");
+  QTest::addColumn<int>("tleLength");
+  QTest::addColumn<bool>("valid");
+  QTest::newRow("empty box") << QByteArray() << 0 << false;
+  QTest::newRow("right set") << kLine1 << 139 << true;
+  QTest::newRow("marked cells, invalid")
+      << Edited(Edited(kLine1, 24, ' '), 69, '4') << 139 << false;
+}
+
+void PainterCallsTest::everyPainterSelectsBackTheFontItFound() {
+  QFETCH(QByteArray, line1);
+  QFETCH(int, tleLength);
+  QFETCH(bool, valid);
+  PanelHost host(MakeLine(line1), MakeLine(kLine2), tleLength, valid);
+  const paint::CDebugGridPainter debugGrid(host);
+  const paint::CStatusBadgePainter statusBadge(host);
+  const paint::CTemplateGridPainter templateGrid;
+
+  for (const platform::CPanelPainter* painter :
+       {static_cast<const platform::CPanelPainter*>(&debugGrid),
+        static_cast<const platform::CPanelPainter*>(&statusBadge),
+        static_cast<const platform::CPanelPainter*>(&templateGrid)}) {
+    CRecordingDC dc;
+    painter->Paint(dc, kGridClient);
+    QVERIFY(dc.HoldsItsOwnFont());
+  }
+}
+
+// The ruler stands on its own row, " 1" to "69"; the cells of both lines below it.
+void PainterCallsTest::gridsFrameThePanelAndRuleItBlackOnWhite() {
+  PanelHost host(MakeLine(Edited(kLine1, 9, 'H')), MakeLine(Edited(kLine2, 69, '4')));
+  const paint::CDebugGridPainter debugGrid(host);
+  const paint::CTemplateGridPainter templateGrid;
+
+  for (const platform::CPanelPainter* painter :
+       {static_cast<const platform::CPanelPainter*>(&debugGrid),
+        static_cast<const platform::CPanelPainter*>(&templateGrid)}) {
+    CRecordingDC dc;
+    painter->Paint(dc, kGridClient);
+
+    QCOMPARE(dc.Rectangles(), 1);
+    QVERIFY(dc.FramedWholly(kGridClient));
+    QString ruler;
+    int cells = 0;
+    for (const TextCall& call : dc.Texts()) {
+      if (call.y != kGridGeometry.rulerTop) {
+        ++cells;
+        continue;
+      }
+      QCOMPARE(call.x, kGridGeometry.ColumnX(ruler.size() / 2));
+      QCOMPARE(call.ink, kColours.black);
+      QCOMPARE(call.background, kColours.white);
+      ruler += QString::fromStdU16String(call.text);
+    }
+    QCOMPARE(ruler.size(), 2 * tle::kTleLineLength);
+    QVERIFY(ruler.startsWith(QStringLiteral(" 1 2 3")));
+    QVERIFY(ruler.endsWith(QStringLiteral("676869")));
+    QCOMPARE(cells, 2 * tle::kTleLineLength);
+  }
+}
+
+void PainterCallsTest::badgeDrawsItsWordOrNothing_data() {
+  QTest::addColumn<int>("tleLength");
+  QTest::addColumn<bool>("valid");
+  QTest::addColumn<QString>("word");  // empty when nothing is drawn
+  QTest::addColumn<platform::COLORREF>("ink");
+  QTest::addColumn<platform::COLORREF>("background");
+  QTest::newRow("2 characters") << 2 << true << QString() << kColours.black << kColours.white;
+  QTest::newRow("valid") << 3 << true << QStringLiteral("VALID") << kColours.blue << kColours.white;
+  QTest::newRow("invalid") << 3 << false << QStringLiteral("INVALID") << kColours.red
+                           << kColours.yellow;
+}
+
+void PainterCallsTest::badgeDrawsItsWordOrNothing() {
+  QFETCH(int, tleLength);
+  QFETCH(bool, valid);
+  QFETCH(QString, word);
+  QFETCH(platform::COLORREF, ink);
+  QFETCH(platform::COLORREF, background);
+  PanelHost host({}, {}, tleLength, valid);
+  const paint::CStatusBadgePainter badge(host);
+  CRecordingDC dc;
+
+  badge.Paint(dc, {0, 0, kStatusPanelSize.width(), kStatusPanelSize.height()});
+
+  QCOMPARE(QStringView(badge.PaintedText().View()).toString(), word);
+  QCOMPARE(dc.Rectangles(), 0);
+  if (word.isEmpty()) {
+    QVERIFY(dc.Texts().empty());
+    return;
+  }
+  QCOMPARE(dc.Texts().size(), std::size_t{1});
+  const TextCall& call = dc.Texts().front();
+  QCOMPARE(QPoint(call.x, call.y), QPoint(1, 1));
+  QCOMPARE(QString::fromStdU16String(call.text), word);
+  QCOMPARE(call.ink, ink);
+  QCOMPARE(call.background, background);
+}
+
+QTEST_MAIN(PainterCallsTest)
+#include "painter_calls_test.moc"
