@@ -32,11 +32,7 @@ base::Failure<FileWriteError> DescribeStepFailure(FileWriteStep step, const QSav
       FromQString(DescribeFileWriteFailure(failure, fileName, file.errorString())), step});
 }
 
-}  // namespace
-
-base::Outcome<FileWriteError> WriteLatin1File(const CString& pathText, const CString& contents) {
-  const QString path = ToQString(pathText);
-  const QString text = ToQString(contents);
+base::Outcome<FileWriteError> WriteLatin1QFile(const QString& path, const QString& text) {
   const QFileInfo target(path);
   const QString fileName = target.fileName();
   if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
@@ -79,6 +75,12 @@ base::Outcome<FileWriteError> WriteLatin1File(const CString& pathText, const CSt
   errno = 0;
   if (!file.commit()) return DescribeStepFailure(FileWriteStep::kWrite, file, fileName);
   return {};
+}
+
+}  // namespace
+
+base::Outcome<FileWriteError> WriteLatin1File(const CString& path, const CString& text) {
+  return WriteLatin1QFile(ToQString(path), ToQString(text));
 }
 
 }  // namespace platform
