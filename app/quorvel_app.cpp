@@ -1,8 +1,5 @@
 #include "app/quorvel_app.h"
 
-#include <QApplication>
-
-#include "dialog/program_icon.h"
 #include "dialog/quorvel_dlg.h"
 #include "platform/settings_store.h"
 
@@ -11,8 +8,7 @@ CQuorvelApp theApp;
 
 bool CQuorvelApp::InitInstance() {
   // The settings live under "Quorvel" and the program's name, which is its executable's.
-  platform::SetRegistryKey(QStringLiteral("Quorvel"));
-  QApplication::setWindowIcon(LoadProgramIcon());
+  platform::SetRegistryKey(u"Quorvel");
   CQuorvelDlg dlg;
   dlg.DoModal();
   return false;

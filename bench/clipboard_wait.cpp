@@ -38,9 +38,9 @@ int Own(const QString& mode) {
 int Read(const QString& name) {
   QElapsedTimer timer;
   timer.start();
-  const std::optional<QString> text = platform::ClipboardText();
+  const std::optional<platform::CString> text = platform::ClipboardText();
   const qint64 elapsed = timer.elapsed();
-  const QString got = text ? QString::number(text->size()) + " characters" : "none";
+  const QString got = text ? QString::number(text->GetLength()) + " characters" : "none";
   std::printf("%-8s %6lld ms  %s\n", qPrintable(name), static_cast<long long>(elapsed),
               qPrintable(got));
   return 0;

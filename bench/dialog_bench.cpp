@@ -6,7 +6,8 @@
 #include <QTest>
 
 #include "dialog/quorvel_dlg.h"
-#include "platform/multi_line_edit.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/multi_line_edit.h"
 #include "platform/settings_store.h"
 #include "res/resource.h"
 #include "tests/support/ao91_set.h"
@@ -37,17 +38,17 @@ class DialogBench : public QObject {
 void DialogBench::keystrokeToRepaint() {
   QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-  platform::SetRegistryKey(QStringLiteral("Quorvel"));
+  platform::SetRegistryKey(u"Quorvel");
   CQuorvelDlg dialog;
   dialog.Create();
-  dialog.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.GetDlgItem(IDC_TLE_EDIT));
+  dialog.Window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog.Window()));
+  auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.Window().GetDlgItem(IDC_TLE_EDIT));
   edit.setFocus();
   edit.insertPlainText(QString::fromStdString(test_support::Ao91Text("AO-91", "\n")).chopped(1));
   QApplication::processEvents();
   PaintCounter counter;
-  dialog.GetDlgItem(IDC_DEBUG_VIEW)->installEventFilter(&counter);
+  dialog.Window().GetDlgItem(IDC_DEBUG_VIEW)->installEventFilter(&counter);
   bool complete = false;
   // Each round types the last checksum digit or takes it back: one keystroke, one repaint.
   QBENCHMARK {

@@ -55,7 +55,7 @@ void PaintBench::repaintWholeDialog() {
   TypeText(TleEdit(*dialog), QString::fromLatin1(kBrokenLine1 + '\n' + kBrokenLine2));
   QVERIFY(!dialog->IsValid());
 
-  QBENCHMARK { dialog->repaint(); }
+  QBENCHMARK { dialog->Window().repaint(); }
 }
 
 QTEST_MAIN(PaintBench)

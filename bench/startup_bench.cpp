@@ -9,8 +9,9 @@
 #include <QTemporaryDir>
 #include <cstdio>  // std::printf
 
-#include "dialog/program_icon.h"
 #include "dialog/quorvel_dlg.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/icon_qt.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -60,13 +61,13 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-  platform::SetRegistryKey(QStringLiteral("Quorvel"));
-  QApplication::setWindowIcon(LoadProgramIcon());
+  platform::SetRegistryKey(u"Quorvel");
+  QApplication::setWindowIcon(platform::ProgramIcon());
   CQuorvelDlg dialog;
   FirstPaint firstPaint(clock);
-  dialog.installEventFilter(&firstPaint);
+  dialog.Window().installEventFilter(&firstPaint);
   dialog.Create();
-  dialog.show();
+  dialog.Window().show();
   QApplication::exec();
   std::printf("first paint: %lld ms\nresident: %.1f MB, peak %.1f MB\n",
               static_cast<long long>(firstPaint.milliseconds), StatusMegabytes("VmRSS:"),

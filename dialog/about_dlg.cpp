@@ -1,8 +1,8 @@
 #include "dialog/about_dlg.h"
 
-#include "dialog/program_icon.h"
 #include "res/dialog_templates.h"
+#include "res/resource.h"
 
-CAboutDlg::CAboutDlg(QWidget* parent) : platform::CDialog(res::kAboutBoxTemplate, parent) {
-  setWindowIcon(LoadProgramIcon());
+CAboutDlg::CAboutDlg(CDialog* parent) : platform::CDialog(res::kAboutBoxTemplate, parent) {
+  SetIcon(platform::LoadIconResource(IDR_MAINFRAME));
 }

@@ -4,8 +4,6 @@
 #include "platform/dialog_base.h"
 
 class CAboutDlg final : public platform::CDialog {
-  Q_OBJECT
-
  public:
-  explicit CAboutDlg(QWidget* parent = nullptr);
+  explicit CAboutDlg(CDialog* parent = nullptr);
 };

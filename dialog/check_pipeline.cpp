@@ -14,12 +14,12 @@ void CQuorvelDlg::OnEnChangeTle() {
   const bool linesOk = ReadTleLines();
   UpdateEpochAndId();
   m_bValid = UpdateCheckSums(linesOk);
-  update();
+  Invalidate();
 }
 
 bool CQuorvelDlg::ReadTleLines() {
   // Intake reads the box itself, never m_strTle, which a failed exchange may have left behind.
-  return tle::ReadTleLines(CEditLineSource(*m_editTle), m_line1, m_line2, m_satName);
+  return tle::ReadTleLines(CEditLineSource(m_editTle), m_line1, m_line2, m_satName);
 }
 
 bool CQuorvelDlg::UpdateCheckSums(bool linesOk) {
@@ -38,5 +38,5 @@ void CQuorvelDlg::UpdateEpochAndId() {
     UpdateData(false);
   }
   tle::DecodeEpoch(m_line1, m_epoch);
-  SetDlgItemText(IDC_EPOCH, QString::fromStdString(tle::FormatEpoch(m_epoch)));
+  SetDlgItemText(IDC_EPOCH, platform::CString::FromUtf8(tle::FormatEpoch(m_epoch)));
 }

@@ -7,11 +7,11 @@
 
 void CQuorvelDlg::OnBnClickedClipboard() {
   // A single character is left alone, so that a clipboard without text does not take it.
-  if (m_strTle.size() >= 2) {
-    m_strTle.clear();
+  if (m_strTle.GetLength() >= 2) {
+    m_strTle = platform::CString();
     UpdateData(false);
   }
-  if (const std::optional<QString> text = platform::ClipboardText()) {
+  if (const std::optional<platform::CString> text = platform::ClipboardText()) {
     m_strTle = *text;  // whole: the box's limit binds the user's typing, not the program
     UpdateData(false);
   }
@@ -20,5 +20,5 @@ void CQuorvelDlg::OnBnClickedClipboard() {
   const bool linesOk = ReadTleLines();
   m_bValid = UpdateCheckSums(linesOk);
   if (m_bValid) UpdateEpochAndId();
-  update();
+  Invalidate();
 }

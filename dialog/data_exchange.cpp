@@ -3,9 +3,6 @@
 #include "platform/data_exchange.h"
 
 #include "dialog/quorvel_dlg.h"
-#include "platform/hyper_link.h"
-#include "platform/multi_line_edit.h"
-#include "platform/number_edit.h"
 #include "res/resource.h"
 
 namespace {

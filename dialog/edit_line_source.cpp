@@ -1,6 +1,6 @@
 #include "dialog/edit_line_source.h"
 
-#include "platform/multi_line_edit.h"
+#include "platform/dialog_items.h"
 
 int CEditLineSource::GetLineCount() const { return m_edit.GetLineCount(); }
 

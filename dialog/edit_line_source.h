@@ -5,16 +5,16 @@
 #include "tle/intake.h"
 
 namespace platform {
-class CMultiLineEdit;
+class CEdit;
 }  // namespace platform
 
 class CEditLineSource final : public tle::TleLineSource {
  public:
-  explicit CEditLineSource(const platform::CMultiLineEdit& edit) : m_edit(edit) {}
+  explicit CEditLineSource(const platform::CEdit& edit) : m_edit(edit) {}
 
   int GetLineCount() const override;
   int GetLine(int index, tle::LineUnits& units) const override;
 
  private:
-  const platform::CMultiLineEdit& m_edit;
+  const platform::CEdit& m_edit;
 };

@@ -1,24 +1,27 @@
-// Which handler each control's signal reaches.
-#include <QPushButton>
-#include <QShortcut>
+// Which handler each message of the dialog's controls reaches.
+#include "platform/message_map.h"
+
+#include <array>  // std::to_array
 
 #include "dialog/quorvel_dlg.h"
-#include "platform/multi_line_edit.h"
-#include "platform/up_down.h"
 #include "res/resource.h"
 
-void CQuorvelDlg::ConnectHandlers() {
-  connect(m_editTle, &platform::CMultiLineEdit::Change, this, &CQuorvelDlg::OnEnChangeTle);
-  const auto onClicked = [this](int id, void (CQuorvelDlg::*handler)()) {
-    connect(qobject_cast<QPushButton*>(GetDlgItem(id)), &QPushButton::clicked, this, handler);
-  };
-  onClicked(IDC_CLIPBOARD, &CQuorvelDlg::OnBnClickedClipboard);
-  auto* spin = qobject_cast<platform::CUpDown*>(GetDlgItem(IDC_NORAD_SPIN));
-  connect(spin, &platform::CUpDown::Step, this, &CQuorvelDlg::OnVScroll);
-  onClicked(IDC_CHANGE_NORAD, &CQuorvelDlg::OnBnClickedChangeNoradId);
-  onClicked(IDC_CORRECT_SUM, &CQuorvelDlg::OnBnClickedCorrectCheckSum);
-  onClicked(IDC_SAVE_TLE, &CQuorvelDlg::OnBnClickedSaveTle);
-  // Help opens the About box, the program's only help.
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, &CQuorvelDlg::OnAboutBox);
+std::span<const platform::MessageMapEntry> CQuorvelDlg::GetMessageMap() const {
+  using platform::BN_CLICKED;
+  using platform::EN_CHANGE;
+  using platform::MessageMapEntry;
+  // Built at the first message: GCC cannot cast a handler to the base class at compile time.
+  static const auto kMessageMap = std::to_array<MessageMapEntry>({
+      {platform::kMenuCommand, IDM_ABOUTBOX, &CQuorvelDlg::OnAboutBox},
+      {platform::WM_PAINT, &CQuorvelDlg::OnPaint},
+      {BN_CLICKED, IDC_CLIPBOARD, &CQuorvelDlg::OnBnClickedClipboard},
+      {EN_CHANGE, IDC_TLE_EDIT, &CQuorvelDlg::OnEnChangeTle},
+      {platform::WM_VSCROLL, &CQuorvelDlg::OnVScroll},
+      {BN_CLICKED, IDC_CHANGE_NORAD, &CQuorvelDlg::OnBnClickedChangeNoradId},
+      {BN_CLICKED, IDC_CORRECT_SUM, &CQuorvelDlg::OnBnClickedCorrectCheckSum},
+      {BN_CLICKED, IDC_SAVE_TLE, &CQuorvelDlg::OnBnClickedSaveTle},
+      // Help opens the About box, the program's only help.
+      {platform::WM_HELP, &CQuorvelDlg::OnAboutBox},
+  });
+  return kMessageMap;
 }

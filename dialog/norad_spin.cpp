@@ -7,7 +7,7 @@
 #include "tle/norad_id.h"
 
 void CQuorvelDlg::OnVScroll(int step) {
-  std::u16string text = GetDlgItemText(IDC_NORAD_ID).toStdU16String();
+  std::u16string text(GetDlgItemText(IDC_NORAD_ID).View());
   tle::StepNoradId(step, text);
-  SetDlgItemText(IDC_NORAD_ID, QString::fromStdU16String(text));
+  SetDlgItemText(IDC_NORAD_ID, platform::CString(text));
 }

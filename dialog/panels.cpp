@@ -18,5 +18,5 @@ const platform::CPanelPainter* CQuorvelDlg::PanelPainter(int controlId) const {
 }
 
 paint::PanelState CQuorvelDlg::GetPanelState() const {
-  return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_strTle.size(), .valid = m_bValid};
+  return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_strTle.GetLength(), .valid = m_bValid};
 }

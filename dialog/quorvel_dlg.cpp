@@ -1,66 +1,51 @@
 #include "dialog/quorvel_dlg.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
-
 #include "dialog/about_dlg.h"
-#include "dialog/program_icon.h"
 #include "dialog/settings_keys.h"
-#include "platform/hyper_link.h"
-#include "platform/multi_line_edit.h"
-#include "platform/qt/painter_dc.h"
 #include "platform/settings_store.h"
-#include "platform/utf8_text.h"
 #include "res/dialog_templates.h"
+#include "res/resource.h"
 #include "tle/norad_id.h"
 
 namespace {
 
 // The element-set box shows a medium-weight "Courier New" with a 20-pixel character cell.
-constexpr const char* kEditFace = "Courier New";
-constexpr int kEditCellHeight = 20;
-constexpr int kEditWeight = 500;
+constexpr platform::LogFont kEditFont{.face = u"Courier New", .height = 20, .weight = 500};
 
-QString HelpText() {
-  QString text;
-  for (const std::string_view sentence : res::kHelpSentences) text += platform::FromUtf8(sentence);
+platform::CString HelpText() {
+  platform::CString text;
+  for (const std::string_view sentence : res::kHelpSentences) {
+    text += platform::CString::FromUtf8(sentence);
+  }
   return text;
 }
 
-QString DocumentationAddress() {
-  const QString host = platform::GetProfileString(kSettingsSection, kDocHostKey,
-                                                  platform::FromUtf8(res::kDefaultDocHost));
-  return platform::FromUtf8(res::kDocScheme) + host + platform::FromUtf8(res::kDocPath);
+platform::CString DocumentationAddress() {
+  const platform::CString host = platform::GetProfileString(
+      kSettingsSection, kDocHostKey, platform::CString::FromUtf8(res::kDefaultDocHost));
+  return platform::CString::FromUtf8(res::kDocScheme) + host +
+         platform::CString::FromUtf8(res::kDocPath);
 }
 
 }  // namespace
 
-CQuorvelDlg::CQuorvelDlg(QWidget* parent)
-    : platform::CDialog(res::kMainDialogTemplate, parent), m_hIcon(LoadProgramIcon()) {}
+CQuorvelDlg::CQuorvelDlg(CDialog* parent)
+    : platform::CDialog(res::kMainDialogTemplate, parent),
+      m_hIcon(platform::LoadIconResource(IDR_MAINFRAME)) {}
 
 bool CQuorvelDlg::OnInitDialog() {
   platform::CDialog::OnInitDialog();
-  ConnectHandlers();
-  setWindowIcon(m_hIcon);
+  AppendMenuCommand(IDM_ABOUTBOX, platform::CString::FromUtf8(res::kAboutMenuText));
+  SetIcon(m_hIcon);
 
   m_strNoradId = platform::GetProfileString(kSettingsSection, kNoradIdKey, kDefaultNoradId);
-  m_nNoradId = tle::ParseNoradId(m_strNoradId.toStdU16String());
+  m_nNoradId = tle::ParseNoradId(m_strNoradId.View());
   UpdateData(false);
 
-  m_editTle->setFont(
-      platform::CFont(platform::CString::FromLatin1(kEditFace), kEditCellHeight, kEditWeight)
-          .GetHandle()
-          .font);
+  m_editTle.SetFont(kEditFont);
   SetDlgItemText(IDC_HELP_TEXT, HelpText());
-  m_link->SetURL(DocumentationAddress());
+  m_link.SetURL(DocumentationAddress());
   return true;
-}
-
-void CQuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  const QAction* about = menu.addAction(platform::FromUtf8(res::kAboutMenuText));
-  connect(about, &QAction::triggered, this, &CQuorvelDlg::OnAboutBox);
-  menu.exec(event->globalPos());
 }
 
 void CQuorvelDlg::OnAboutBox() {

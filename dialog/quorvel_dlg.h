@@ -7,43 +7,40 @@
 // the dialog is repainted, panels and all, from that state. The fictive number is restored
 // from the settings at start (quorvel_dlg.cpp) and stepped by the up-down control
 // (norad_spin.cpp). The three panels show their texts and paint over them on every repaint,
-// from the state that the dialog gives them at that moment (panels.cpp). Every signal reaches
-// its handler through ConnectHandlers (message_map.cpp).
+// from the state that the dialog gives them at that moment (panels.cpp). Every message of its
+// controls reaches its handler through the message map (message_map.cpp).
 //
 // The state is private: the handlers change it, and everyone else reads it through the const
 // accessors.
 
-#include <QIcon>    // QIcon
-#include <QString>  // QString
+#include <span>  // std::span
 
 #include "paint/debug_grid.h"
 #include "paint/panel_state.h"
 #include "paint/status_badge.h"
 #include "paint/template_grid.h"
+#include "platform/cstring.h"
 #include "platform/dialog_base.h"
+#include "platform/dialog_items.h"
 #include "tle/element_line.h"
 #include "tle/epoch.h"
 
-class QContextMenuEvent;
-
 namespace platform {
 class CDataExchange;
-class CHyperLink;
-class CMultiLineEdit;
-class CNumberEdit;
 }  // namespace platform
 
 class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
-  Q_OBJECT
-
  public:
-  explicit CQuorvelDlg(QWidget* parent = nullptr);
+  explicit CQuorvelDlg(CDialog* parent = nullptr);
   ~CQuorvelDlg() override = default;
-  Q_DISABLE_COPY_MOVE(CQuorvelDlg)
+  CQuorvelDlg(const CQuorvelDlg&) = delete;
+  CQuorvelDlg& operator=(const CQuorvelDlg&) = delete;
+  CQuorvelDlg(CQuorvelDlg&&) = delete;
+  CQuorvelDlg& operator=(CQuorvelDlg&&) = delete;
 
-  const QIcon& Icon() const { return m_hIcon; }
+  platform::IconHandle Icon() const { return m_hIcon; }
   // The edit box's text as last exchanged, lines joined by CR LF.
-  const QString& TleText() const { return m_strTle; }
+  const platform::CString& TleText() const { return m_strTle; }
   const tle::LineBuffer& Line1() const { return m_line1; }
   const tle::LineBuffer& Line2() const { return m_line2; }
   const tle::SatNameBuffer& SatName() const { return m_satName; }
@@ -52,41 +49,41 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   bool IsValid() const { return m_bValid; }
   int NoradId() const { return m_nNoradId; }
   // The number box's text as last exchanged, such as "98,001".
-  const QString& NoradIdText() const { return m_strNoradId; }
+  const platform::CString& NoradIdText() const { return m_strNoradId; }
 
   paint::PanelState GetPanelState() const override;
 
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  std::span<const platform::MessageMapEntry> GetMessageMap() const override;
   const platform::CPanelPainter* PanelPainter(int controlId) const override;
 
  private:
-  QIcon m_hIcon;
-  platform::CMultiLineEdit* m_editTle = nullptr;
-  QString m_strTle;
+  platform::IconHandle m_hIcon;
+  platform::CEdit m_editTle;
+  platform::CString m_strTle;
   tle::LineBuffer m_line1{};
   tle::LineBuffer m_line2{};
   tle::SatNameBuffer m_satName{};
   tle::TleEpoch m_epoch;
   bool m_bValid = false;
   int m_nNoradId = 98001;  // the fictive number's value until OnInitDialog reads the settings
-  platform::CNumberEdit* m_editNoradId = nullptr;
-  QString m_strNoradId;
-  platform::CHyperLink* m_link = nullptr;
+  platform::CEdit m_editNoradId;
+  platform::CString m_strNoradId;
+  platform::CHyperLink m_link;
   paint::CDebugGridPainter m_debugGridPainter{*this};
   paint::CStatusBadgePainter m_statusBadgePainter{*this};
   paint::CTemplateGridPainter m_templateGridPainter;
-
-  void ConnectHandlers();
 
   void OnEnChangeTle();
   bool ReadTleLines();
   bool UpdateCheckSums(bool linesOk);
   void UpdateEpochAndId();
 
+  // +1 for a step up, -1 for a step down.
   void OnVScroll(int step);
+  // The About command of the window's menu, and Help.
   void OnAboutBox();
 
   // The buttons: repairs.cpp, clipboard_import.cpp and save_tle.cpp.

@@ -10,23 +10,23 @@
 
 bool CQuorvelDlg::ApplyNoradId() {
   UpdateData(true);
-  const tle::NoradDigits digits = tle::TakeNoradDigits(m_strNoradId.toStdU16String());
-  std::u16string text = m_strTle.toStdU16String();
+  const tle::NoradDigits digits = tle::TakeNoradDigits(m_strNoradId.View());
+  std::u16string text(m_strTle.View());
   const tle::TleLinePositions lines = tle::LocateTleLines(text);
   // A line that was found is stamped even when the other one was not.
   if (lines.line1Found) tle::StampNoradDigits(text, lines.line1, digits);
   if (lines.line2Found) tle::StampNoradDigits(text, lines.line2, digits);
-  m_strTle = QString::fromStdU16String(text);
+  m_strTle = platform::CString(text);
   UpdateData(false);
   // The buffers follow the stamp; the verdict, the digits shown and the epoch wait for the
   // checksum correction.
   ReadTleLines();
-  update();
+  Invalidate();
   return lines.line1Found && lines.line2Found;
 }
 
 bool CQuorvelDlg::CorrectCheckSums() {
-  std::u16string text = m_strTle.toStdU16String();
+  std::u16string text(m_strTle.View());
   const tle::TleLinePositions lines = tle::LocateTleLines(text);
   if (!lines.line1Found || !lines.line2Found) return false;
   UpdateData(false);
@@ -39,11 +39,11 @@ bool CQuorvelDlg::CorrectCheckSums() {
   if (line1Right && line2Right) return true;
   if (digit1 >= 0) tle::WriteChecksumDigit(text, lines.line1, digit1);
   if (digit2 >= 0) tle::WriteChecksumDigit(text, lines.line2, digit2);
-  m_strTle = QString::fromStdU16String(text);
+  m_strTle = platform::CString(text);
   UpdateData(false);
   m_bValid = UpdateCheckSums(ReadTleLines());
   if (m_bValid) UpdateEpochAndId();
-  update();
+  Invalidate();
   return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The clipboard's text, for the dialog's "Clipboard" button.
 
-#include <QString>
 #include <optional>  // std::optional
+
+#include "platform/cstring.h"
 
 namespace platform {
 
@@ -16,6 +17,6 @@ namespace platform {
 // text format, so a click waits at most 10 s for an owner that answers late or not at all, and
 // 5 s for one that does not answer at all. Only a text so long that the owner sends it in
 // pieces may take longer: each piece has its own 5 s.
-std::optional<QString> ClipboardText();
+std::optional<CString> ClipboardText();
 
 }  // namespace platform

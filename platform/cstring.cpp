@@ -38,6 +38,13 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+// Each byte as the character of its code.
+template <class Bytes>
+void AppendLatin1(std::u16string& out, const Bytes& bytes) {
+  out.reserve(out.size() + bytes.size());
+  for (const auto byte : bytes) out += static_cast<char16_t>(static_cast<std::uint8_t>(byte));
+}
+
 // The length of the sequence that `lead` begins and the bits it carries; 0 for a byte that
 // cannot begin one.
 struct LeadByte {
@@ -91,10 +98,13 @@ CString CString::FromUtf8(std::string_view utf8) {
 
 CString CString::FromLatin1(std::string_view bytes) {
   CString text;
-  text.m_text.reserve(bytes.size());
-  for (const char byte : bytes) {
-    text.m_text += static_cast<char16_t>(static_cast<std::uint8_t>(byte));
-  }
+  AppendLatin1(text.m_text, bytes);
+  return text;
+}
+
+CString CString::FromLatin1(std::span<const unsigned char> bytes) {
+  CString text;
+  AppendLatin1(text.m_text, bytes);
   return text;
 }
 
@@ -105,7 +115,8 @@ std::string CString::ToUtf8() const {
     const char16_t unit = m_text[at];
     if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < m_text.size() && m_text[at + 1] >= 0xDC00 &&
         m_text[at + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (m_text[at + 1] - 0xDC00));
+      const char32_t high = char32_t{unit} - char32_t{0xD800};
+      AppendUtf8(out, 0x10000 + (high << 10) + (m_text[at + 1] - 0xDC00));
       ++at;
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {
       AppendUtf8(out, kReplacement);

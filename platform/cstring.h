@@ -2,7 +2,7 @@
 // Text on the dialog side: UTF-16 code units, as Windows' wide calls and the edit controls hold
 // it. Element lines stay bytes; these conversions are where the two meet.
 
-#include <compare>      // std::strong_ordering
+#include <span>         // std::span
 #include <string>       // std::u16string, std::string
 #include <string_view>  // std::string_view, std::u16string_view
 
@@ -19,6 +19,7 @@ class CString {
   static CString FromUtf8(std::string_view utf8);
   // Each byte is the Latin-1 character of its code, as the grids show element lines.
   static CString FromLatin1(std::string_view bytes);
+  static CString FromLatin1(std::span<const unsigned char> bytes);
 
   // A lone surrogate becomes U+FFFD.
   std::string ToUtf8() const;
@@ -34,7 +35,9 @@ class CString {
   }
   friend CString operator+(CString head, const CString& tail) { return head += tail; }
   friend bool operator==(const CString&, const CString&) = default;
-  friend std::strong_ordering operator<=>(const CString&, const CString&) = default;
+  // The ordering of std::u16string; spelled auto so that this header needs no <compare>, which
+  // Qt's moc cannot read in a file that includes this header before any of Qt's.
+  friend auto operator<=>(const CString&, const CString&) = default;
 
  private:
   std::u16string m_text;

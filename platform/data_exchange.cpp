@@ -1,43 +1,37 @@
 #include "platform/data_exchange.h"
 
+#include <string>  // std::to_string
+
 #include "platform/message_box.h"
 
 namespace platform {
-namespace {
-
-constexpr const char* kMaxCharsPrompt = "Enter no more than %1 characters.";
-
-}  // namespace
-
-CEditControl& CDataExchange::PrepareEditCtrl(int id) {
-  m_preparedEdit = dynamic_cast<CEditControl*>(m_dialog.GetDlgItem(id));
-  Q_ASSERT(m_preparedEdit);
-  return *m_preparedEdit;
-}
 
 void CDataExchange::Fail() {
   m_failed = true;
-  if (m_preparedEdit) m_preparedEdit->SelectAllAndFocus();
+  if (m_preparedEdit != 0) m_dialog.GotoDlgCtrl(m_preparedEdit);
 }
 
-void DDX_Text(CDataExchange& dx, int id, QString& value) {
+void DDX_Text(CDataExchange& dx, int id, CString& value) {
   if (dx.Failed()) return;
-  CEditControl& edit = dx.PrepareEditCtrl(id);
+  dx.PrepareEditCtrl(id);
+  CDialog& dialog = dx.Dialog();
   if (dx.m_bSaveAndValidate) {
-    value = edit.GetWindowText();
-  } else if (edit.GetWindowTextLength() != value.size() || edit.GetWindowText() != value) {
-    edit.SetWindowText(value);
+    value = dialog.GetDlgItemText(id);
+  } else if (dialog.GetDlgItemTextLength(id) != value.GetLength() ||
+             dialog.GetDlgItemText(id) != value) {
+    dialog.SetDlgItemText(id, value);
   }
 }
 
-void DDV_MaxChars(CDataExchange& dx, const QString& value, int maxChars) {
+void DDV_MaxChars(CDataExchange& dx, const CString& value, int maxChars) {
   if (dx.Failed()) return;
   if (!dx.m_bSaveAndValidate) {
-    if (CEditControl* edit = dx.PreparedEditCtrl()) edit->SetLimitText(maxChars);
+    if (dx.m_preparedEdit != 0) dx.Dialog().LimitDlgItemText(dx.m_preparedEdit, maxChars);
     return;
   }
-  if (value.size() <= maxChars) return;
-  AfxMessageBox(&dx.Dialog(), QString::fromLatin1(kMaxCharsPrompt).arg(maxChars));
+  if (value.GetLength() <= maxChars) return;
+  const std::string prompt = "Enter no more than " + std::to_string(maxChars) + " characters.";
+  AfxMessageBox(&dx.Dialog(), CString::FromUtf8(prompt));
   dx.Fail();
 }
 

@@ -4,10 +4,8 @@
 // first rule broken stops the exchange: the user is told, the control gets the focus with its
 // whole text selected, and the later steps of the exchange do nothing.
 
-#include <QString>  // QString
-
+#include "platform/cstring.h"
 #include "platform/dialog_base.h"
-#include "platform/edit_control.h"
 
 namespace platform {
 
@@ -22,32 +20,32 @@ class CDataExchange {
   CDialog& Dialog() const { return m_dialog; }
   bool Failed() const { return m_failed; }
 
-  // The edit box with identifier `id`, which the checks that follow are about.
-  CEditControl& PrepareEditCtrl(int id);
-  CEditControl* PreparedEditCtrl() const { return m_preparedEdit; }
-  // Stops the exchange at the prepared edit box.
+  // The edit control `id`, which the checks that follow are about.
+  void PrepareEditCtrl(int id) { m_preparedEdit = id; }
+  // Stops the exchange at the prepared edit control.
   void Fail();
 
  private:
+  friend void DDV_MaxChars(CDataExchange& dx, const CString& value, int maxChars);
+
   CDialog& m_dialog;
-  CEditControl* m_preparedEdit = nullptr;
+  int m_preparedEdit = 0;
   bool m_failed = false;
 };
 
-// Binds `control` to the dialog's control `id` on the first exchange.
+// Attaches `control` to the dialog's control `id` on the first exchange.
 template <class Control>
-void DDX_Control(CDataExchange& dx, int id, Control*& control) {
-  if (!control) control = qobject_cast<Control*>(dx.Dialog().GetDlgItem(id));
-  Q_ASSERT(control);
+void DDX_Control(CDataExchange& dx, int id, Control& control) {
+  if (!control.IsAttached()) control.Attach(dx.Dialog(), id);
 }
 
-// The text of edit box `id` and `value`. Towards the control the text is set only where it
+// The text of edit control `id` and `value`. Towards the control the text is set only where it
 // differs, so that an unchanged box keeps its caret and selection.
-void DDX_Text(CDataExchange& dx, int id, QString& value);
+void DDX_Text(CDataExchange& dx, int id, CString& value);
 
 // Towards the members: `value` holds at most `maxChars` characters, or the user is asked to
-// shorten it. Towards the controls: the prepared edit box takes at most `maxChars` characters
-// by typing or pasting.
-void DDV_MaxChars(CDataExchange& dx, const QString& value, int maxChars);
+// shorten it. Towards the controls: the prepared edit control takes at most `maxChars`
+// characters by typing or pasting.
+void DDV_MaxChars(CDataExchange& dx, const CString& value, int maxChars);
 
 }  // namespace platform

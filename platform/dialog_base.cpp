@@ -1,20 +1,12 @@
+// The parts of the dialog that every backend shares: the exchange, numbers as text, OK and
+// the dispatch through the message map.
 #include "platform/dialog_base.h"
 
-#include <QAbstractButton>
-#include <QLabel>
+#include <string>  // std::to_string
 
 #include "platform/data_exchange.h"
-#include "platform/edit_control.h"
 
 namespace platform {
-
-CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent), m_template(dialogTemplate) {}
-
-int CDialog::DoModal() {
-  Create();
-  return exec();
-}
 
 bool CDialog::UpdateData(bool bSaveAndValidate) {
   CDataExchange dx(*this, bSaveAndValidate);
@@ -22,42 +14,37 @@ bool CDialog::UpdateData(bool bSaveAndValidate) {
   return !dx.Failed();
 }
 
-QWidget* CDialog::GetDlgItem(int id) const { return m_items.value(id); }
-
-QString CDialog::GetDlgItemText(int id) const {
-  QWidget* item = GetDlgItem(id);
-  if (auto* edit = dynamic_cast<CEditControl*>(item)) return edit->GetWindowText();
-  if (auto* label = qobject_cast<QLabel*>(item)) return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(item)) return button->text();
-  return {};
-}
-
-// The dialog's controls are its state: changing one's text changes the dialog.
-// NOLINTNEXTLINE(readability-make-member-function-const)
-void CDialog::SetDlgItemText(int id, const QString& text) {
-  QWidget* item = GetDlgItem(id);
-  if (auto* edit = dynamic_cast<CEditControl*>(item)) {
-    edit->SetWindowText(text);
-  } else if (auto* label = qobject_cast<QLabel*>(item)) {
-    label->setText(text);
-  } else if (auto* button = qobject_cast<QAbstractButton*>(item)) {
-    button->setText(text);
-  }
-}
-
 void CDialog::SetDlgItemInt(int id, int value, bool bSigned) {
-  SetDlgItemText(id,
-                 bSigned ? QString::number(value) : QString::number(static_cast<unsigned>(value)));
+  const std::string digits =
+      bSigned ? std::to_string(value) : std::to_string(static_cast<unsigned>(value));
+  SetDlgItemText(id, CString::FromUtf8(digits));
 }
 
 bool CDialog::OnInitDialog() { return UpdateData(false); }
 
 void CDialog::DoDataExchange(CDataExchange& /*dx*/) {}
 
+void CDialog::OnOK() {
+  if (UpdateData(true)) EndDialog(1);
+}
+
+std::span<const MessageMapEntry> CDialog::GetMessageMap() const { return {}; }
+
 const CPanelPainter* CDialog::PanelPainter(int /*controlId*/) const { return nullptr; }
 
-void CDialog::OnOK() {
-  if (UpdateData(true)) done(1);
+bool CDialog::OnWndMsg(unsigned message, unsigned code, int id, int step) {
+  for (const MessageMapEntry& entry : GetMessageMap()) {
+    if (entry.nMessage != message) continue;
+    if (message == WM_COMMAND && (entry.nCode != code || entry.nID != id)) continue;
+    if (entry.pfnStep) {
+      (this->*entry.pfnStep)(step);
+    } else {
+      (this->*entry.pfn)();
+    }
+    return true;
+  }
+  if (message == WM_PAINT) OnPaint();
+  return message == WM_PAINT;
 }
 
 }  // namespace platform

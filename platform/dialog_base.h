@@ -1,61 +1,88 @@
 #pragma once
 // A dialog built from a template, in the manner of the Windows dialog manager: its controls
-// are found by identifier, their texts are read and set through the dialog, and the data
-// exchange moves texts between the controls and the dialog's members.
+// are found by identifier, their texts are read and set through the dialog, the data exchange
+// moves texts between the controls and the dialog's members, and the messages that its
+// controls send reach the handlers of its message map. The window itself is the backend's.
 
-#include <QDialog>  // QDialog
-#include <QHash>    // QHash
-#include <QList>    // QList
+#include <memory>  // std::unique_ptr
+#include <span>    // std::span
 
+#include "platform/cstring.h"
 #include "platform/dialog_template.h"
+#include "platform/icon.h"
+#include "platform/message_map.h"
 #include "platform/panel_painter.h"
 
 namespace platform {
 
 class CDataExchange;
+class CDialogWindow;  // the backend's window of a dialog
 
-class CDialog : public QDialog, public CPanelSite {
-  Q_OBJECT
-
+class CDialog : public CPanelSite {
  public:
-  explicit CDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+  explicit CDialog(const DialogTemplate& dialogTemplate, CDialog* parent = nullptr);
+  virtual ~CDialog();
+  CDialog(const CDialog&) = delete;
+  CDialog& operator=(const CDialog&) = delete;
+  CDialog(CDialog&&) = delete;
+  CDialog& operator=(CDialog&&) = delete;
 
   // Builds the window and its controls and runs OnInitDialog; the first call only.
   void Create();
   // Creates the dialog if need be and shows it modally. Returns the code it ended with: 1
   // (IDOK) after OK, 0 after Escape or the close box.
   int DoModal();
+  // Ends a modal dialog, which DoModal then returns `result` from.
+  void EndDialog(int result);
 
   // Moves the texts from the controls into the members (true) or back (false) through
   // DoDataExchange. False when a text broke a rule; the user has then been told.
   bool UpdateData(bool bSaveAndValidate = true);
 
-  QWidget* GetDlgItem(int id) const;
-  QString GetDlgItemText(int id) const;
-  void SetDlgItemText(int id, const QString& text);
+  CString GetDlgItemText(int id) const;
+  // The length of GetDlgItemText(id), without building it.
+  int GetDlgItemTextLength(int id) const;
+  // Text that the program puts in: shown whole, however long, and not reported as a change.
+  void SetDlgItemText(int id, const CString& text);
   // Shows `value` as decimal text, with a minus sign when signed and negative.
   void SetDlgItemInt(int id, int value, bool bSigned = true);
+  // The most characters that typing and pasting can bring edit control `id` to.
+  void LimitDlgItemText(int id, int maxChars);
+  // Gives control `id` the keyboard focus; an edit control gets its whole text selected.
+  void GotoDlgCtrl(int id);
+
+  void SetIcon(IconHandle icon);
+  // Adds a command to the window's menu, which sends it as WM_COMMAND with kMenuCommand.
+  void AppendMenuCommand(int commandId, const CString& text);
+  // Repaints the whole dialog, its painted panels included, before the next input is read.
+  void Invalidate();
+
+  // Runs the handler of the first message-map entry that matches; false when none does.
+  // `step` is WM_VSCROLL's step.
+  bool OnWndMsg(unsigned message, unsigned code, int id, int step = 0);
+
+  // The backend's window; null before the constructor's end.
+  CDialogWindow& Window() const { return *m_window; }
 
  protected:
   // Runs once the controls exist, before the dialog is shown. The base makes the first
   // exchange, from the members to the controls.
   virtual bool OnInitDialog();
   virtual void DoDataExchange(CDataExchange& dx);
+  // The OK button: ends the dialog with 1 (IDOK) once an exchange from the controls holds.
+  virtual void OnOK();
+  // The dialog's own paint, before the panels': the backend's background.
+  virtual void OnPaint();
+  // The dialog's message map; the base has no entries.
+  virtual std::span<const MessageMapEntry> GetMessageMap() const;
   // The painter of a panel control, a static text that the dialog paints over; the base has
   // none, and its panels show their text only.
   const CPanelPainter* PanelPainter(int controlId) const override;
-  // The OK button: ends the dialog with 1 (IDOK) once an exchange from the controls holds.
-  virtual void OnOK();
 
  private:
-  QWidget* CreateControl(const DialogControl& control);
-  void PlaceControl(const DialogControl& control, QWidget& widget, QWidget* previous);
-  // Ties each control that names a label to that label, for screen readers.
-  void TieLabels(const QList<QWidget*>& widgets);
+  friend class CDialogWindow;
 
-  const DialogTemplate& m_template;
-  QHash<int, QWidget*> m_items;
-  bool m_created = false;
+  std::unique_ptr<CDialogWindow> m_window;
 };
 
 }  // namespace platform

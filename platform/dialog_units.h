@@ -1,9 +1,6 @@
 #pragma once
 // Dialog units to pixels, as the dialog manager maps them for the dialog font "MS Shell Dlg"
-// at 8 points on a 96-dpi screen. Higher resolutions are Qt's device-pixel scaling, on top.
-
-#include <QRect>  // QRect
-#include <QSize>  // QSize
+// at 8 points on a 96-dpi screen. Higher resolutions are the backend's scaling, on top.
 
 namespace platform {
 
@@ -16,11 +13,7 @@ inline constexpr int kDialogBaseUnitY = 13;
 constexpr int DialogUnitsToPixelsX(int units) { return (units * kDialogBaseUnitX * 2 + 4) / 8; }
 constexpr int DialogUnitsToPixelsY(int units) { return (units * kDialogBaseUnitY * 2 + 8) / 16; }
 
-// A rectangle in dialog units (x, y, width, height) in pixels. Each corner is mapped on its
-// own, as the dialog manager does, so the width can differ by one from a mapped width.
-QRect MapDialogRect(int x, int y, int cx, int cy);
-
-// The size of a client area given in dialog units.
-QSize MapDialogSize(int cx, int cy);
+static_assert(DialogUnitsToPixelsX(631) == 947 && DialogUnitsToPixelsY(290) == 471);
+static_assert(DialogUnitsToPixelsX(7) == 11, "halves round up");
 
 }  // namespace platform

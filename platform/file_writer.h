@@ -1,9 +1,8 @@
 #pragma once
 // Writing a text file whole or not at all.
 
-#include <QString>
-
 #include "base/outcome.h"
+#include "platform/cstring.h"
 
 namespace platform {
 
@@ -12,7 +11,7 @@ namespace platform {
 enum class FileWriteStep { kOpen, kWrite };
 
 struct FileWriteError {
-  QString message;  // the failure in the user's words
+  CString message;  // the failure in the user's words
   FileWriteStep failedStep = FileWriteStep::kOpen;
 };
 
@@ -22,6 +21,6 @@ struct FileWriteError {
 // behind. Where the folder lets no new file be made, an earlier file that may be written is
 // written over in place instead; a failure then leaves it with the bytes written before it. A
 // character beyond ISO 8859-1 is refused before anything is written.
-base::Outcome<FileWriteError> WriteLatin1File(const QString& path, const QString& text);
+base::Outcome<FileWriteError> WriteLatin1File(const CString& path, const CString& text);
 
 }  // namespace platform

@@ -6,15 +6,15 @@
 #include <QTest>
 
 #include "dialog/about_dlg.h"
-#include "platform/static_text.h"
+#include "platform/qt/static_text.h"
 #include "tests/dialog/dialog_test_support.h"
 
 namespace {
 
 // Checks that `opened` is the About box and closes it with its OK button.
 void CheckAndCloseAboutBox(QWidget& opened, bool& seen) {
-  auto* about = qobject_cast<CAboutDlg*>(&opened);
-  QVERIFY(about);
+  auto* about = qobject_cast<platform::CDialogWindow*>(&opened);
+  QVERIFY(about && dynamic_cast<CAboutDlg*>(&about->Dialog()));
   QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvel"));
   seen = true;
   QTest::mouseClick(about->GetDlgItem(IDOK), Qt::LeftButton);
@@ -43,24 +43,26 @@ void AboutTest::contextMenuOpensTheAboutBox() {
     menu->actions().front()->trigger();
     menu->close();
   });
-  const QPoint background(dialog->width() / 2, dialog->height() - 5);
-  QContextMenuEvent click(QContextMenuEvent::Mouse, background, dialog->mapToGlobal(background));
-  QApplication::sendEvent(dialog.get(), &click);
+  const QPoint background(dialog->Window().width() / 2, dialog->Window().height() - 5);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, background,
+                          dialog->Window().mapToGlobal(background));
+  QApplication::sendEvent(&dialog->Window(), &click);
   QTRY_VERIFY(seen);
-  QVERIFY(dialog->isVisible());
+  QVERIFY(dialog->Window().isVisible());
 }
 
 void AboutTest::f1OpensTheAboutBox() {
   const auto dialog = ShowMainDialog();
   bool seen = false;
   WhenOpened([&](QWidget& about) { CheckAndCloseAboutBox(about, seen); });
-  QTest::keyClick(dialog.get(), Qt::Key_F1);
+  QTest::keyClick(&dialog->Window(), Qt::Key_F1);
   QTRY_VERIFY(seen);
 }
 
 void AboutTest::aboutBoxShowsNameVersionAndIcon() {
-  CAboutDlg about;
-  about.Create();
+  CAboutDlg aboutDlg;
+  aboutDlg.Create();
+  platform::CDialogWindow& about = aboutDlg.Window();
   about.show();
   QVERIFY(QTest::qWaitForWindowExposed(&about));
   QCOMPARE(about.size(), QSize(255, 101));

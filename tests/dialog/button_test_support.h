@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/multi_line_edit.h"
+#include "platform/qt/multi_line_edit.h"
 #include "platform/settings_store.h"
 #include "res/resource.h"
 #include "tests/dialog/dialog_test_support.h"
@@ -50,8 +50,8 @@ inline QByteArray FileBytes(const QString& path) {
 
 // The value of `key` in the settings section "setup", or "(unset)".
 inline QString Setting(const char* key) {
-  return platform::GetProfileString(QLatin1StringView("setup"), QLatin1StringView(key),
-                                    QStringLiteral("(unset)"));
+  return ToQString(
+      platform::GetProfileString(u"setup", platform::CString::FromUtf8(key), u"(unset)"));
 }
 
 // A new empty folder as the working folder, for as long as the object lives.

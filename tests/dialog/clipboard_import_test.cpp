@@ -29,25 +29,25 @@ class ClipboardImportTest : public DialogTestCase {
     QFETCH(QString, text);
     QGuiApplication::clipboard()->setText(text);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->TleText(), text);
+    QCOMPARE(ToQString(dialog->TleText()), text);
     QCOMPARE(TleBoxText(*dialog), text);
     QVERIFY(dialog->IsValid());
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
-    QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("9"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral("3"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
     QCOMPARE(dialog->NoradId(), 43017);
   }
 
   void invalidSetSyncsNeitherEpochNorNumber() {
     const auto dialog = ShowMainDialog();
     const QString text = "AO-91\r\n" + kAo91Line1.left(68) + "0\r\n" + kAo91Line2;
-    const QString epochBefore = dialog->GetDlgItemText(IDC_EPOCH);
+    const QString epochBefore = ToQString(dialog->GetDlgItemText(IDC_EPOCH));
     QGuiApplication::clipboard()->setText(text);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->TleText(), text);
+    QCOMPARE(ToQString(dialog->TleText()), text);
     QVERIFY(!dialog->IsValid());
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
-    QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), epochBefore);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("9"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), epochBefore);
     QCOMPARE(dialog->NoradId(), 98001);
   }
 
@@ -66,13 +66,13 @@ class ClipboardImportTest : public DialogTestCase {
       QGuiApplication::clipboard()->clear();
     }
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->TleText(), QString());
+    QCOMPARE(ToQString(dialog->TleText()), QString());
     QCOMPARE(TleBoxText(*dialog), QString());
     QVERIFY(!dialog->IsValid());
     // An empty text is one line, which intake does not read: the digits and the buffers
     // keep showing the last set.
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("9"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral("3"));
     QCOMPARE(dialog->Line1()[0], '1');
   }
 
@@ -81,7 +81,7 @@ class ClipboardImportTest : public DialogTestCase {
     PasteIntoTle(*dialog, QStringLiteral("x"));
     PutPictureOnClipboard();
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->TleText(), QStringLiteral("x"));
+    QCOMPARE(ToQString(dialog->TleText()), QStringLiteral("x"));
     QCOMPARE(TleBoxText(*dialog), QStringLiteral("x"));
   }
 
@@ -90,7 +90,7 @@ class ClipboardImportTest : public DialogTestCase {
     PasteIntoTle(*dialog, QStringLiteral("x"));
     QGuiApplication::clipboard()->setText(kAo91Set);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->TleText(), kAo91Set);
+    QCOMPARE(ToQString(dialog->TleText()), kAo91Set);
   }
 
   void longTextIsTakenWholeAndPromptedAtTheNextExchange() {
@@ -99,7 +99,7 @@ class ClipboardImportTest : public DialogTestCase {
     QVERIFY(text.size() > 180);
     QGuiApplication::clipboard()->setText(text);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->TleText(), text);
+    QCOMPARE(ToQString(dialog->TleText()), text);
     QCOMPARE(TleBoxText(*dialog), text);
     QVERIFY(Settings().Messages().isEmpty());
     ClickButton(*dialog, IDC_CHANGE_NORAD);
@@ -111,7 +111,7 @@ class ClipboardImportTest : public DialogTestCase {
     QGuiApplication::clipboard()->setText(kAo91Set);
     ClickButton(*dialog, IDC_CLIPBOARD);
     ClickButton(*dialog, IDC_CLIPBOARD);
-    QCOMPARE(dialog->TleText(), kAo91Set);
+    QCOMPARE(ToQString(dialog->TleText()), kAo91Set);
     QCOMPARE(TleBoxText(*dialog), kAo91Set);
     QVERIFY(dialog->IsValid());
   }

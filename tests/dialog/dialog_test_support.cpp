@@ -13,10 +13,11 @@
 
 TestSettings::TestSettings() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-  platform::InterceptMessageBoxes([this](const QString& text, platform::MessageIcon icon) {
-    m_messages << text;
-    m_messageIcons << icon;
-  });
+  platform::InterceptMessageBoxes(
+      [this](const platform::CString& text, platform::MessageIcon icon) {
+        m_messages << ToQString(text);
+        m_messageIcons << icon;
+      });
 }
 
 TestSettings::~TestSettings() { platform::InterceptMessageBoxes({}); }
@@ -29,7 +30,7 @@ void TestSettings::WriteSettingsFile(const QString& contents) const {
   file.write(contents.toUtf8());
 }
 
-void InitDialogTests() { platform::SetRegistryKey(QStringLiteral("Quorvel")); }
+void InitDialogTests() { platform::SetRegistryKey(u"Quorvel"); }
 
 void DialogTestCase::initTestCase() { InitDialogTests(); }
 
@@ -40,8 +41,8 @@ void DialogTestCase::cleanup() { m_settings.reset(); }
 std::unique_ptr<CQuorvelDlg> ShowMainDialog() {
   auto dialog = std::make_unique<CQuorvelDlg>();
   dialog->Create();
-  dialog->show();
-  if (!QTest::qWaitForWindowExposed(dialog.get())) qFatal("the dialog was not shown");
+  dialog->Window().show();
+  if (!QTest::qWaitForWindowExposed(&dialog->Window())) qFatal("the dialog was not shown");
   return dialog;
 }
 

@@ -11,9 +11,14 @@
 
 #include "dialog/quorvel_dlg.h"
 #include "platform/message_box.h"
-#include "platform/multi_line_edit.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/multi_line_edit.h"
+#include "platform/qt/qt_text.h"
 #include "res/resource.h"
 #include "tests/support/ao91_set.h"
+
+using platform::FromQString;
+using platform::ToQString;
 
 inline const QString kAo91Line1 = QString::fromLatin1(test_support::kAo91Line1);
 inline const QString kAo91Line2 = QString::fromLatin1(test_support::kAo91Line2);
@@ -67,7 +72,7 @@ void TypeText(QWidget& widget, const QString& text);
 // The widget of control `id`, as its class.
 template <class Widget>
 Widget& Item(const CQuorvelDlg& dialog, int id) {
-  auto* widget = qobject_cast<Widget*>(dialog.GetDlgItem(id));
+  auto* widget = qobject_cast<Widget*>(dialog.Window().GetDlgItem(id));
   Q_ASSERT(widget);
   return *widget;
 }

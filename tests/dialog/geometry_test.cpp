@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QTest>
 
-#include "platform/dialog_units.h"
-#include "platform/hyper_link.h"
-#include "platform/multi_line_edit.h"
-#include "platform/number_edit.h"
-#include "platform/static_text.h"
-#include "platform/up_down.h"
+#include "platform/qt/dialog_units_qt.h"
+#include "platform/qt/hyper_link.h"
+#include "platform/qt/multi_line_edit.h"
+#include "platform/qt/number_edit.h"
+#include "platform/qt/static_text.h"
+#include "platform/qt/up_down.h"
 #include "res/dialog_templates.h"
 #include "tests/dialog/dialog_test_support.h"
 
@@ -45,18 +45,18 @@ void GeometryTest::dialogUnitsMapToPixels() {
 
 void GeometryTest::clientAreaIsFixed() {
   const auto dialog = ShowMainDialog();
-  QCOMPARE(dialog->size(), QSize(947, 471));
-  QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+  QCOMPARE(dialog->Window().size(), QSize(947, 471));
+  QCOMPARE(dialog->Window().minimumSize(), dialog->Window().maximumSize());
 }
 
 void GeometryTest::panelsAreAsWideAsTheirGrids() {
   const auto dialog = ShowMainDialog();
-  const QWidget* debug = dialog->GetDlgItem(IDC_DEBUG_VIEW);
-  const QWidget* reference = dialog->GetDlgItem(IDC_TEMPLATE_VIEW);
+  const QWidget* debug = dialog->Window().GetDlgItem(IDC_DEBUG_VIEW);
+  const QWidget* reference = dialog->Window().GetDlgItem(IDC_TEMPLATE_VIEW);
   QCOMPARE(debug->width(), 925);
   QCOMPARE(reference->width(), 925);
   QCOMPARE(reference->x(), debug->x());
-  QCOMPARE(dialog->GetDlgItem(IDC_STATUS_VIEW)->size(), QSize(73, 29));
+  QCOMPARE(dialog->Window().GetDlgItem(IDC_STATUS_VIEW)->size(), QSize(73, 29));
 }
 
 void GeometryTest::controlsStandWhereTheTemplatePutsThem() {
@@ -64,15 +64,15 @@ void GeometryTest::controlsStandWhereTheTemplatePutsThem() {
   for (const platform::DialogControl& control : res::kMainDialogControls) {
     const bool aligned = control.id == IDC_NORAD_ID || control.id == IDC_NORAD_SPIN;
     if (control.id == IDC_STATIC || aligned) continue;
-    QCOMPARE(dialog->GetDlgItem(control.id)->geometry(),
+    QCOMPARE(dialog->Window().GetDlgItem(control.id)->geometry(),
              platform::MapDialogRect(control.x, control.y, control.cx, control.cy));
   }
 }
 
 void GeometryTest::upDownSitsAtTheNumberBoxsRightEdge() {
   const auto dialog = ShowMainDialog();
-  const QRect box = dialog->GetDlgItem(IDC_NORAD_ID)->geometry();
-  const QRect spin = dialog->GetDlgItem(IDC_NORAD_SPIN)->geometry();
+  const QRect box = dialog->Window().GetDlgItem(IDC_NORAD_ID)->geometry();
+  const QRect spin = dialog->Window().GetDlgItem(IDC_NORAD_SPIN)->geometry();
   const QRect template_ = platform::MapDialogRect(65, 240, 45, 14);
   QCOMPARE(box.left(), template_.left());
   QCOMPARE(spin.right(), template_.right());
@@ -87,14 +87,14 @@ void GeometryTest::fontsResolveToMetricCompatibleFaces() {
   QCOMPARE(QFontInfo(editFont).family(), QStringLiteral("Liberation Mono"));
   const QFontMetrics edit(editFont);
   QCOMPARE(edit.ascent() + edit.descent(), 20);
-  QCOMPARE(QFontInfo(dialog->font()).family(), QStringLiteral("Liberation Sans"));
-  QCOMPARE(QFontInfo(Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK).font()).family(),
+  QCOMPARE(QFontInfo(dialog->Window().font()).family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(QFontInfo(Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK).font()).family(),
            QStringLiteral("Liberation Sans"));
 }
 
 void GeometryTest::labelsShowTheirWholeText() {
   const auto dialog = ShowMainDialog();
-  for (const auto* label : dialog->findChildren<platform::CStaticText*>()) {
+  for (const auto* label : dialog->Window().findChildren<platform::CStaticText*>()) {
     const QFontMetrics metrics(label->font());
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());

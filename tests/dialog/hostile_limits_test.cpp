@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "platform/number_edit.h"
+#include "platform/qt/number_edit.h"
 #include "tests/dialog/dialog_test_support.h"
 
 namespace {
@@ -96,13 +96,13 @@ void HostileLimitsTest::pasteKeepsNoHalfCharacter() {
   QFETCH(QString, pasted);
   QFETCH(QString, after);
   const auto dialog = ShowMainDialog();
-  QWidget& edit = *dialog->GetDlgItem(id);
-  dialog->SetDlgItemText(id, before);
+  QWidget& edit = *dialog->Window().GetDlgItem(id);
+  dialog->SetDlgItemText(id, FromQString(before));
   edit.setFocus();
   QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
   Paste(edit, pasted);
-  QCOMPARE(dialog->GetDlgItemText(id), after);
-  QVERIFY(!HasLoneSurrogate(dialog->GetDlgItemText(id)));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(id)), after);
+  QVERIFY(!HasLoneSurrogate(ToQString(dialog->GetDlgItemText(id))));
 }
 
 QTEST_MAIN(HostileLimitsTest)

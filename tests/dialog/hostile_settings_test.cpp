@@ -92,8 +92,8 @@ void HostileSettingsTest::startsOnAnySettingsFile() {
     dialog = ShowMainDialog();
   }
 
-  QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), shown);
-  QCOMPARE(dialog->NoradIdText(), shown);
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), shown);
+  QCOMPARE(ToQString(dialog->NoradIdText()), shown);
   QCOMPARE(dialog->NoradId(), tle::ParseNoradId(shown.toStdU16String()));
   QVERIFY(Settings().Messages().isEmpty());
 

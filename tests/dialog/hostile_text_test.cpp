@@ -66,8 +66,8 @@ bool BeyondLatin1(const QString& text) {
 }
 
 QRgb BadgeColour(CQuorvelDlg& dialog) {
-  const QImage picture = dialog.grab().toImage();
-  const QRect badge = dialog.GetDlgItem(IDC_STATUS_VIEW)->geometry();
+  const QImage picture = dialog.Window().grab().toImage();
+  const QRect badge = dialog.Window().GetDlgItem(IDC_STATUS_VIEW)->geometry();
   return picture.pixel(badge.topLeft() + QPoint(1, 1));
 }
 
@@ -174,7 +174,7 @@ void HostileTextTest::nulEndsAClipboardText() {
       "AO-91\r\n" + With(kAo91Line1, 20, QString(QChar(u'\0'))) + "\r\n" + kAo91Line2;
   QGuiApplication::clipboard()->setText(text);
   ClickButton(*dialog, IDC_CLIPBOARD);
-  QCOMPARE(dialog->TleText(), text.left(text.indexOf(QChar(u'\0'))));
+  QCOMPARE(ToQString(dialog->TleText()), text.left(text.indexOf(QChar(u'\0'))));
   QVERIFY(!dialog->IsValid());
 
   PasteIntoTle(*dialog, text);
@@ -193,9 +193,9 @@ void HostileTextTest::crOnlyLineEndsAreLinesForTheRepairs() {
   ClickButton(*dialog, IDC_CLIPBOARD);
   QVERIFY(!dialog->IsValid());
   ClickButton(*dialog, IDC_CORRECT_SUM);
-  QCOMPARE(dialog->TleText(), "AO-91\r" + kAo91Line1 + u'\r' + kAo91Line2);
+  QCOMPARE(ToQString(dialog->TleText()), "AO-91\r" + kAo91Line1 + u'\r' + kAo91Line2);
   QVERIFY(dialog->IsValid());
-  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
 }
 
 // The name keeps 47 units: a character beyond the basic plane that straddles the end keeps its

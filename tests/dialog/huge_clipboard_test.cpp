@@ -44,7 +44,7 @@ QByteArray TimedWithRepaint(CQuorvelDlg& dialog, Action action) {
   timer.start();
   const qint64 cpuStart = ThreadCpuMs();
   action();
-  dialog.repaint();
+  dialog.Window().repaint();
   return QByteArray::number(timer.elapsed()) + '/' + QByteArray::number(ThreadCpuMs() - cpuStart);
 }
 
@@ -76,13 +76,13 @@ void HugeClipboardTest::takenWholeAndJudged() {
 
   const QByteArray clickMs =
       TimedWithRepaint(*dialog, [&] { ClickButton(*dialog, IDC_CLIPBOARD); });
-  QCOMPARE(dialog->TleText().size(), text.size());
-  QVERIFY(dialog->TleText() == text);
+  QCOMPARE(ToQString(dialog->TleText()).size(), text.size());
+  QVERIFY(ToQString(dialog->TleText()) == text);
   QCOMPARE(TleEdit(*dialog).GetWindowTextLength(), text.size());
   // Far more than three lines, or one: intake reads nothing and the verdict is INVALID.
   QVERIFY(!dialog->IsValid());
   QCOMPARE(dialog->Line1()[0], 0);
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
 
   // A character typed at the end finds no room under the limit and changes nothing.
   auto& edit = TleEdit(*dialog);

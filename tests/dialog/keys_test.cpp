@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "platform/number_edit.h"
-#include "platform/up_down.h"
+#include "platform/qt/number_edit.h"
+#include "platform/qt/up_down.h"
 #include "tests/dialog/dialog_test_support.h"
 
 class KeysTest : public DialogTestCase {
@@ -33,9 +33,9 @@ void KeysTest::enterInTheElementSetBoxEndsTheDialog() {
   TleEdit(*dialog).setFocus();
   QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("abc"));
   QTest::keyClick(&TleEdit(*dialog), Qt::Key(key));
-  QVERIFY(!dialog->isVisible());
-  QCOMPARE(dialog->result(), IDOK);
-  QCOMPARE(dialog->TleText(), QStringLiteral("abc"));
+  QVERIFY(!dialog->Window().isVisible());
+  QCOMPARE(dialog->Window().result(), IDOK);
+  QCOMPARE(ToQString(dialog->TleText()), QStringLiteral("abc"));
 }
 
 void KeysTest::ctrlEnterStartsANewLine() {
@@ -44,16 +44,16 @@ void KeysTest::ctrlEnterStartsANewLine() {
   QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("abc"));
   QTest::keyClick(&TleEdit(*dialog), Qt::Key_Return, Qt::ControlModifier);
   QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("d"));
-  QVERIFY(dialog->isVisible());
-  QCOMPARE(dialog->TleText(), QStringLiteral("abc\r\nd"));
+  QVERIFY(dialog->Window().isVisible());
+  QCOMPARE(ToQString(dialog->TleText()), QStringLiteral("abc\r\nd"));
 }
 
 void KeysTest::escapeEndsTheDialogWithoutExchange() {
   const auto dialog = ShowMainDialog();
-  dialog->SetDlgItemText(IDC_NORAD_ID, QStringLiteral("100,000"));
-  QTest::keyClick(dialog.get(), Qt::Key_Escape);
-  QVERIFY(!dialog->isVisible());
-  QCOMPARE(dialog->result(), 0);
+  dialog->SetDlgItemText(IDC_NORAD_ID, FromQString(QStringLiteral("100,000")));
+  QTest::keyClick(&dialog->Window(), Qt::Key_Escape);
+  QVERIFY(!dialog->Window().isVisible());
+  QCOMPARE(dialog->Window().result(), 0);
   QVERIFY(Settings().Messages().isEmpty());
 }
 
@@ -86,17 +86,17 @@ void KeysTest::arrowsStepTheNumberBox() {
   QFETCH(QString, control);
   QFETCH(QString, after);
   const auto dialog = ShowMainDialog();
-  dialog->SetDlgItemText(IDC_NORAD_ID, before);
+  dialog->SetDlgItemText(IDC_NORAD_ID, FromQString(before));
   auto& spin = Item<platform::CUpDown>(*dialog, IDC_NORAD_SPIN);
-  QWidget* box = dialog->GetDlgItem(IDC_NORAD_ID);
+  QWidget* box = dialog->Window().GetDlgItem(IDC_NORAD_ID);
   box->setFocus();
   if (control == u"up arrow") QTest::mouseClick(spin.UpButton(), Qt::LeftButton);
   if (control == u"down arrow") QTest::mouseClick(spin.DownButton(), Qt::LeftButton);
   if (control == u"Up key") QTest::keyClick(box, Qt::Key_Up);
   if (control == u"Down key") QTest::keyClick(box, Qt::Key_Down);
-  QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), after);
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), after);
   // The step changes the box only; the members follow at the next exchange.
-  QCOMPARE(dialog->NoradIdText(), QStringLiteral("98,001"));
+  QCOMPARE(ToQString(dialog->NoradIdText()), QStringLiteral("98,001"));
   QCOMPARE(dialog->NoradId(), 98001);
 }
 
@@ -106,8 +106,9 @@ void KeysTest::heldArrowRepeats() {
   QTest::mousePress(up, Qt::LeftButton);
   QTest::qWait(up->autoRepeatDelay() + 4 * up->autoRepeatInterval());
   QTest::mouseRelease(up, Qt::LeftButton);
-  const int steps = QString(dialog->GetDlgItemText(IDC_NORAD_ID)).remove(u',').toInt() - 98001;
-  QVERIFY2(steps >= 3, qPrintable(dialog->GetDlgItemText(IDC_NORAD_ID)));
+  const int steps =
+      QString(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID))).remove(u',').toInt() - 98001;
+  QVERIFY2(steps >= 3, qPrintable(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID))));
 }
 
 QTEST_MAIN(KeysTest)

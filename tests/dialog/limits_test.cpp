@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/number_edit.h"
+#include "platform/qt/number_edit.h"
 #include "tests/dialog/dialog_test_support.h"
 
 namespace {
@@ -75,7 +75,7 @@ void LimitsTest::elementSetBoxStopsAt180() {
     TypeText(edit, input);
   }
   QCOMPARE(edit.GetWindowText(), after);
-  QCOMPARE(dialog->TleText(), after);
+  QCOMPARE(ToQString(dialog->TleText()), after);
   QVERIFY(Settings().Messages().isEmpty());
 }
 
@@ -123,8 +123,8 @@ void LimitsTest::numberBoxTakesSixDigits() {
 
 void LimitsTest::programSetNumberIsShownWhole() {
   const auto dialog = ShowMainDialog();
-  dialog->SetDlgItemText(IDC_NORAD_ID, QStringLiteral("100,000"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), QStringLiteral("100,000"));
+  dialog->SetDlgItemText(IDC_NORAD_ID, FromQString(QStringLiteral("100,000")));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), QStringLiteral("100,000"));
   auto& box = Item<platform::CNumberEdit>(*dialog, IDC_NORAD_ID);
   QCOMPARE(box.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   box.setFocus();
@@ -147,32 +147,32 @@ void LimitsTest::exchangePromptsForAnOverLongText() {
   QFETCH(QString, text);
   QFETCH(QString, prompt);
   const auto dialog = ShowMainDialog();
-  dialog->SetDlgItemText(id, text);
+  dialog->SetDlgItemText(id, FromQString(text));
   QVERIFY(!dialog->UpdateData(true));
   QCOMPARE(Settings().Messages(), QStringList{prompt});
-  QCOMPARE(QApplication::focusWidget(), dialog->GetDlgItem(id));
+  QCOMPARE(QApplication::focusWidget(), dialog->Window().GetDlgItem(id));
   if (id == IDC_TLE_EDIT) {
     QCOMPARE(TleEdit(*dialog).textCursor().selectedText(), text);
-    QCOMPARE(dialog->TleText(), text);
-    QCOMPARE(dialog->NoradIdText(), QStringLiteral("98,001"));
+    QCOMPARE(ToQString(dialog->TleText()), text);
+    QCOMPARE(ToQString(dialog->NoradIdText()), QStringLiteral("98,001"));
   } else {
     QCOMPARE(Item<platform::CNumberEdit>(*dialog, id).selectedText(), text);
-    QCOMPARE(dialog->NoradIdText(), text);
+    QCOMPARE(ToQString(dialog->NoradIdText()), text);
   }
 }
 
 void LimitsTest::okStaysOpenUntilTheExchangeHolds() {
   const auto dialog = ShowMainDialog();
   auto& ok = Item<QPushButton>(*dialog, IDOK);
-  dialog->SetDlgItemText(IDC_NORAD_ID, QStringLiteral("100,000"));
+  dialog->SetDlgItemText(IDC_NORAD_ID, FromQString(QStringLiteral("100,000")));
   QTest::mouseClick(&ok, Qt::LeftButton);
-  QVERIFY(dialog->isVisible());
+  QVERIFY(dialog->Window().isVisible());
   QCOMPARE(Settings().Messages(), QStringList{"Enter no more than 6 characters."});
-  dialog->SetDlgItemText(IDC_NORAD_ID, QStringLiteral("99,999"));
+  dialog->SetDlgItemText(IDC_NORAD_ID, FromQString(QStringLiteral("99,999")));
   QTest::mouseClick(&ok, Qt::LeftButton);
-  QVERIFY(!dialog->isVisible());
-  QCOMPARE(dialog->result(), IDOK);
-  QCOMPARE(dialog->NoradIdText(), QStringLiteral("99,999"));
+  QVERIFY(!dialog->Window().isVisible());
+  QCOMPARE(dialog->Window().result(), IDOK);
+  QCOMPARE(ToQString(dialog->NoradIdText()), QStringLiteral("99,999"));
 }
 
 QTEST_MAIN(LimitsTest)

@@ -32,8 +32,9 @@ void ReplaceText(CQuorvelDlg& dialog, const QString& text) {
 
 // What the whole dialog shows of panel `id`, in the panel's own coordinates.
 QImage PanelPicture(CQuorvelDlg& dialog, int id) {
-  const QImage picture = dialog.grab().toImage();
-  return picture.copy(dialog.GetDlgItem(id)->geometry()).convertToFormat(QImage::Format_RGB32);
+  const QImage picture = dialog.Window().grab().toImage();
+  return picture.copy(dialog.Window().GetDlgItem(id)->geometry())
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ void PanelsTest::templateColumnsStandUnderTheDebugGrid() {
 
   ReplaceText(*dialog, kAo91Line1 + u'\n' + kAo91Line2);
 
-  QCOMPARE(dialog->GetDlgItem(IDC_DEBUG_VIEW)->x(), dialog->GetDlgItem(IDC_TEMPLATE_VIEW)->x());
+  QCOMPARE(dialog->Window().GetDlgItem(IDC_DEBUG_VIEW)->x(),
+           dialog->Window().GetDlgItem(IDC_TEMPLATE_VIEW)->x());
   QCOMPARE(PanelPicture(*dialog, IDC_DEBUG_VIEW), PanelPicture(*dialog, IDC_TEMPLATE_VIEW));
 }
 

@@ -43,13 +43,13 @@ void PipelineTest::typedSetIsChecked() {
   const auto dialog = ShowMainDialog();
   TleEdit(*dialog).setFocus();
   TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
-  QCOMPARE(dialog->TleText(), Ao91());
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+  QCOMPARE(ToQString(dialog->TleText()), Ao91());
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("9"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral("3"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
   QVERIFY(dialog->IsValid());
   QCOMPARE(dialog->NoradId(), 43017);
-  QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), QStringLiteral("98,001"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), QStringLiteral("98,001"));
   QCOMPARE(dialog->Line1()[68], '9');
   QCOMPARE(dialog->Line2()[68], '3');
 }
@@ -96,12 +96,12 @@ void PipelineTest::pastedSetIsChecked() {
   const auto dialog = ShowMainDialog();
   TleEdit(*dialog).setFocus();
   Paste(TleEdit(*dialog), text);
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), sum1);
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), sum2);
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), sum1);
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), sum2);
   QCOMPARE(dialog->IsValid(), valid);
   QCOMPARE(QString::fromUtf16(dialog->SatName().data()), satName);
-  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
-  QCOMPARE(dialog->TleText().count(QStringLiteral("\r\n")),
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
+  QCOMPARE(ToQString(dialog->TleText()).count(QStringLiteral("\r\n")),
            text.count(u'\n') + text.count(u'\r') - text.count(QStringLiteral("\r\n")));
 }
 
@@ -124,11 +124,11 @@ void PipelineTest::otherLineCountsKeepTheDigits() {
   } else {
     Paste(TleEdit(*dialog), text);
   }
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("9"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("3"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("9"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral("3"));
   QVERIFY(!dialog->IsValid());
   QCOMPARE(dialog->Line1(), line1);
-  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
 }
 
 void PipelineTest::eachUserChangeRunsThePipelineOnce_data() {
@@ -173,33 +173,33 @@ void PipelineTest::eachUserChangeRunsThePipelineOnce() {
   if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Redo);
   QCOMPARE(edit.GetWindowText(), textAfter);
   QCOMPARE(changes.count(), 1);
-  QCOMPARE(dialog->TleText(), textAfter);
+  QCOMPARE(ToQString(dialog->TleText()), textAfter);
 }
 
 void PipelineTest::programSetTextIsNeitherCutNorChecked() {
   const auto dialog = ShowMainDialog();
   QSignalSpy changes(&TleEdit(*dialog), &platform::CMultiLineEdit::Change);
-  dialog->SetDlgItemText(IDC_TLE_EDIT, Ao91());
+  dialog->SetDlgItemText(IDC_TLE_EDIT, FromQString(Ao91()));
   QVERIFY(dialog->UpdateData(true));
   const QString longText = Ao91() + QStringLiteral("\r\n") + QString(100, u'x');
-  dialog->SetDlgItemText(IDC_TLE_EDIT, longText);
-  QCOMPARE(dialog->GetDlgItemText(IDC_TLE_EDIT), longText);
+  dialog->SetDlgItemText(IDC_TLE_EDIT, FromQString(longText));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_TLE_EDIT)), longText);
   // The exchange towards the boxes puts the member's text back.
   dialog->UpdateData(false);
-  QCOMPARE(dialog->GetDlgItemText(IDC_TLE_EDIT), Ao91());
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_TLE_EDIT)), Ao91());
   QCOMPARE(changes.count(), 0);
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
   QVERIFY(!dialog->IsValid());
   QVERIFY(Settings().Messages().isEmpty());
 }
 
 void PipelineTest::exchangeTakesTheSpunNumber() {
   const auto dialog = ShowMainDialog();
-  QTest::keyClick(dialog->GetDlgItem(IDC_NORAD_ID), Qt::Key_Up);
-  QCOMPARE(dialog->NoradIdText(), QStringLiteral("98,001"));
+  QTest::keyClick(dialog->Window().GetDlgItem(IDC_NORAD_ID), Qt::Key_Up);
+  QCOMPARE(ToQString(dialog->NoradIdText()), QStringLiteral("98,001"));
   TleEdit(*dialog).setFocus();
   QTest::keyClick(&TleEdit(*dialog), 'x');
-  QCOMPARE(dialog->NoradIdText(), QStringLiteral("98,002"));
+  QCOMPARE(ToQString(dialog->NoradIdText()), QStringLiteral("98,002"));
 }
 
 QTEST_MAIN(PipelineTest)

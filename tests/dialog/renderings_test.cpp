@@ -88,10 +88,10 @@ void RenderingsTest::picturesAreAsRecorded() {
   const auto dialog = ShowMainDialog();
   if (!text.isEmpty()) PasteIntoTle(*dialog, text);
   // The focus goes back to OK, where the dialog opens with it, so that no caret blinks.
-  dialog->GetDlgItem(IDOK)->setFocus();
-  const QImage whole = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(whole.size(), QSize(947, 471) * dialog->devicePixelRatio());
-  const QImage picture = id == 0 ? whole : whole.copy(dialog->GetDlgItem(id)->geometry());
+  dialog->Window().GetDlgItem(IDOK)->setFocus();
+  const QImage whole = dialog->Window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(whole.size(), QSize(947, 471) * dialog->Window().devicePixelRatio());
+  const QImage picture = id == 0 ? whole : whole.copy(dialog->Window().GetDlgItem(id)->geometry());
 
   if (qEnvironmentVariableIntValue("QUORVEL_RECORD_RENDERINGS") == 1) {
     QVERIFY(picture.save(RenderingPath(name)));

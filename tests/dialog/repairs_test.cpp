@@ -75,13 +75,13 @@ class RepairsTest : public DialogTestCase {
     QFETCH(int, noradId);
     PasteIntoTle(*dialog, before);
     if (noradId == kUnchanged) noradId = dialog->NoradId();
-    dialog->SetDlgItemText(IDC_NORAD_ID, number);
+    dialog->SetDlgItemText(IDC_NORAD_ID, FromQString(number));
     ClickButton(*dialog, IDC_CHANGE_NORAD);
-    QCOMPARE(dialog->TleText(), after);
+    QCOMPARE(ToQString(dialog->TleText()), after);
     QCOMPARE(TleBoxText(*dialog), after);
     QCOMPARE(dialog->IsValid(), valid);
     QCOMPARE(dialog->NoradId(), noradId);
-    QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), number);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), number);
     QVERIFY(Settings().Messages().isEmpty());
   }
 
@@ -89,19 +89,19 @@ class RepairsTest : public DialogTestCase {
     const auto dialog = ShowMainDialog();
     PasteIntoTle(*dialog, kAo91Set);
     ClickButton(*dialog, IDC_CHANGE_NORAD);
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("2"));
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral("6"));
-    QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("2"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral("6"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
   }
 
   void stampWithoutCorrectionKeepsVerdictAndDigits() {
     const auto dialog = ShowMainDialog();
     PasteIntoTle(*dialog, kAo91Line2 + "\r\n" + kAo91Line1);
-    const QString sum1 = dialog->GetDlgItemText(IDC_SUM_LINE1);
-    const QString sum2 = dialog->GetDlgItemText(IDC_SUM_LINE2);
+    const QString sum1 = ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1));
+    const QString sum2 = ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2));
     ClickButton(*dialog, IDC_CHANGE_NORAD);
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), sum1);
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), sum2);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), sum1);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), sum2);
     // The buffers follow the stamped text all the same.
     QCOMPARE(QByteArrayView(dialog->Line1().data(), 7).toByteArray(), QByteArray("2 98001"));
   }
@@ -135,11 +135,11 @@ class RepairsTest : public DialogTestCase {
     QFETCH(QString, sum2);
     PasteIntoTle(*dialog, before);
     ClickButton(*dialog, IDC_CORRECT_SUM);
-    QCOMPARE(dialog->TleText(), after);
+    QCOMPARE(ToQString(dialog->TleText()), after);
     QCOMPARE(TleBoxText(*dialog), after);
     QCOMPARE(dialog->IsValid(), valid);
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), sum1);
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), sum2);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), sum1);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), sum2);
   }
 
   void rightDigitsWriteAndRefreshNothing() {
@@ -148,12 +148,12 @@ class RepairsTest : public DialogTestCase {
     // exchanged without a check: marks that a refresh would overwrite.
     PasteIntoTle(*dialog, "AO-91\r\n" + kBadSum1 + "\r\n" + kBadSum2);
     QVERIFY(!dialog->IsValid());
-    dialog->SetDlgItemText(IDC_TLE_EDIT, kAo91Set);
+    dialog->SetDlgItemText(IDC_TLE_EDIT, FromQString(kAo91Set));
     dialog->UpdateData(true);
-    dialog->SetDlgItemText(IDC_SUM_LINE1, QStringLiteral("x"));
+    dialog->SetDlgItemText(IDC_SUM_LINE1, FromQString(QStringLiteral("x")));
     ClickButton(*dialog, IDC_CORRECT_SUM);
-    QCOMPARE(dialog->TleText(), kAo91Set);
-    QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral("x"));
+    QCOMPARE(ToQString(dialog->TleText()), kAo91Set);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("x"));
     QCOMPARE(dialog->IsValid(), false);
   }
 };

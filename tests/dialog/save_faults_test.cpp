@@ -110,7 +110,7 @@ void SaveFaultsTest::refusedSaveKeepsEverything() {
   const QString path = folder.FilePath(QStringLiteral("preAO-91.txt"));
   const QByteArray earlier = FileBytes(path);
   QCOMPARE(earlier.size(), 152);
-  const QString savedTo = dialog->GetDlgItemText(IDC_SAVED_TO);
+  const QString savedTo = ToQString(dialog->GetDlgItemText(IDC_SAVED_TO));
   // The same name with a new number, which the save would write over the earlier file.
   PasteIntoTle(*dialog, "AO-91\r\n" + Relabelled(kAo91Line1, "12345", u'0') + "\r\n" +
                             Relabelled(kAo91Line2, "12345", u'0'));
@@ -150,7 +150,7 @@ void SaveFaultsTest::refusedSaveKeepsEverything() {
     QCOMPARE(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QStringLiteral("preAO-91.txt")});
   }
-  QCOMPARE(dialog->GetDlgItemText(IDC_SAVED_TO), savedTo);
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVED_TO)), savedTo);
   QCOMPARE(Setting("LastSat"), QStringLiteral("preAO-91.txt"));
   // The number shown is stored before the file is opened, whatever becomes of the file.
   QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));

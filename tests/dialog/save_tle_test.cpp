@@ -61,7 +61,7 @@ class SaveTleTest : public DialogTestCase {
     QCOMPARE(files, QStringList{fileName});
     const QByteArray expected = (firstLine + "\r\n" + kAo91Line1.left(2)).toLatin1();
     QVERIFY(FileBytes(folder.FilePath(fileName)).startsWith(expected));
-    QCOMPARE(dialog->GetDlgItemText(IDC_SAVED_TO), "saved to: " + fileName);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVED_TO)), "saved to: " + fileName);
     QCOMPARE(Setting("LastSat"), fileName);
     QVERIFY(Settings().Messages().isEmpty());
   }
@@ -118,7 +118,7 @@ class SaveTleTest : public DialogTestCase {
     QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));
     QCOMPARE(Setting("LastSat"), QStringLiteral("preAO-91.txt"));
     // The dialog goes on offering the number it showed.
-    QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), QStringLiteral("98,001"));
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), QStringLiteral("98,001"));
   }
 
   void namesThatDifferInCaseStep() {
@@ -141,7 +141,7 @@ class SaveTleTest : public DialogTestCase {
                                                      QFile::WriteOwner | QFile::ExeOwner);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     PasteIntoTle(*dialog, kAo91Set);
-    const QString savedTo = dialog->GetDlgItemText(IDC_SAVED_TO);
+    const QString savedTo = ToQString(dialog->GetDlgItemText(IDC_SAVED_TO));
     {
       const ScopedUnwritableFolder unwritable(folder.Path());
       ClickButton(*dialog, IDC_SAVE_TLE);
@@ -150,7 +150,7 @@ class SaveTleTest : public DialogTestCase {
     // The file could not be made: the ordinary message's exclamation mark.
     QCOMPARE(Settings().MessageIcons(), QList{platform::MessageIcon::kExclamation});
     QVERIFY(QDir(folder.Path()).isEmpty());
-    QCOMPARE(dialog->GetDlgItemText(IDC_SAVED_TO), savedTo);
+    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVED_TO)), savedTo);
     QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));
     QCOMPARE(Setting("LastSat"), QStringLiteral("(unset)"));
   }

@@ -4,14 +4,15 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "platform/static_text.h"
+#include "platform/qt/static_text.h"
 #include "tests/dialog/button_test_support.h"
 #include "tle/template_set.h"
 
 namespace {
 
 QAccessibleInterface* Accessible(const CQuorvelDlg& dialog, int id) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id));
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(dialog.Window().GetDlgItem(id));
   Q_ASSERT(accessible);
   return accessible;
 }
@@ -61,7 +62,7 @@ void ScreenReaderTest::panelsReadWhatTheyShow() {
 void ScreenReaderTest::labelsReadTheirText() {
   const auto dialog = ShowMainDialog();
   int labels = 0;
-  for (auto* label : dialog->findChildren<platform::CStaticText*>()) {
+  for (auto* label : dialog->Window().findChildren<platform::CStaticText*>()) {
     if (!label->accessibleName().isEmpty()) continue;  // a value, named by its label
     ++labels;
     const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);

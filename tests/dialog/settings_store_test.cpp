@@ -36,7 +36,7 @@ void SettingsStoreTest::readsWhatAPersonWrote() {
   QFETCH(QString, file);
   QFETCH(QString, value);
   Settings().WriteSettingsFile(file);
-  QCOMPARE(platform::GetProfileString("setup", "NoradID", QStringLiteral("default")), value);
+  QCOMPARE(ToQString(platform::GetProfileString(u"setup", u"NoradID", u"default")), value);
 }
 
 void SettingsStoreTest::readsBackWhatItWrote_data() {
@@ -49,8 +49,8 @@ void SettingsStoreTest::readsBackWhatItWrote_data() {
 
 void SettingsStoreTest::readsBackWhatItWrote() {
   QFETCH(QString, value);
-  platform::WriteProfileString("setup", "LastSat", value);
-  QCOMPARE(platform::GetProfileString("setup", "LastSat", QStringLiteral("default")), value);
+  platform::WriteProfileString(u"setup", u"LastSat", FromQString(value));
+  QCOMPARE(ToQString(platform::GetProfileString(u"setup", u"LastSat", u"default")), value);
 }
 
 QTEST_MAIN(SettingsStoreTest)

@@ -9,11 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/hyper_link.h"
 #include "platform/message_box.h"
-#include "platform/number_edit.h"
+#include "platform/qt/hyper_link.h"
+#include "platform/qt/icon_qt.h"
+#include "platform/qt/number_edit.h"
+#include "platform/qt/static_text.h"
 #include "platform/settings_store.h"
-#include "platform/static_text.h"
 #include "res/dialog_templates.h"
 #include "tests/dialog/dialog_test_support.h"
 
@@ -69,17 +70,18 @@ void StartupTest::restoresTheFictiveNumber() {
   QFETCH(int, value);
   if (!settingsFile.isNull()) Settings().WriteSettingsFile(settingsFile);
   const auto dialog = ShowMainDialog();
-  QCOMPARE(dialog->GetDlgItemText(IDC_NORAD_ID), shown);
-  QCOMPARE(dialog->NoradIdText(), shown);
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), shown);
+  QCOMPARE(ToQString(dialog->NoradIdText()), shown);
   QCOMPARE(dialog->NoradId(), value);
   QVERIFY(Settings().Messages().isEmpty());
 }
 
 void StartupTest::showsEveryTemplateText() {
   const auto dialog = ShowMainDialog();
-  QCOMPARE(dialog->windowTitle(), QStringLiteral("Quorvel"));
+  QCOMPARE(dialog->Window().windowTitle(), QStringLiteral("Quorvel"));
   QStringList labels;
-  for (const auto* label : dialog->findChildren<platform::CStaticText*>()) labels << label->text();
+  for (const auto* label : dialog->Window().findChildren<platform::CStaticText*>())
+    labels << label->text();
   // One label, too long for one line here.
   const char* const debugGridLabel =
       "TLE data with debug info. Each error is marked by yellow color. Positions 69 holds the "
@@ -89,25 +91,25 @@ void StartupTest::showsEveryTemplateText() {
         "Template - valid TLE data of AO-91:", "TLE definition on web:", debugGridLabel}) {
     QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
   }
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE1), QStringLiteral(" "));
-  QCOMPARE(dialog->GetDlgItemText(IDC_SUM_LINE2), QStringLiteral(" "));
-  QCOMPARE(dialog->GetDlgItemText(IDC_EPOCH), QStringLiteral("-"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_SAVED_TO), QStringLiteral("`"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_DEBUG_VIEW), QStringLiteral("."));
-  QCOMPARE(dialog->GetDlgItemText(IDC_STATUS_VIEW), QStringLiteral("."));
-  QCOMPARE(dialog->GetDlgItemText(IDC_TEMPLATE_VIEW), QStringLiteral("-"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_TLE_EDIT), QString());
-  QCOMPARE(dialog->GetDlgItemText(IDC_CLIPBOARD), QStringLiteral("Clipboard"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_CHANGE_NORAD), QStringLiteral("change Norad ID"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_CORRECT_SUM), QStringLiteral("correct check sum"));
-  QCOMPARE(dialog->GetDlgItemText(IDC_SAVE_TLE), QStringLiteral("save TLE to file"));
-  QCOMPARE(dialog->GetDlgItemText(IDOK), QStringLiteral("OK"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral(" "));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("-"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVED_TO)), QStringLiteral("`"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_DEBUG_VIEW)), QStringLiteral("."));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_STATUS_VIEW)), QStringLiteral("."));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_TEMPLATE_VIEW)), QStringLiteral("-"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_TLE_EDIT)), QString());
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_CLIPBOARD)), QStringLiteral("Clipboard"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_CHANGE_NORAD)), QStringLiteral("change Norad ID"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_CORRECT_SUM)), QStringLiteral("correct check sum"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVE_TLE)), QStringLiteral("save TLE to file"));
+  QCOMPARE(ToQString(dialog->GetDlgItemText(IDOK)), QStringLiteral("OK"));
   QVERIFY(!dialog->IsValid());
 }
 
 void StartupTest::showsTheHelpTextOnTwoLines() {
   const auto dialog = ShowMainDialog();
-  const QString help = dialog->GetDlgItemText(IDC_HELP_TEXT);
+  const QString help = ToQString(dialog->GetDlgItemText(IDC_HELP_TEXT));
   QCOMPARE(help.size(), 345);
   QVERIFY(help.startsWith(QStringLiteral("The debug rectangle shows")));
   QVERIFY(help.contains(QStringLiteral("definition..Bugs are marked")));
@@ -120,16 +122,16 @@ void StartupTest::showsTheHelpTextOnTwoLines() {
 
 void StartupTest::startsWithTheFocusOnOk() {
   const auto dialog = ShowMainDialog();
-  QCOMPARE(QApplication::focusWidget(), dialog->GetDlgItem(IDOK));
+  QCOMPARE(QApplication::focusWidget(), dialog->Window().GetDlgItem(IDOK));
   QVERIFY(Item<QPushButton>(*dialog, IDOK).isDefault());
 }
 
 void StartupTest::hasTheProgramIcon() {
   const auto dialog = ShowMainDialog();
   for (const int size : {16, 24, 32, 48, 256}) {
-    QCOMPARE(dialog->Icon().actualSize(QSize(size, size)), QSize(size, size));
+    QCOMPARE(platform::ToQIcon(dialog->Icon()).actualSize(QSize(size, size)), QSize(size, size));
   }
-  QCOMPARE(dialog->windowIcon().cacheKey(), dialog->Icon().cacheKey());
+  QCOMPARE(dialog->Window().windowIcon().cacheKey(), platform::ToQIcon(dialog->Icon()).cacheKey());
 }
 
 void StartupTest::linkOpensTheDocumentation_data() {
@@ -149,16 +151,16 @@ void StartupTest::linkOpensTheDocumentation() {
   const auto dialog = ShowMainDialog();
   UrlRecorder browser;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
-  QTest::mouseClick(&Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK), Qt::LeftButton);
+  QTest::mouseClick(&Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK), Qt::LeftButton);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
-  QCOMPARE(Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK).text(), address);
-  QCOMPARE(Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK).toolTip(), address);
+  QCOMPARE(Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK).text(), address);
+  QCOMPARE(Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK).toolTip(), address);
 }
 
 void StartupTest::linkLooksLikeALink() {
   const auto dialog = ShowMainDialog();
-  platform::CHyperLink& link = Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK);
+  platform::CHyperLinkLabel& link = Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK);
   QVERIFY(link.font().underline());
   QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
   QCOMPARE(link.palette().color(link.foregroundRole()), link.palette().color(QPalette::Link));
@@ -176,7 +178,7 @@ void StartupTest::linkLooksLikeALink() {
 // The box names the address, and the user can select and copy it from there.
 void StartupTest::linkSaysWhenNoBrowserStarts() {
   const auto dialog = ShowMainDialog();
-  auto& link = Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK);
+  auto& link = Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK);
   QList<QUrl> asked;
   link.SetOpener([&asked](const QUrl& url) {
     asked << url;
@@ -211,7 +213,7 @@ void StartupTest::linkSaysWhenNoBrowserStarts() {
 // The label's context menu, as browsers have it: "Copy Link Address", and nothing is opened.
 void StartupTest::linkMenuCopiesTheAddress() {
   const auto dialog = ShowMainDialog();
-  auto& link = Item<platform::CHyperLink>(*dialog, IDC_TLE_LINK);
+  auto& link = Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK);
   bool opened = false;
   link.SetOpener([&opened](const QUrl&) { return opened = true; });
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -227,8 +229,8 @@ void StartupTest::linkMenuCopiesTheAddress() {
     QTest::keyClick(&popup, Qt::Key_Return);
   });
   // Through the window, as the window system delivers it: the context menu comes of the press.
-  const QPoint centre = link.mapTo(dialog.get(), link.rect().center());
-  QTest::mouseClick(dialog->windowHandle(), Qt::RightButton, {}, centre);
+  const QPoint centre = link.mapTo(&dialog->Window(), link.rect().center());
+  QTest::mouseClick(dialog->Window().windowHandle(), Qt::RightButton, {}, centre);
   QTRY_COMPARE(items, QStringList{copyItem});
 
   QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -253,12 +255,13 @@ void StartupTest::namesEveryControlForAssistiveTechnology() {
   QFETCH(int, id);
   QFETCH(QString, name);
   const auto dialog = ShowMainDialog();
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id));
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(dialog->Window().GetDlgItem(id));
   QVERIFY(accessible);
   QCOMPARE(accessible->text(QAccessible::Name), name);
   for (const platform::DialogControl& control : res::kMainDialogControls) {
     if (control.id == IDC_STATIC) continue;
-    QVERIFY2(!dialog->GetDlgItem(control.id)->accessibleName().isEmpty(),
+    QVERIFY2(!dialog->Window().GetDlgItem(control.id)->accessibleName().isEmpty(),
              qPrintable(QString::number(control.id)));
   }
 }
@@ -268,7 +271,7 @@ void StartupTest::valueTextsAreReadable() {
   TleEdit(*dialog).setFocus();
   TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
   const auto description = [&](int id) {
-    return QAccessible::queryAccessibleInterface(dialog->GetDlgItem(id))
+    return QAccessible::queryAccessibleInterface(dialog->Window().GetDlgItem(id))
         ->text(QAccessible::Description);
   };
   QCOMPARE(description(IDC_SUM_LINE1), QStringLiteral("9"));

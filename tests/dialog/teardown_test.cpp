@@ -19,8 +19,10 @@ void TeardownTest::panelsReadNothingOnceTheStateIsGone() {
   auto dialog = ShowMainDialog();
   TleEdit(*dialog).setFocus();
   TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
-  auto* debugGrid = qobject_cast<platform::CPanelControl*>(dialog->GetDlgItem(IDC_DEBUG_VIEW));
-  auto* badge = qobject_cast<platform::CPanelControl*>(dialog->GetDlgItem(IDC_STATUS_VIEW));
+  auto* debugGrid =
+      qobject_cast<platform::CPanelControl*>(dialog->Window().GetDlgItem(IDC_DEBUG_VIEW));
+  auto* badge =
+      qobject_cast<platform::CPanelControl*>(dialog->Window().GetDlgItem(IDC_STATUS_VIEW));
   QVERIFY(debugGrid && badge);
   QCOMPARE(debugGrid->PaintedText(), kAo91Line1 + u'\n' + kAo91Line2);
   QCOMPARE(badge->PaintedText(), QStringLiteral("VALID"));
@@ -28,7 +30,7 @@ void TeardownTest::panelsReadNothingOnceTheStateIsGone() {
   // A paint asks the dialog for its state in the same way; Qt itself paints no widget whose
   // window is being destroyed.
   QStringList wordsDuringTeardown;
-  connect(dialog->GetDlgItem(IDOK), &QObject::destroyed, [&] {
+  connect(dialog->Window().GetDlgItem(IDOK), &QObject::destroyed, [&] {
     for (platform::CPanelControl* panel : {debugGrid, badge})
       wordsDuringTeardown << panel->PaintedText();
   });

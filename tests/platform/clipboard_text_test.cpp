@@ -6,9 +6,16 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include "platform/qt/qt_text.h"
 #include "tests/support/ao91_set.h"
 
 namespace {
+
+std::optional<QString> ClipboardQText() {
+  const std::optional<platform::CString> text = platform::ClipboardText();
+  if (!text) return std::nullopt;
+  return platform::ToQString(*text);
+}
 
 const QString kAo91 = QString::fromStdString(test_support::Ao91Text("AO-91", "\r\n"));
 
@@ -30,34 +37,34 @@ class ClipboardTextTest : public QObject {
   void givesTheTextWhole() {
     QFETCH(QString, text);
     QGuiApplication::clipboard()->setText(text);
-    QCOMPARE(platform::ClipboardText(), text);
+    QCOMPARE(ClipboardQText(), text);
   }
 
   void stopsAtTheFirstZeroCharacter() {
     QGuiApplication::clipboard()->setText(QStringLiteral("1 abc") + QChar(u'\0') + "rest");
-    QCOMPARE(platform::ClipboardText(), QStringLiteral("1 abc"));
+    QCOMPARE(ClipboardQText(), QStringLiteral("1 abc"));
     QGuiApplication::clipboard()->setText(QChar(u'\0') + QStringLiteral("rest"));
-    QCOMPARE(platform::ClipboardText(), QString());
+    QCOMPARE(ClipboardQText(), QString());
   }
 
   void pictureGivesNoText() {
     auto* picture = new QMimeData;
     picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
     QGuiApplication::clipboard()->setMimeData(picture);
-    QCOMPARE(platform::ClipboardText(), std::nullopt);
+    QCOMPARE(ClipboardQText(), std::nullopt);
   }
 
   void emptyClipboardGivesNoText() {
     QGuiApplication::clipboard()->setText(kAo91);
     QGuiApplication::clipboard()->clear();
-    QCOMPARE(platform::ClipboardText(), std::nullopt);
+    QCOMPARE(ClipboardQText(), std::nullopt);
   }
 
   void utf8OnlyOfferIsRead() {
     auto* offer = new QMimeData;
     offer->setData(QStringLiteral("text/plain;charset=utf-8"), kAo91.toUtf8());
     QGuiApplication::clipboard()->setMimeData(offer);
-    QCOMPARE(platform::ClipboardText(), kAo91);
+    QCOMPARE(ClipboardQText(), kAo91);
   }
 };
 

@@ -7,7 +7,8 @@
 #include <cerrno>  // EACCES, ENOSPC, ...
 #include <memory>  // std::unique_ptr
 
-#include "platform/file_write_failure.h"
+#include "platform/qt/file_write_failure.h"
+#include "platform/qt/qt_text.h"
 #include "tests/support/ao91_set.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unwritable_folder.h"
@@ -29,8 +30,9 @@ QByteArray ReadAll(const QString& path) {
 
 // What the writer says of the write: nothing when it wrote the file.
 QString WriteMessage(const QString& path, const QString& text) {
-  const auto written = platform::WriteLatin1File(path, text);
-  return written.Failed() ? written.Reason().message : QString();
+  const auto written =
+      platform::WriteLatin1File(platform::FromQString(path), platform::FromQString(text));
+  return written.Failed() ? platform::ToQString(written.Reason().message) : QString();
 }
 
 void WriteRaw(const QString& path, const QByteArray& bytes) {

@@ -1,11 +1,11 @@
 // The message box as the user sees it: the icon asked for, the caption of the window it stands
 // over, and the text exactly as given, which the user can select.
-#include "platform/message_box.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+
+#include "platform/qt/message_box_qt.h"
 
 Q_DECLARE_METATYPE(platform::MessageIcon)
 
@@ -58,7 +58,7 @@ class MessageBoxTest : public QObject {
     ShownBox shown;
     WhenShown(shown);
 
-    platform::AfxMessageBox(&window, text, icon);
+    platform::ShowMessageBox(&window, text, icon);
 
     QCOMPARE(shown.icon, shownIcon);
     QCOMPARE(shown.caption, QStringLiteral("Quorvel"));

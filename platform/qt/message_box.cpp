@@ -3,6 +3,10 @@
 #include <QMessageBox>
 #include <utility>  // std::exchange
 
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/message_box_qt.h"
+#include "platform/qt/qt_text.h"
+
 namespace platform {
 namespace {
 
@@ -13,9 +17,9 @@ MessageBoxInterceptor& Interceptor() {
 
 }  // namespace
 
-void AfxMessageBox(QWidget* parent, const QString& text, MessageIcon icon) {
+void ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon) {
   if (Interceptor()) {
-    Interceptor()(text, icon);
+    Interceptor()(FromQString(text), icon);
     return;
   }
   const QString caption = parent ? parent->window()->windowTitle() : QString();
@@ -24,6 +28,10 @@ void AfxMessageBox(QWidget* parent, const QString& text, MessageIcon icon) {
   box.setTextFormat(Qt::PlainText);  // a file name is shown as it is, never as markup
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box.exec();
+}
+
+void AfxMessageBox(const CDialog* owner, const CString& text, MessageIcon icon) {
+  ShowMessageBox(owner ? &owner->Window() : nullptr, ToQString(text), icon);
 }
 
 MessageBoxInterceptor InterceptMessageBoxes(MessageBoxInterceptor interceptor) {

@@ -1,4 +1,4 @@
-#include "platform/up_down.h"
+#include "platform/qt/up_down.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

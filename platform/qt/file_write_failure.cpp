@@ -1,4 +1,4 @@
-#include "platform/file_write_failure.h"
+#include "platform/qt/file_write_failure.h"
 
 #include <cerrno>  // EACCES, ENOSPC, ...
 

@@ -6,7 +6,7 @@
 
 #include <QPlainTextEdit>  // QPlainTextEdit
 
-#include "platform/edit_control.h"
+#include "platform/qt/edit_control.h"
 
 class QInputMethodEvent;
 class QKeyEvent;

@@ -1,4 +1,4 @@
-#include "platform/number_edit.h"
+#include "platform/qt/number_edit.h"
 
 #include <QApplication>  // QApplication::beep
 #include <QKeyEvent>

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>  // std::array
 
+#include "platform/qt/qt_text.h"
+
 namespace platform {
 namespace {
 
@@ -15,7 +17,7 @@ const std::array<QString, 2> kTextFormats{QStringLiteral("text/plain"),
 
 }  // namespace
 
-std::optional<QString> ClipboardText() {
+std::optional<CString> ClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (data == nullptr) return std::nullopt;
   // formats() asks the owner once and keeps the answer; hasText() and text() would each ask
@@ -25,7 +27,7 @@ std::optional<QString> ClipboardText() {
     if (!offered.contains(format)) continue;
     const QString text = QString::fromUtf8(data->data(format));
     const qsizetype zero = text.indexOf(QChar(u'\0'));
-    return zero < 0 ? text : text.left(zero);
+    return FromQString(zero < 0 ? QStringView(text) : QStringView(text).left(zero));
   }
   return std::nullopt;
 }

@@ -1,9 +1,10 @@
-#include "app/display_needed.h"
+#include "platform/qt/display_needed.h"
 
 #include <QtGlobal>
 #include <cstdio>   // std::fputs, stderr
 #include <cstdlib>  // std::_Exit
 
+namespace platform {
 namespace {
 
 constexpr int kNoDisplayStatus = 1;
@@ -37,3 +38,5 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 void WatchToolkitStart() { ToolkitHandler() = qInstallMessageHandler(OnStartMessage); }
 
 void EndToolkitStartWatch() { qInstallMessageHandler(ToolkitHandler()); }
+
+}  // namespace platform

@@ -5,6 +5,10 @@
 // failure instead ends the program with status 1 and a message that says what is missing.
 
 // From just before the toolkit starts.
+namespace platform {
+
 void WatchToolkitStart();
 // From when it has started: its messages are its own again.
 void EndToolkitStartWatch();
+
+}  // namespace platform

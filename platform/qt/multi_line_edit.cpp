@@ -1,4 +1,4 @@
-#include "platform/multi_line_edit.h"
+#include "platform/qt/multi_line_edit.h"
 
 #include <QApplication>  // QApplication::beep
 #include <QInputMethodEvent>

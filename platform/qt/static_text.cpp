@@ -1,4 +1,4 @@
-#include "platform/static_text.h"
+#include "platform/qt/static_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -6,7 +6,8 @@
 #include <algorithm>  // std::find_if
 #include <cerrno>     // errno
 
-#include "platform/file_write_failure.h"
+#include "platform/qt/file_write_failure.h"
+#include "platform/qt/qt_text.h"
 
 namespace platform {
 namespace {
@@ -27,27 +28,25 @@ base::Failure<FileWriteError> DescribeStepFailure(FileWriteStep step, const QSav
                                                   const QString& fileName) {
   const int errorNumber = errno;
   const FileWriteFailure failure = ClassifyFileWriteFailure(errorNumber, file.error());
-  return base::Failure(
-      FileWriteError{DescribeFileWriteFailure(failure, fileName, file.errorString()), step});
+  return base::Failure(FileWriteError{
+      FromQString(DescribeFileWriteFailure(failure, fileName, file.errorString())), step});
 }
 
-}  // namespace
-
-base::Outcome<FileWriteError> WriteLatin1File(const QString& path, const QString& text) {
+base::Outcome<FileWriteError> WriteLatin1QFile(const QString& path, const QString& text) {
   const QFileInfo target(path);
   const QString fileName = target.fileName();
   if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
-    return base::Failure(
-        FileWriteError{DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond),
-                       FileWriteStep::kWrite});
+    return base::Failure(FileWriteError{
+        FromQString(DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond)),
+        FileWriteStep::kWrite});
   }
   // A working folder deleted while the program runs has no path any more, and the system still
   // lets the program stand in it.
   const QDir folder = target.absoluteDir();
   if (!folder.isAbsolute() || !folder.exists()) {
-    return base::Failure(
-        FileWriteError{DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName),
-                       FileWriteStep::kOpen});
+    return base::Failure(FileWriteError{
+        FromQString(DescribeFileWriteFailure(FileWriteFailure::kFolderMissing, fileName)),
+        FileWriteStep::kOpen});
   }
   QSaveFile file(path);
   // In a folder where no new file may be made, an existing file that the user may write is
@@ -76,6 +75,12 @@ base::Outcome<FileWriteError> WriteLatin1File(const QString& path, const QString
   errno = 0;
   if (!file.commit()) return DescribeStepFailure(FileWriteStep::kWrite, file, fileName);
   return {};
+}
+
+}  // namespace
+
+base::Outcome<FileWriteError> WriteLatin1File(const CString& path, const CString& text) {
+  return WriteLatin1QFile(ToQString(path), ToQString(text));
 }
 
 }  // namespace platform

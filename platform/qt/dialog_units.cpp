@@ -1,9 +1,6 @@
-#include "platform/dialog_units.h"
+#include "platform/qt/dialog_units_qt.h"
 
 namespace platform {
-
-static_assert(DialogUnitsToPixelsX(631) == 947 && DialogUnitsToPixelsY(290) == 471);
-static_assert(DialogUnitsToPixelsX(7) == 11, "halves round up");
 
 QRect MapDialogRect(int x, int y, int cx, int cy) {
   const QPoint topLeft(DialogUnitsToPixelsX(x), DialogUnitsToPixelsY(y));

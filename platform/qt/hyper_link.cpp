@@ -1,4 +1,4 @@
-#include "platform/hyper_link.h"
+#include "platform/qt/hyper_link.h"
 
 #include <QClipboard>  // QClipboard
 #include <QContextMenuEvent>
@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <utility>  // std::move
 
-#include "platform/message_box.h"
+#include "platform/qt/message_box_qt.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,8 @@ constexpr const char* kCopyAddressItem = "Copy Link Address";
 
 }  // namespace
 
-CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent), m_opener(&QDesktopServices::openUrl) {
+CHyperLinkLabel::CHyperLinkLabel(QWidget* parent)
+    : QLabel(parent), m_opener(&QDesktopServices::openUrl) {
   setTextFormat(Qt::PlainText);
   setForegroundRole(QPalette::Link);
   QFont underlined;  // only the underline: the rest comes from the dialog's font
@@ -28,28 +29,30 @@ CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent), m_opener(&QDesktopServ
   setCursor(Qt::PointingHandCursor);
 }
 
-void CHyperLink::SetURL(const QString& address) {
+void CHyperLinkLabel::SetURL(const QString& address) {
   m_url = QUrl(address);
   setText(address);
   setToolTip(address);
 }
 
-void CHyperLink::SetOpener(UrlOpener opener) { m_opener = std::move(opener); }
+void CHyperLinkLabel::SetOpener(UrlOpener opener) { m_opener = std::move(opener); }
 
-void CHyperLink::mouseReleaseEvent(QMouseEvent* event) {
+void CHyperLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
       !m_opener(m_url)) {
-    AfxMessageBox(this, QString::fromLatin1(kNoBrowserMessage).arg(m_url.toString()));
+    ShowMessageBox(this, QString::fromLatin1(kNoBrowserMessage).arg(m_url.toString()));
   }
   QLabel::mouseReleaseEvent(event);
 }
 
-void CHyperLink::contextMenuEvent(QContextMenuEvent* event) {
+void CHyperLinkLabel::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(QString::fromLatin1(kCopyAddressItem), this, &CHyperLink::CopyAddress);
+  menu.addAction(QString::fromLatin1(kCopyAddressItem), this, &CHyperLinkLabel::CopyAddress);
   menu.exec(event->globalPos());
 }
 
-void CHyperLink::CopyAddress() const { QGuiApplication::clipboard()->setText(m_url.toString()); }
+void CHyperLinkLabel::CopyAddress() const {
+  QGuiApplication::clipboard()->setText(m_url.toString());
+}
 
 }  // namespace platform

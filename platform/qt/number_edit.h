@@ -5,7 +5,7 @@
 
 #include <QLineEdit>  // QLineEdit
 
-#include "platform/edit_control.h"
+#include "platform/qt/edit_control.h"
 
 class QKeyEvent;
 

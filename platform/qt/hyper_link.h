@@ -12,11 +12,11 @@ class QMouseEvent;
 
 namespace platform {
 
-class CHyperLink final : public QLabel {
+class CHyperLinkLabel final : public QLabel {
   Q_OBJECT
 
  public:
-  explicit CHyperLink(QWidget* parent = nullptr);
+  explicit CHyperLinkLabel(QWidget* parent = nullptr);
 
   // The address to open; the label shows it and names it in its tooltip.
   void SetURL(const QString& address);

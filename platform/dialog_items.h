@@ -1,0 +1,57 @@
+#pragma once
+// Controls of a dialog that the dialog keeps as members, in the manner of the class library's
+// control classes: each stands for the control with its id in its dialog, attached by the data
+// exchange (DDX_Control), and its calls go to that control.
+
+#include "platform/cstring.h"
+
+namespace platform {
+
+class CDialog;
+
+// A font by its character-cell height in pixels and its weight (400 normal, 700 bold), as
+// CreateFont takes them.
+struct LogFont {
+  const char16_t* face;
+  int height;
+  int weight;
+};
+
+class CWnd {
+ public:
+  void Attach(CDialog& dialog, int id) {
+    m_dialog = &dialog;
+    m_id = id;
+  }
+  bool IsAttached() const { return m_dialog != nullptr; }
+  int GetDlgCtrlID() const { return m_id; }
+
+  // Shows the control's text in `font` from now on.
+  void SetFont(const LogFont& font);
+
+ protected:
+  CDialog& Dialog() const { return *m_dialog; }
+
+ private:
+  CDialog* m_dialog = nullptr;
+  int m_id = 0;
+};
+
+// An edit control.
+class CEdit : public CWnd {
+ public:
+  // The lines of the text, never less than one. A multi-line box counts its hard lines.
+  int GetLineCount() const;
+  // Copies up to `maxUnits` UTF-16 units of line `index` (none for a line beyond the text)
+  // and returns how many it copied. Each call costs the same however long the text.
+  int GetLine(int index, char16_t* units, int maxUnits) const;
+};
+
+// A label that shows a web address as a link and opens it in the default browser when clicked.
+class CHyperLink : public CWnd {
+ public:
+  // The address to open; the label shows it.
+  void SetURL(const CString& address);
+};
+
+}  // namespace platform

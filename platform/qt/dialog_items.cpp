@@ -1,0 +1,42 @@
+// The dialog's control members, on the widgets of the Qt window.
+#include "platform/dialog_items.h"
+
+#include "platform/device_context.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/hyper_link.h"
+#include "platform/qt/multi_line_edit.h"
+#include "platform/qt/painter_dc.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+
+void CWnd::SetFont(const LogFont& font) {
+  if (QWidget* item = m_dialog->Window().GetDlgItem(m_id)) {
+    item->setFont(CFont(CString(font.face), font.height, font.weight).GetHandle().font);
+  }
+}
+
+namespace {
+
+const CMultiLineEdit& MultiLineEdit(const CDialog& dialog, int id) {
+  auto* edit = qobject_cast<const CMultiLineEdit*>(dialog.Window().GetDlgItem(id));
+  Q_ASSERT(edit);
+  return *edit;
+}
+
+}  // namespace
+
+int CEdit::GetLineCount() const { return MultiLineEdit(Dialog(), GetDlgCtrlID()).GetLineCount(); }
+
+int CEdit::GetLine(int index, char16_t* units, int maxUnits) const {
+  return MultiLineEdit(Dialog(), GetDlgCtrlID()).GetLine(index, units, maxUnits);
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): the label is the control's state
+void CHyperLink::SetURL(const CString& address) {
+  if (auto* link = qobject_cast<CHyperLinkLabel*>(Dialog().Window().GetDlgItem(GetDlgCtrlID()))) {
+    link->SetURL(ToQString(address));
+  }
+}
+
+}  // namespace platform

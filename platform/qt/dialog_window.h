@@ -1,0 +1,54 @@
+#pragma once
+// The Qt window of a dialog: built from the dialog's template, one widget per control, found
+// by identifier. It turns its controls' signals into the dialog's messages (a click into
+// BN_CLICKED, a change of the element-set box into EN_CHANGE, a step of the up-down control
+// into WM_VSCROLL, F1 into WM_HELP, a command of its context menu into WM_COMMAND, a paint
+// into WM_PAINT) and hands them to the dialog's message map.
+
+#include <QDialog>  // QDialog
+#include <QHash>    // QHash
+#include <QList>    // QList
+#include <utility>  // std::pair
+
+#include "platform/dialog_base.h"
+
+class QContextMenuEvent;
+class QPaintEvent;
+
+namespace platform {
+
+// The panel controls ask the window they stand in for their painters; it asks the dialog.
+class CDialogWindow final : public QDialog, public CPanelSite {
+  Q_OBJECT
+
+ public:
+  CDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent);
+
+  CDialog& Dialog() const { return m_dialog; }
+  QWidget* GetDlgItem(int id) const { return m_items.value(id); }
+
+  // Builds the controls; the first call only. Returns false when they were built before.
+  bool BuildControls();
+  void AppendMenuCommand(int commandId, const QString& text);
+
+  const CPanelPainter* PanelPainter(int controlId) const override;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget* CreateControl(const DialogControl& control);
+  void PlaceControl(const DialogControl& control, QWidget& widget, QWidget* previous);
+  // Ties each control that names a label to that label, for screen readers.
+  void TieLabels(const QList<QWidget*>& widgets);
+  void Send(unsigned message, unsigned code, int id, int step = 0);
+
+  CDialog& m_dialog;
+  const DialogTemplate& m_template;
+  QHash<int, QWidget*> m_items;
+  QList<std::pair<int, QString>> m_menuCommands;
+  bool m_built = false;
+};
+
+}  // namespace platform
