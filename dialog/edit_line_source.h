@@ -12,7 +12,7 @@ class CEditLineSource final : public tle::TleLineSource {
  public:
   explicit CEditLineSource(const platform::CEdit& edit) : m_edit(edit) {}
 
-  int GetLineCount() const override;
+  [[nodiscard]] int GetLineCount() const override;
   int GetLine(int index, tle::LineUnits& units) const override;
 
  private:

@@ -38,26 +38,26 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   CQuorvelDlg(CQuorvelDlg&&) = delete;
   CQuorvelDlg& operator=(CQuorvelDlg&&) = delete;
 
-  platform::IconHandle Icon() const { return m_hIcon; }
+  [[nodiscard]] platform::IconHandle Icon() const { return m_hIcon; }
   // The edit box's text as last exchanged, lines joined by CR LF.
-  const platform::CString& TleText() const { return m_strTle; }
-  const tle::LineBuffer& Line1() const { return m_line1; }
-  const tle::LineBuffer& Line2() const { return m_line2; }
-  const tle::SatNameBuffer& SatName() const { return m_satName; }
-  const tle::TleEpoch& Epoch() const { return m_epoch; }
+  [[nodiscard]] const platform::CString& TleText() const { return m_strTle; }
+  [[nodiscard]] const tle::LineBuffer& Line1() const { return m_line1; }
+  [[nodiscard]] const tle::LineBuffer& Line2() const { return m_line2; }
+  [[nodiscard]] const tle::SatNameBuffer& SatName() const { return m_satName; }
+  [[nodiscard]] const tle::TleEpoch& Epoch() const { return m_epoch; }
   // The verdict of the last check.
-  bool IsValid() const { return m_bValid; }
-  int NoradId() const { return m_nNoradId; }
+  [[nodiscard]] bool IsValid() const { return m_bValid; }
+  [[nodiscard]] int NoradId() const { return m_nNoradId; }
   // The number box's text as last exchanged, such as "98,001".
-  const platform::CString& NoradIdText() const { return m_strNoradId; }
+  [[nodiscard]] const platform::CString& NoradIdText() const { return m_strNoradId; }
 
-  paint::PanelState GetPanelState() const override;
+  [[nodiscard]] paint::PanelState GetPanelState() const override;
 
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
-  std::span<const platform::MessageMapEntry> GetMessageMap() const override;
-  const platform::CPanelPainter* PanelPainter(int controlId) const override;
+  [[nodiscard]] std::span<const platform::MessageMapEntry> GetMessageMap() const override;
+  [[nodiscard]] const platform::CPanelPainter* PanelPainter(int controlId) const override;
 
  private:
   platform::IconHandle m_hIcon;

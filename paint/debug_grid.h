@@ -23,8 +23,9 @@ class CDebugGridPainter final : public platform::CPanelPainter {
   explicit CDebugGridPainter(const CPanelOwner& owner) : m_owner(owner) {}
 
   void Paint(platform::CDC& dc, const platform::ClientRect& client) const override;
-  platform::CString PaintedText() const override;
-  platform::CString ToolTipAt(const platform::ClientRect& client, int x, int y) const override;
+  [[nodiscard]] platform::CString PaintedText() const override;
+  [[nodiscard]] platform::CString ToolTipAt(const platform::ClientRect& client, int x,
+                                            int y) const override;
 
  private:
   const CPanelOwner& m_owner;

@@ -18,8 +18,8 @@ struct GridGeometry {
   int line2Top;
   int rowPitch;
 
-  int ColumnX(int index) const { return firstColumnX + index * cellWidth; }
-  int LineTop(int lineNumber) const { return lineNumber == 1 ? line1Top : line2Top; }
+  [[nodiscard]] int ColumnX(int index) const { return firstColumnX + index * cellWidth; }
+  [[nodiscard]] int LineTop(int lineNumber) const { return lineNumber == 1 ? line1Top : line2Top; }
 };
 
 // The geometry for the metrics of the ruler font and the character font. Each pitch adds the
@@ -53,7 +53,7 @@ class GridFrame {
   GridFrame& operator=(const GridFrame&) = delete;
   ~GridFrame();
 
-  const GridGeometry& Geometry() const { return m_geometry; }
+  [[nodiscard]] const GridGeometry& Geometry() const { return m_geometry; }
   // Draws the ruler's number for column `index` in the colours in force, then selects the
   // character font.
   void DrawRulerAndSelectBold(int index);

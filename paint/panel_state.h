@@ -20,7 +20,7 @@ struct PanelState {
 // The window that the panels stand in, which holds what they show.
 class CPanelOwner {
  public:
-  virtual PanelState GetPanelState() const = 0;
+  [[nodiscard]] virtual PanelState GetPanelState() const = 0;
 
  protected:
   CPanelOwner() = default;

@@ -16,8 +16,9 @@ void DrawTemplateGrid(platform::CDC& dc, platform::ClientRect rect);
 class CTemplateGridPainter final : public platform::CPanelPainter {
  public:
   void Paint(platform::CDC& dc, const platform::ClientRect& client) const override;
-  platform::CString PaintedText() const override;
-  platform::CString ToolTipAt(const platform::ClientRect& client, int x, int y) const override;
+  [[nodiscard]] platform::CString PaintedText() const override;
+  [[nodiscard]] platform::CString ToolTipAt(const platform::ClientRect& client, int x,
+                                            int y) const override;
 };
 
 }  // namespace paint

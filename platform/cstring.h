@@ -22,12 +22,12 @@ class CString {
   static CString FromLatin1(std::span<const unsigned char> bytes);
 
   // A lone surrogate becomes U+FFFD.
-  std::string ToUtf8() const;
+  [[nodiscard]] std::string ToUtf8() const;
 
-  int GetLength() const { return static_cast<int>(m_text.size()); }
-  bool IsEmpty() const { return m_text.empty(); }
-  const char16_t* GetString() const { return m_text.c_str(); }
-  std::u16string_view View() const { return m_text; }
+  [[nodiscard]] int GetLength() const { return static_cast<int>(m_text.size()); }
+  [[nodiscard]] bool IsEmpty() const { return m_text.empty(); }
+  [[nodiscard]] const char16_t* GetString() const { return m_text.c_str(); }
+  [[nodiscard]] std::u16string_view View() const { return m_text; }
 
   CString& operator+=(const CString& tail) {
     m_text += tail.m_text;

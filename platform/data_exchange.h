@@ -17,8 +17,8 @@ class CDataExchange {
   // True from the controls to the members, false from the members to the controls.
   const bool m_bSaveAndValidate;
 
-  CDialog& Dialog() const { return m_dialog; }
-  bool Failed() const { return m_failed; }
+  [[nodiscard]] CDialog& Dialog() const { return m_dialog; }
+  [[nodiscard]] bool Failed() const { return m_failed; }
 
   // The edit control `id`, which the checks that follow are about.
   void PrepareEditCtrl(int id) { m_preparedEdit = id; }

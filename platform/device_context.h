@@ -67,8 +67,8 @@ class CFont {
   CFont(const CFont&) = delete;
   CFont& operator=(const CFont&) = delete;
 
-  TextMetrics Metrics() const;
-  const Handle& GetHandle() const { return *m_handle; }
+  [[nodiscard]] TextMetrics Metrics() const;
+  [[nodiscard]] const Handle& GetHandle() const { return *m_handle; }
 
  private:
   std::unique_ptr<Handle> m_handle;
@@ -93,7 +93,7 @@ class CDC {
   // colour as wide as the text's advance and as high as the font's cell. An empty text draws
   // nothing at all. The glyphs stand side by side by their advances, without kerning.
   virtual void TextOut(int x, int y, const CString& text) = 0;
-  virtual TextMetrics GetTextMetrics() const = 0;
+  [[nodiscard]] virtual TextMetrics GetTextMetrics() const = 0;
   // A black outline over columns left to right - 1 and rows top to bottom - 1, filled with white.
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;
 

@@ -39,9 +39,9 @@ class CDialog : public CPanelSite {
   // DoDataExchange. False when a text broke a rule; the user has then been told.
   bool UpdateData(bool bSaveAndValidate = true);
 
-  CString GetDlgItemText(int id) const;
+  [[nodiscard]] CString GetDlgItemText(int id) const;
   // The length of GetDlgItemText(id), without building it.
-  int GetDlgItemTextLength(int id) const;
+  [[nodiscard]] int GetDlgItemTextLength(int id) const;
   // Text that the program puts in: shown whole, however long, and not reported as a change.
   void SetDlgItemText(int id, const CString& text);
   // Shows `value` as decimal text, with a minus sign when signed and negative.
@@ -62,7 +62,7 @@ class CDialog : public CPanelSite {
   bool OnWndMsg(unsigned message, unsigned code, int id, int step = 0);
 
   // The backend's window; null before the constructor's end.
-  CDialogWindow& Window() const { return *m_window; }
+  [[nodiscard]] CDialogWindow& Window() const { return *m_window; }
 
  protected:
   // Runs once the controls exist, before the dialog is shown. The base makes the first
@@ -74,10 +74,10 @@ class CDialog : public CPanelSite {
   // The dialog's own paint, before the panels': the backend's background.
   virtual void OnPaint();
   // The dialog's message map; the base has no entries.
-  virtual std::span<const MessageMapEntry> GetMessageMap() const;
+  [[nodiscard]] virtual std::span<const MessageMapEntry> GetMessageMap() const;
   // The painter of a panel control, a static text that the dialog paints over; the base has
   // none, and its panels show their text only.
-  const CPanelPainter* PanelPainter(int controlId) const override;
+  [[nodiscard]] const CPanelPainter* PanelPainter(int controlId) const override;
 
  private:
   friend class CDialogWindow;

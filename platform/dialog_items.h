@@ -23,14 +23,14 @@ class CWnd {
     m_dialog = &dialog;
     m_id = id;
   }
-  bool IsAttached() const { return m_dialog != nullptr; }
-  int GetDlgCtrlID() const { return m_id; }
+  [[nodiscard]] bool IsAttached() const { return m_dialog != nullptr; }
+  [[nodiscard]] int GetDlgCtrlID() const { return m_id; }
 
   // Shows the control's text in `font` from now on.
   void SetFont(const LogFont& font);
 
  protected:
-  CDialog& Dialog() const { return *m_dialog; }
+  [[nodiscard]] CDialog& Dialog() const { return *m_dialog; }
 
  private:
   CDialog* m_dialog = nullptr;
@@ -41,7 +41,7 @@ class CWnd {
 class CEdit : public CWnd {
  public:
   // The lines of the text, never less than one. A multi-line box counts its hard lines.
-  int GetLineCount() const;
+  [[nodiscard]] int GetLineCount() const;
   // Copies up to `maxUnits` UTF-16 units of line `index` (none for a line beyond the text)
   // and returns how many it copied. Each call costs the same however long the text.
   int GetLine(int index, char16_t* units, int maxUnits) const;

@@ -18,10 +18,10 @@ class CPanelPainter {
   // Draws over the panel, whose client rectangle is `client`.
   virtual void Paint(CDC& dc, const ClientRect& client) const = 0;
   // What the panel shows, in words for screen readers; empty while it shows nothing painted.
-  virtual CString PaintedText() const = 0;
+  [[nodiscard]] virtual CString PaintedText() const = 0;
   // The tooltip of the point (x, y) of the client area `client`, in pixels; empty where there is
   // none. The grids' cells are as wide as the panel allows, hence the rectangle.
-  virtual CString ToolTipAt(const ClientRect& client, int x, int y) const = 0;
+  [[nodiscard]] virtual CString ToolTipAt(const ClientRect& client, int x, int y) const = 0;
 
  protected:
   CPanelPainter() = default;
@@ -37,7 +37,7 @@ class CPanelPainter {
 // once the part that holds the painters is gone.
 class CPanelSite {
  public:
-  virtual const CPanelPainter* PanelPainter(int controlId) const = 0;
+  [[nodiscard]] virtual const CPanelPainter* PanelPainter(int controlId) const = 0;
 
  protected:
   CPanelSite() = default;

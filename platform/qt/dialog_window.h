@@ -24,14 +24,14 @@ class CDialogWindow final : public QDialog, public CPanelSite {
  public:
   CDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent);
 
-  CDialog& Dialog() const { return m_dialog; }
-  QWidget* GetDlgItem(int id) const { return m_items.value(id); }
+  [[nodiscard]] CDialog& Dialog() const { return m_dialog; }
+  [[nodiscard]] QWidget* GetDlgItem(int id) const { return m_items.value(id); }
 
   // Builds the controls; the first call only. Returns false when they were built before.
   bool BuildControls();
   void AppendMenuCommand(int commandId, const QString& text);
 
-  const CPanelPainter* PanelPainter(int controlId) const override;
+  [[nodiscard]] const CPanelPainter* PanelPainter(int controlId) const override;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -14,9 +14,9 @@ class CEditControl {
 
   virtual ~CEditControl() = default;
 
-  virtual QString GetWindowText() const = 0;
+  [[nodiscard]] virtual QString GetWindowText() const = 0;
   // The length of GetWindowText(), without building it.
-  virtual int GetWindowTextLength() const = 0;
+  [[nodiscard]] virtual int GetWindowTextLength() const = 0;
   // Text that the program puts in: shown whole, however long, and not reported as a change.
   virtual void SetWindowText(const QString& text) = 0;
   // Selects the whole text and takes the keyboard focus.
@@ -24,12 +24,12 @@ class CEditControl {
 
   // The most characters that typing and pasting can bring the text to.
   void SetLimitText(int limit) { m_limit = limit; }
-  int GetLimitText() const { return m_limit; }
+  [[nodiscard]] int GetLimitText() const { return m_limit; }
 
  protected:
   // How many characters an insertion may bring into a text of `length` characters whose
   // `selected` characters it replaces.
-  int InsertionRoom(int length, int selected) const {
+  [[nodiscard]] int InsertionRoom(int length, int selected) const {
     const int room = m_limit - (length - selected);
     return room > 0 ? room : 0;
   }

@@ -20,7 +20,7 @@ class CHyperLinkLabel final : public QLabel {
 
   // The address to open; the label shows it and names it in its tooltip.
   void SetURL(const QString& address);
-  QUrl GetURL() const { return m_url; }
+  [[nodiscard]] QUrl GetURL() const { return m_url; }
 
   // What starts the browser: true when one was started. The desktop's own by default.
   using UrlOpener = std::function<bool(const QUrl& url)>;

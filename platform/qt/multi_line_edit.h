@@ -22,8 +22,8 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
   explicit CMultiLineEdit(QWidget* parent = nullptr);
 
   // The text with its lines joined by CR LF.
-  QString GetWindowText() const override;
-  int GetWindowTextLength() const override;
+  [[nodiscard]] QString GetWindowText() const override;
+  [[nodiscard]] int GetWindowTextLength() const override;
   // Any line break in `text` (CR LF, CR or LF) starts a new line.
   void SetWindowText(const QString& text) override;
   void SelectAllAndFocus() override;
@@ -31,7 +31,7 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
   // The lines of the text, never less than one, and up to `maxUnits` units of line `index`
   // (none for a line beyond the text); the number of units copied. Each call costs the same
   // however long the text, so the checks read a text of megabytes as fast as a short one.
-  int GetLineCount() const;
+  [[nodiscard]] int GetLineCount() const;
   int GetLine(int index, char16_t* units, int maxUnits) const;
 
  signals:
@@ -49,7 +49,7 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
   // Inserts `text` at the caret over the selection, cut to the room that the limit leaves.
   void InsertLimited(const QString& text);
   // The part of `text` (lines joined by LF) that fits the room left by the limit.
-  QString FittingPart(const QString& text) const;
+  [[nodiscard]] QString FittingPart(const QString& text) const;
   void KeepLongLinesLaidOut();
 
   bool m_settingText = false;

@@ -17,8 +17,8 @@ class CNumberEdit final : public QLineEdit, public CEditControl {
  public:
   explicit CNumberEdit(QWidget* parent = nullptr);
 
-  QString GetWindowText() const override;
-  int GetWindowTextLength() const override;
+  [[nodiscard]] QString GetWindowText() const override;
+  [[nodiscard]] int GetWindowTextLength() const override;
   void SetWindowText(const QString& text) override;
   void SelectAllAndFocus() override;
 

@@ -38,7 +38,7 @@ class CPainterDC final : public CDC {
   void SetTextColor(COLORREF colour) override;
   void SetBkColor(COLORREF colour) override;
   void TextOut(int x, int y, const CString& text) override;
-  TextMetrics GetTextMetrics() const override;
+  [[nodiscard]] TextMetrics GetTextMetrics() const override;
   void Rectangle(int left, int top, int right, int bottom) override;
 
  private:

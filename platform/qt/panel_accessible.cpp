@@ -12,7 +12,7 @@ class CPanelAccessible : public QAccessibleWidget {
   explicit CPanelAccessible(CPanelControl* panel)
       : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
-  QString text(QAccessible::Text kind) const override {
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): made for panels only
     return static_cast<const CPanelControl*>(widget())->PaintedText();

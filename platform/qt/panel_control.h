@@ -22,15 +22,15 @@ class CPanelControl : public QLabel {
   CPanelControl(int controlId, const QString& resourceText, QWidget* parent = nullptr);
 
   // What the painter shows, in words for screen readers; empty while it shows nothing painted.
-  QString PaintedText() const;
+  [[nodiscard]] QString PaintedText() const;
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const CPanelPainter* Painter() const;
-  ClientRect Client() const;
+  [[nodiscard]] const CPanelPainter* Painter() const;
+  [[nodiscard]] ClientRect Client() const;
   void ShowToolTip(QHelpEvent& help);
 
   int m_controlId;

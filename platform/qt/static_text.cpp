@@ -14,7 +14,7 @@ class StaticTextAccessible final : public QAccessibleWidget {
   explicit StaticTextAccessible(CStaticText& label)
       : QAccessibleWidget(&label, QAccessible::StaticText), m_label(label) {}
 
-  QString text(QAccessible::Text kind) const override {
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
     const bool value = !m_label.accessibleName().isEmpty();
     if (kind == QAccessible::Name && !value) return m_label.text().trimmed();
     if (kind == QAccessible::Description && value) return m_label.text();
@@ -22,7 +22,7 @@ class StaticTextAccessible final : public QAccessibleWidget {
   }
 
   // Qt's own relations tie a label to its buddy; a label of several values adds the others.
-  Relations relations(QAccessible::Relation match) const override {
+  [[nodiscard]] Relations relations(QAccessible::Relation match) const override {
     Relations found = QAccessibleWidget::relations(match);
     if (match.testFlag(QAccessible::Labelled)) {
       for (QWidget* control : m_label.LabelledControls()) {

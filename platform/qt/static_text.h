@@ -24,7 +24,7 @@ class CStaticText : public QLabel {
   // several controls; only the first may be other than a static text, as Qt ties that one to
   // its label as the label's buddy.
   void LabelFor(QWidget& control);
-  const QList<QPointer<QWidget>>& LabelledControls() const { return m_labelled; }
+  [[nodiscard]] const QList<QPointer<QWidget>>& LabelledControls() const { return m_labelled; }
 
  private:
   QList<QPointer<QWidget>> m_labelled;

@@ -18,10 +18,10 @@ class CUpDown final : public QWidget {
   // Takes `buddy` as the box to step and places the control at its right edge, inside the
   // buddy's former extent, which narrows by the control's width.
   void AttachToBuddy(QWidget& buddy);
-  QWidget* GetBuddy() const { return m_buddy; }
+  [[nodiscard]] QWidget* GetBuddy() const { return m_buddy; }
 
-  QToolButton* UpButton() const { return m_up; }
-  QToolButton* DownButton() const { return m_down; }
+  [[nodiscard]] QToolButton* UpButton() const { return m_up; }
+  [[nodiscard]] QToolButton* DownButton() const { return m_down; }
 
  signals:
   // +1 for the up arrow or key, -1 for the down arrow or key.

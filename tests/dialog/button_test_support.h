@@ -64,8 +64,8 @@ class ScopedWorkingFolder {
   ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
   ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
 
-  QString Path() const { return m_folder.path(); }
-  QString FilePath(const QString& name) const { return m_folder.filePath(name); }
+  [[nodiscard]] QString Path() const { return m_folder.path(); }
+  [[nodiscard]] QString FilePath(const QString& name) const { return m_folder.filePath(name); }
 
  private:
   QTemporaryDir m_folder;

@@ -33,9 +33,9 @@ class TestSettings {
 
   // Writes the program's settings file as a person would, line by line.
   void WriteSettingsFile(const QString& contents) const;
-  const QStringList& Messages() const { return m_messages; }
+  [[nodiscard]] const QStringList& Messages() const { return m_messages; }
   // The icon of each message, in the same order.
-  const QList<platform::MessageIcon>& MessageIcons() const { return m_messageIcons; }
+  [[nodiscard]] const QList<platform::MessageIcon>& MessageIcons() const { return m_messageIcons; }
 
  private:
   QTemporaryDir m_folder;

@@ -35,8 +35,8 @@ class ScopedSmallFileSystem {
   ScopedSmallFileSystem(const ScopedSmallFileSystem&) = delete;
   ScopedSmallFileSystem& operator=(const ScopedSmallFileSystem&) = delete;
 
-  QString Refusal() const { return m_refusal; }
-  bool MakeReadOnly() const {
+  [[nodiscard]] QString Refusal() const { return m_refusal; }
+  [[nodiscard]] bool MakeReadOnly() const {
     return ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
   }
   // Fills the file system to its last byte.

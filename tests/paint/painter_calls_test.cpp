@@ -40,15 +40,15 @@ class CRecordingDC final : public platform::CDC {
   void TextOut(int x, int y, const platform::CString& text) override {
     m_texts.push_back({x, y, std::u16string(text.View()), m_ink, m_background});
   }
-  platform::TextMetrics GetTextMetrics() const override { return m_font->Metrics(); }
+  [[nodiscard]] platform::TextMetrics GetTextMetrics() const override { return m_font->Metrics(); }
   void Rectangle(int left, int top, int right, int bottom) override {
     m_rectangles.push_back({left, top, right, bottom});
   }
 
-  bool HoldsItsOwnFont() const { return m_font == &m_stockFont; }
-  const std::vector<TextCall>& Texts() const { return m_texts; }
-  int Rectangles() const { return static_cast<int>(m_rectangles.size()); }
-  bool FramedWholly(const platform::ClientRect& client) const {
+  [[nodiscard]] bool HoldsItsOwnFont() const { return m_font == &m_stockFont; }
+  [[nodiscard]] const std::vector<TextCall>& Texts() const { return m_texts; }
+  [[nodiscard]] int Rectangles() const { return static_cast<int>(m_rectangles.size()); }
+  [[nodiscard]] bool FramedWholly(const platform::ClientRect& client) const {
     const platform::ClientRect& frame = m_rectangles.front();
     return frame.left == client.left && frame.top == client.top && frame.right == client.right &&
            frame.bottom == client.bottom;

@@ -72,11 +72,11 @@ class PanelHost : public QWidget, public paint::CPanelOwner, public platform::CP
                      qsizetype tleLength = 0, bool valid = false)
       : m_line1(line1), m_line2(line2), m_tleLength(tleLength), m_valid(valid) {}
 
-  paint::PanelState GetPanelState() const override {
+  [[nodiscard]] paint::PanelState GetPanelState() const override {
     return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_tleLength, .valid = m_valid};
   }
 
-  const platform::CPanelPainter* PanelPainter(int controlId) const override {
+  [[nodiscard]] const platform::CPanelPainter* PanelPainter(int controlId) const override {
     switch (controlId) {
       case kDebugGridId:
         return &m_debugGridPainter;
