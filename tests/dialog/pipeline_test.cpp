@@ -1,5 +1,6 @@
-// The check pipeline on text that the user types or pastes: checksum digits, epoch, verdict
-// and catalog number follow every change, once per change, and never text the program sets.
+// The check pipeline as the Qt backend runs it: once per change of the user's, whether typed,
+// pasted, cut, undone or redone, and never on text the program sets. What it shows after typing
+// or pasting is checked for every backend in behaviour/pipeline_behaviour_test.cpp.
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -10,12 +11,6 @@
 namespace {
 
 QString Ao91() { return kAo91Line1 + QStringLiteral("\r\n") + kAo91Line2; }
-
-// `line` with the character at 0-based `index` replaced.
-QString With(QString line, int index, QChar character) {
-  line[index] = character;
-  return line;
-}
 
 void Paste(QWidget& edit, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
@@ -28,108 +23,10 @@ class PipelineTest : public DialogTestCase {
   Q_OBJECT
 
  private slots:
-  void typedSetIsChecked();
-  void pastedSetIsChecked_data();
-  void pastedSetIsChecked();
-  void otherLineCountsKeepTheDigits_data();
-  void otherLineCountsKeepTheDigits();
   void eachUserChangeRunsThePipelineOnce_data();
   void eachUserChangeRunsThePipelineOnce();
   void programSetTextIsNeitherCutNorChecked();
-  void exchangeTakesTheSpunNumber();
 };
-
-void PipelineTest::typedSetIsChecked() {
-  const auto dialog = ShowMainDialog();
-  TleEdit(*dialog).setFocus();
-  TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
-  QCOMPARE(ToQString(dialog->TleText()), Ao91());
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("9"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral("3"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
-  QVERIFY(dialog->IsValid());
-  QCOMPARE(dialog->NoradId(), 43017);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), QStringLiteral("98,001"));
-  QCOMPARE(dialog->Line1()[68], '9');
-  QCOMPARE(dialog->Line2()[68], '3');
-}
-
-void PipelineTest::pastedSetIsChecked_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("sum1");
-  QTest::addColumn<QString>("sum2");
-  QTest::addColumn<bool>("valid");
-  QTest::addColumn<QString>("satName");
-  const QChar nbsp(0xA0);
-  QTest::newRow("two lines, CR LF") << Ao91() << "9"
-                                    << "3" << true << "";
-  QTest::newRow("three lines, LF") << "AO-91\n" + kAo91Line1 + u'\n' + kAo91Line2 << "9"
-                                   << "3" << true << "AO-91";
-  QTest::newRow("lone CR breaks lines") << kAo91Line1 + u'\r' + kAo91Line2 << "9"
-                                        << "3" << true << "";
-  QTest::newRow("no-break spaces in blank columns")
-      << With(kAo91Line1, 32, nbsp) + u'\n' + With(kAo91Line2, 7, nbsp) << "9"
-      << "3" << true << "";
-  QTest::newRow("no-break space after the line number")
-      << With(kAo91Line1, 1, nbsp) + u'\n' + kAo91Line2 << "9"
-      << "3" << false << "";
-  QTest::newRow("wrong checksum digit shows the right one")
-      << With(kAo91Line1, 68, u'4') + u'\n' + kAo91Line2 << "9"
-      << "3" << false << "";
-  // U+0100 is stored as its low byte, 0, which ends the line's byte string early.
-  QTest::newRow("line cut short in its buffer shows -1")
-      << With(kAo91Line1, 10, QChar(0x100)) + u'\n' + kAo91Line2 << "-1"
-      << "3" << false << "";
-  QTest::newRow("short line keeps the digits") << kAo91Line1.left(68) + u'\n' + kAo91Line2 << " "
-                                               << " " << false << "";
-  QTest::newRow("plus exponent in line 1")
-      << With(With(kAo91Line1, 50, u'+'), 68, u'8') + u'\n' + kAo91Line2 << "8"
-      << "3" << false << "";
-}
-
-void PipelineTest::pastedSetIsChecked() {
-  QFETCH(QString, text);
-  QFETCH(QString, sum1);
-  QFETCH(QString, sum2);
-  QFETCH(bool, valid);
-  QFETCH(QString, satName);
-  const auto dialog = ShowMainDialog();
-  TleEdit(*dialog).setFocus();
-  Paste(TleEdit(*dialog), text);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), sum1);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), sum2);
-  QCOMPARE(dialog->IsValid(), valid);
-  QCOMPARE(QString::fromUtf16(dialog->SatName().data()), satName);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
-  QCOMPARE(ToQString(dialog->TleText()).count(QStringLiteral("\r\n")),
-           text.count(u'\n') + text.count(u'\r') - text.count(QStringLiteral("\r\n")));
-}
-
-void PipelineTest::otherLineCountsKeepTheDigits_data() {
-  QTest::addColumn<QString>("text");
-  QTest::newRow("one line") << kAo91Line1;
-  QTest::newRow("empty") << QString();
-  QTest::newRow("four lines") << "name\n" + kAo91Line1 + "\n" + kAo91Line2 + "\nmore";
-}
-
-void PipelineTest::otherLineCountsKeepTheDigits() {
-  QFETCH(QString, text);
-  const auto dialog = ShowMainDialog();
-  TleEdit(*dialog).setFocus();
-  Paste(TleEdit(*dialog), With(kAo91Line1, 68, u'0') + u'\n' + kAo91Line2);
-  const tle::LineBuffer line1 = dialog->Line1();
-  QTest::keySequence(&TleEdit(*dialog), QKeySequence::SelectAll);
-  if (text.isEmpty()) {
-    QTest::keyClick(&TleEdit(*dialog), Qt::Key_Delete);
-  } else {
-    Paste(TleEdit(*dialog), text);
-  }
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("9"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral("3"));
-  QVERIFY(!dialog->IsValid());
-  QCOMPARE(dialog->Line1(), line1);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
-}
 
 void PipelineTest::eachUserChangeRunsThePipelineOnce_data() {
   QTest::addColumn<QString>("action");
@@ -191,15 +88,6 @@ void PipelineTest::programSetTextIsNeitherCutNorChecked() {
   QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
   QVERIFY(!dialog->IsValid());
   QVERIFY(Settings().Messages().isEmpty());
-}
-
-void PipelineTest::exchangeTakesTheSpunNumber() {
-  const auto dialog = ShowMainDialog();
-  QTest::keyClick(dialog->Window().GetDlgItem(IDC_NORAD_ID), Qt::Key_Up);
-  QCOMPARE(ToQString(dialog->NoradIdText()), QStringLiteral("98,001"));
-  TleEdit(*dialog).setFocus();
-  QTest::keyClick(&TleEdit(*dialog), 'x');
-  QCOMPARE(ToQString(dialog->NoradIdText()), QStringLiteral("98,002"));
 }
 
 QTEST_MAIN(PipelineTest)

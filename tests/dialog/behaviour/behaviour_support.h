@@ -1,0 +1,30 @@
+#pragma once
+// What the backend-neutral behaviour tests of the dialog share: a driver of their own for each
+// test, and texts as the tests compare them.
+
+#include <gtest/gtest.h>
+
+#include <memory>       // std::unique_ptr
+#include <string>       // std::u16string
+#include <string_view>  // std::string_view
+
+#include "tests/dialog/driver/dialog_driver.h"
+
+// `latin1` widened to UTF-16, character for character.
+inline std::u16string Wide(std::string_view latin1) {
+  std::u16string wide;
+  for (const char c : latin1) wide.push_back(static_cast<unsigned char>(c));
+  return wide;
+}
+
+class DialogBehaviourTest : public testing::Test {
+ protected:
+  dialog_driver::CDialogDriver& Driver() { return *m_driver; }
+  // The text that control `id` shows, as the tests compare it.
+  [[nodiscard]] std::u16string Text(int id) const {
+    return std::u16string(m_driver->Text(id).View());
+  }
+
+ private:
+  std::unique_ptr<dialog_driver::CDialogDriver> m_driver = dialog_driver::MakeDialogDriver();
+};

@@ -1,0 +1,158 @@
+// The check pipeline on text that the user types or pastes, on any backend: checksum digits,
+// epoch, verdict and catalog number follow every change.
+#include <gtest/gtest.h>
+
+#include <ostream>      // std::ostream
+#include <string>       // std::u16string
+#include <string_view>  // std::string_view
+
+#include "res/resource.h"
+#include "tests/dialog/behaviour/behaviour_support.h"
+#include "tests/support/ao91_set.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+using dialog_driver::Key;
+
+const std::u16string kLine1 = Wide(test_support::kAo91Line1);
+const std::u16string kLine2 = Wide(test_support::kAo91Line2);
+const std::u16string kAo91 = kLine1 + u"\r\n" + kLine2;
+constexpr std::u16string_view kAo91Epoch = u"2018-01-04   12:13:27";
+
+// `line` with the character at 0-based `index` replaced.
+std::u16string With(std::u16string line, std::size_t index, char16_t character) {
+  line[index] = character;
+  return line;
+}
+
+class DialogPipeline : public DialogBehaviourTest {
+ protected:
+  // Puts `text` on the clipboard and pastes it into the element-set box.
+  void PasteIntoTle(const std::u16string& text) {
+    Driver().SetClipboardText(platform::CString(text));
+    Driver().Press(IDC_TLE_EDIT, Key::kPaste);
+  }
+};
+
+TEST_F(DialogPipeline, TypedSetIsChecked) {
+  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
+  Driver().Type(IDC_TLE_EDIT, kLine1 + u'\n' + kLine2);
+  EXPECT_EQ(dialog.TleText().View(), kAo91);
+  EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
+  EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");
+  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+  EXPECT_TRUE(dialog.IsValid());
+  EXPECT_EQ(dialog.NoradId(), 43017);
+  EXPECT_EQ(Text(IDC_NORAD_ID), u"98,001");
+  EXPECT_EQ(dialog.Line1()[68], '9');
+  EXPECT_EQ(dialog.Line2()[68], '3');
+}
+
+struct PastedCase {
+  std::string_view what;
+  std::u16string text;
+  std::u16string_view sum1;
+  std::u16string_view sum2;
+  bool valid = false;
+  std::u16string_view satName;
+  friend void PrintTo(const PastedCase& pasted, std::ostream* out) { *out << pasted.what; }
+};
+
+class DialogPipelinePasted : public DialogPipeline,
+                             public testing::WithParamInterface<PastedCase> {};
+
+// The line breaks in `text`: CR LF, lone LF and lone CR each count one.
+std::ptrdiff_t LineBreaks(std::u16string_view text) {
+  std::ptrdiff_t breaks = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
+      ++breaks;
+  }
+  return breaks;
+}
+
+TEST_P(DialogPipelinePasted, ShowsTheDigitsAndTheVerdict) {
+  const PastedCase& pasted = GetParam();
+  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
+  PasteIntoTle(pasted.text);
+  EXPECT_EQ(Text(IDC_SUM_LINE1), pasted.sum1);
+  EXPECT_EQ(Text(IDC_SUM_LINE2), pasted.sum2);
+  EXPECT_EQ(dialog.IsValid(), pasted.valid);
+  EXPECT_EQ(std::u16string_view(dialog.SatName().data()), pasted.satName);
+  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+  // The member holds the text with every break as CR LF.
+  const std::u16string_view member = dialog.TleText().View();
+  std::ptrdiff_t crLfs = 0;
+  for (std::size_t at = member.find(u"\r\n"); at != std::u16string_view::npos;
+       at = member.find(u"\r\n", at + 2))
+    ++crLfs;
+  EXPECT_EQ(crLfs, LineBreaks(pasted.text));
+}
+
+constexpr char16_t kNbsp = 0xA0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DialogPipelinePasted,
+    testing::Values(
+        PastedCase{"two lines, CR LF", kAo91, u"9", u"3", true, u""},
+        PastedCase{"three lines, LF", u"AO-91\n" + kLine1 + u'\n' + kLine2, u"9", u"3", true,
+                   u"AO-91"},
+        PastedCase{"lone CR breaks lines", kLine1 + u'\r' + kLine2, u"9", u"3", true, u""},
+        PastedCase{"no-break spaces in blank columns",
+                   With(kLine1, 32, kNbsp) + u'\n' + With(kLine2, 7, kNbsp), u"9", u"3", true, u""},
+        PastedCase{"no-break space after the line number", With(kLine1, 1, kNbsp) + u'\n' + kLine2,
+                   u"9", u"3", false, u""},
+        PastedCase{"wrong checksum digit shows the right one",
+                   With(kLine1, 68, u'4') + u'\n' + kLine2, u"9", u"3", false, u""},
+        // U+0100 is stored as its low byte, 0, which ends the line's byte string early.
+        PastedCase{"line cut short in its buffer shows -1",
+                   With(kLine1, 10, char16_t{0x100}) + u'\n' + kLine2, u"-1", u"3", false, u""},
+        PastedCase{"short line keeps the digits", kLine1.substr(0, 68) + u'\n' + kLine2, u" ", u" ",
+                   false, u""},
+        PastedCase{"plus exponent in line 1",
+                   With(With(kLine1, 50, u'+'), 68, u'8') + u'\n' + kLine2, u"8", u"3", false,
+                   u""}),
+    test_support::CaseName());
+
+struct OtherCountCase {
+  std::string_view what;
+  std::u16string text;
+  friend void PrintTo(const OtherCountCase& other, std::ostream* out) { *out << other.what; }
+};
+
+class DialogPipelineOtherCounts : public DialogPipeline,
+                                  public testing::WithParamInterface<OtherCountCase> {};
+
+TEST_P(DialogPipelineOtherCounts, KeepTheDigits) {
+  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
+  PasteIntoTle(With(kLine1, 68, u'0') + u'\n' + kLine2);
+  const tle::LineBuffer line1 = dialog.Line1();
+  Driver().Press(IDC_TLE_EDIT, Key::kSelectAll);
+  if (GetParam().text.empty()) {
+    Driver().Press(IDC_TLE_EDIT, Key::kDelete);
+  } else {
+    PasteIntoTle(GetParam().text);
+  }
+  EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
+  EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");
+  EXPECT_FALSE(dialog.IsValid());
+  EXPECT_EQ(dialog.Line1(), line1);
+  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DialogPipelineOtherCounts,
+    testing::Values(OtherCountCase{"one line", kLine1}, OtherCountCase{"empty", u""},
+                    OtherCountCase{"four lines", u"name\n" + kLine1 + u"\n" + kLine2 + u"\nmore"}),
+    test_support::CaseName());
+
+TEST_F(DialogPipeline, ExchangeTakesTheSpunNumber) {
+  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
+  Driver().Press(IDC_NORAD_ID, Key::kUp);
+  EXPECT_EQ(dialog.NoradIdText().View(), u"98,001");
+  Driver().Type(IDC_TLE_EDIT, u"x");
+  EXPECT_EQ(dialog.NoradIdText().View(), u"98,002");
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// What a behaviour test of the main dialog does as a user would, written once for every
+// backend: open the dialog, type into a control, press a key, click a button, read a control's
+// text, see the message boxes, use the clipboard. Each backend has its own driver behind it.
+
+#include <memory>       // std::unique_ptr
+#include <string_view>  // std::u16string_view
+#include <vector>       // std::vector
+
+#include "dialog/quorvel_dlg.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+
+namespace dialog_driver {
+
+// The keys that the tests press. kNewLine is Ctrl+Enter, which starts a new line in the
+// element-set box where Enter alone ends the dialog.
+enum class Key { kEnter, kNewLine, kUp, kDown, kSelectAll, kPaste, kDelete };
+
+// One message box as the user saw it.
+struct Message {
+  platform::CString text;
+  platform::MessageIcon icon = platform::MessageIcon::kExclamation;
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+class CDialogDriver {
+ public:
+  CDialogDriver() = default;
+  virtual ~CDialogDriver() = default;
+  CDialogDriver(const CDialogDriver&) = delete;
+  CDialogDriver& operator=(const CDialogDriver&) = delete;
+  CDialogDriver(CDialogDriver&&) = delete;
+  CDialogDriver& operator=(CDialogDriver&&) = delete;
+
+  // Creates and shows the main dialog over an empty settings store of its own; message boxes
+  // from then on are recorded in Messages() instead of shown. The dialog lives as long as the
+  // driver; its state is read through its const accessors.
+  virtual const CQuorvelDlg& OpenMainDialog() = 0;
+
+  // Gives control `id` the focus and types `text` into it key by key, so that the dialog hears
+  // of every change as it does from a user; "\n" is typed as Key::kNewLine.
+  virtual void Type(int id, std::u16string_view text) = 0;
+  // Gives control `id` the focus and presses `key` in it.
+  virtual void Press(int id, Key key) = 0;
+  // Clicks button `id`.
+  virtual void Click(int id) = 0;
+
+  // The text that control `id` shows.
+  [[nodiscard]] virtual platform::CString Text(int id) const = 0;
+
+  // The message boxes shown since the dialog opened, in order.
+  [[nodiscard]] virtual std::vector<Message> Messages() const = 0;
+
+  virtual void SetClipboardText(const platform::CString& text) = 0;
+  [[nodiscard]] virtual platform::CString ClipboardText() const = 0;
+};
+
+// The driver of the backend that the tests are built against.
+std::unique_ptr<CDialogDriver> MakeDialogDriver();
+
+}  // namespace dialog_driver

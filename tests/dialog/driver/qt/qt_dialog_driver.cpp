@@ -1,0 +1,99 @@
+// The dialog driver of the Qt backend: QtTest's key and mouse events on the real widgets, on
+// the offscreen platform.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTest>
+#include <memory>  // std::unique_ptr
+
+#include "tests/dialog/dialog_test_support.h"
+#include "tests/dialog/driver/dialog_driver.h"
+
+namespace dialog_driver {
+namespace {
+
+class CQtDialogDriver final : public CDialogDriver {
+ public:
+  const CQuorvelDlg& OpenMainDialog() override {
+    m_dialog.reset();
+    // The old store goes first: its end stops the recording that the new one starts.
+    m_settings.reset();
+    m_settings = std::make_unique<TestSettings>();
+    m_dialog = ShowMainDialog();
+    return *m_dialog;
+  }
+
+  void Type(int id, std::u16string_view text) override {
+    QWidget& control = Focused(id);
+    TypeText(control, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  }
+
+  void Press(int id, Key key) override {
+    QWidget* control = &Focused(id);
+    switch (key) {
+      case Key::kEnter:
+        QTest::keyClick(control, Qt::Key_Return);
+        break;
+      case Key::kNewLine:
+        QTest::keyClick(control, Qt::Key_Return, Qt::ControlModifier);
+        break;
+      case Key::kUp:
+        QTest::keyClick(control, Qt::Key_Up);
+        break;
+      case Key::kDown:
+        QTest::keyClick(control, Qt::Key_Down);
+        break;
+      case Key::kSelectAll:
+        QTest::keySequence(control, QKeySequence::SelectAll);
+        break;
+      case Key::kPaste:
+        QTest::keySequence(control, QKeySequence::Paste);
+        break;
+      case Key::kDelete:
+        QTest::keyClick(control, Qt::Key_Delete);
+        break;
+    }
+  }
+
+  void Click(int id) override {
+    QTest::mouseClick(&Item<QPushButton>(*m_dialog, id), Qt::LeftButton);
+  }
+
+  [[nodiscard]] platform::CString Text(int id) const override {
+    return m_dialog->GetDlgItemText(id);
+  }
+
+  [[nodiscard]] std::vector<Message> Messages() const override {
+    std::vector<Message> messages;
+    for (qsizetype i = 0; i < m_settings->Messages().size(); ++i) {
+      messages.push_back({FromQString(m_settings->Messages()[i]), m_settings->MessageIcons()[i]});
+    }
+    return messages;
+  }
+
+  void SetClipboardText(const platform::CString& text) override {
+    QGuiApplication::clipboard()->setText(ToQString(text));
+  }
+  [[nodiscard]] platform::CString ClipboardText() const override {
+    return FromQString(QGuiApplication::clipboard()->text());
+  }
+
+ private:
+  QWidget& Focused(int id) {
+    QWidget* control = m_dialog->Window().GetDlgItem(id);
+    Q_ASSERT(control);
+    control->setFocus();
+    return *control;
+  }
+
+  // The dialog goes before the settings store that it reads and writes.
+  std::unique_ptr<TestSettings> m_settings;
+  std::unique_ptr<CQuorvelDlg> m_dialog;
+};
+
+}  // namespace
+
+std::unique_ptr<CDialogDriver> MakeDialogDriver() { return std::make_unique<CQtDialogDriver>(); }
+
+}  // namespace dialog_driver
