@@ -7,6 +7,7 @@
 #include <memory>       // std::unique_ptr
 #include <string>       // std::u16string
 #include <string_view>  // std::string_view
+#include <vector>       // std::vector
 
 #include "tests/dialog/driver/dialog_driver.h"
 
@@ -21,6 +22,18 @@ class DialogBehaviourTest : public testing::Test {
  protected:
   dialog_driver::CDialogDriver& Driver() { return *m_driver; }
   // The text that control `id` shows, as the tests compare it.
+  // Puts `text` on the clipboard and pastes it into control `id`.
+  void Paste(int id, const std::u16string& text) {
+    m_driver->SetClipboardText(platform::CString(text));
+    m_driver->Press(id, dialog_driver::Key::kPaste);
+  }
+  // The texts of the message boxes shown, in order.
+  [[nodiscard]] std::vector<std::u16string> MessageTexts() const {
+    std::vector<std::u16string> texts;
+    for (const dialog_driver::Message& message : m_driver->Messages())
+      texts.emplace_back(message.text.View());
+    return texts;
+  }
   [[nodiscard]] std::u16string Text(int id) const {
     return std::u16string(m_driver->Text(id).View());
   }

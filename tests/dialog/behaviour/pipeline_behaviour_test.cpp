@@ -26,14 +26,7 @@ std::u16string With(std::u16string line, std::size_t index, char16_t character) 
   return line;
 }
 
-class DialogPipeline : public DialogBehaviourTest {
- protected:
-  // Puts `text` on the clipboard and pastes it into the element-set box.
-  void PasteIntoTle(const std::u16string& text) {
-    Driver().SetClipboardText(platform::CString(text));
-    Driver().Press(IDC_TLE_EDIT, Key::kPaste);
-  }
-};
+class DialogPipeline : public DialogBehaviourTest {};
 
 TEST_F(DialogPipeline, TypedSetIsChecked) {
   const CQuorvelDlg& dialog = Driver().OpenMainDialog();
@@ -75,7 +68,7 @@ std::ptrdiff_t LineBreaks(std::u16string_view text) {
 TEST_P(DialogPipelinePasted, ShowsTheDigitsAndTheVerdict) {
   const PastedCase& pasted = GetParam();
   const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  PasteIntoTle(pasted.text);
+  Paste(IDC_TLE_EDIT, pasted.text);
   EXPECT_EQ(Text(IDC_SUM_LINE1), pasted.sum1);
   EXPECT_EQ(Text(IDC_SUM_LINE2), pasted.sum2);
   EXPECT_EQ(dialog.IsValid(), pasted.valid);
@@ -126,13 +119,13 @@ class DialogPipelineOtherCounts : public DialogPipeline,
 
 TEST_P(DialogPipelineOtherCounts, KeepTheDigits) {
   const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  PasteIntoTle(With(kLine1, 68, u'0') + u'\n' + kLine2);
+  Paste(IDC_TLE_EDIT, With(kLine1, 68, u'0') + u'\n' + kLine2);
   const tle::LineBuffer line1 = dialog.Line1();
   Driver().Press(IDC_TLE_EDIT, Key::kSelectAll);
   if (GetParam().text.empty()) {
     Driver().Press(IDC_TLE_EDIT, Key::kDelete);
   } else {
-    PasteIntoTle(GetParam().text);
+    Paste(IDC_TLE_EDIT, GetParam().text);
   }
   EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
   EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");

@@ -14,8 +14,11 @@
 namespace dialog_driver {
 
 // The keys that the tests press. kNewLine is Ctrl+Enter, which starts a new line in the
-// element-set box where Enter alone ends the dialog.
-enum class Key { kEnter, kNewLine, kUp, kDown, kSelectAll, kPaste, kDelete };
+// element-set box where Enter alone ends the dialog; kSelectLeft is Shift+Left.
+enum class Key { kEnter, kNewLine, kUp, kDown, kEnd, kSelectLeft, kSelectAll, kPaste, kDelete };
+
+// The arrows of an up-down control.
+enum class Arrow { kUp, kDown };
 
 // One message box as the user saw it.
 struct Message {
@@ -45,9 +48,18 @@ class CDialogDriver {
   virtual void Press(int id, Key key) = 0;
   // Clicks button `id`.
   virtual void Click(int id) = 0;
+  // Clicks an arrow of up-down control `id`.
+  virtual void ClickArrow(int id, Arrow arrow) = 0;
+  // Sets control `id`'s text as the program does, without a notification of the change.
+  virtual void SetText(int id, const platform::CString& text) = 0;
 
   // The text that control `id` shows.
   [[nodiscard]] virtual platform::CString Text(int id) const = 0;
+
+  // Whether the dialog is still open, and once it has ended, what it ended with: IDOK after
+  // OK, 0 after Escape or the close box.
+  [[nodiscard]] virtual bool IsOpen() const = 0;
+  [[nodiscard]] virtual int Result() const = 0;
 
   // The message boxes shown since the dialog opened, in order.
   [[nodiscard]] virtual std::vector<Message> Messages() const = 0;

@@ -5,8 +5,10 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <memory>  // std::unique_ptr
 
+#include "platform/qt/up_down.h"
 #include "tests/dialog/dialog_test_support.h"
 #include "tests/dialog/driver/dialog_driver.h"
 
@@ -44,6 +46,12 @@ class CQtDialogDriver final : public CDialogDriver {
       case Key::kDown:
         QTest::keyClick(control, Qt::Key_Down);
         break;
+      case Key::kEnd:
+        QTest::keyClick(control, Qt::Key_End);
+        break;
+      case Key::kSelectLeft:
+        QTest::keyClick(control, Qt::Key_Left, Qt::ShiftModifier);
+        break;
       case Key::kSelectAll:
         QTest::keySequence(control, QKeySequence::SelectAll);
         break;
@@ -59,6 +67,18 @@ class CQtDialogDriver final : public CDialogDriver {
   void Click(int id) override {
     QTest::mouseClick(&Item<QPushButton>(*m_dialog, id), Qt::LeftButton);
   }
+
+  void ClickArrow(int id, Arrow arrow) override {
+    auto& spin = Item<platform::CUpDown>(*m_dialog, id);
+    QTest::mouseClick(arrow == Arrow::kUp ? spin.UpButton() : spin.DownButton(), Qt::LeftButton);
+  }
+
+  void SetText(int id, const platform::CString& text) override {
+    m_dialog->SetDlgItemText(id, text);
+  }
+
+  [[nodiscard]] bool IsOpen() const override { return m_dialog->Window().isVisible(); }
+  [[nodiscard]] int Result() const override { return m_dialog->Window().result(); }
 
   [[nodiscard]] platform::CString Text(int id) const override {
     return m_dialog->GetDlgItemText(id);
