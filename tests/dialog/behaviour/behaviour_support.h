@@ -9,7 +9,9 @@
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
+#include "res/resource.h"
 #include "tests/dialog/driver/dialog_driver.h"
+#include "tests/support/ao91_set.h"
 
 // `latin1` widened to UTF-16, character for character.
 inline std::u16string Wide(std::string_view latin1) {
@@ -17,6 +19,13 @@ inline std::u16string Wide(std::string_view latin1) {
   for (const char c : latin1) wide.push_back(static_cast<unsigned char>(c));
   return wide;
 }
+
+// The AO-91 set's element lines, and the set under its name line as pasted from a catalog:
+// checksums 9 and 3.
+inline const std::u16string kLine1 = Wide(test_support::kAo91Line1);
+inline const std::u16string kLine2 = Wide(test_support::kAo91Line2);
+inline const std::u16string kAo91Set = u"AO-91\r\n" + kLine1 + u"\r\n" + kLine2;
+inline constexpr std::u16string_view kAo91Epoch = u"2018-01-04   12:13:27";
 
 class DialogBehaviourTest : public testing::Test {
  protected:
@@ -27,6 +36,9 @@ class DialogBehaviourTest : public testing::Test {
     m_driver->SetClipboardText(platform::CString(text));
     m_driver->Press(id, dialog_driver::Key::kPaste);
   }
+  // Replaces the element-set box's text as a user does: select all, then paste. The check
+  // pipeline runs once.
+  void PasteIntoTle(const std::u16string& text);
   // The texts of the message boxes shown, in order.
   [[nodiscard]] std::vector<std::u16string> MessageTexts() const {
     std::vector<std::u16string> texts;
@@ -41,3 +53,8 @@ class DialogBehaviourTest : public testing::Test {
  private:
   std::unique_ptr<dialog_driver::CDialogDriver> m_driver = dialog_driver::MakeDialogDriver();
 };
+
+inline void DialogBehaviourTest::PasteIntoTle(const std::u16string& text) {
+  m_driver->Press(IDC_TLE_EDIT, dialog_driver::Key::kSelectAll);
+  Paste(IDC_TLE_EDIT, text);
+}

@@ -8,17 +8,13 @@
 
 #include "res/resource.h"
 #include "tests/dialog/behaviour/behaviour_support.h"
-#include "tests/support/ao91_set.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
 using dialog_driver::Key;
 
-const std::u16string kLine1 = Wide(test_support::kAo91Line1);
-const std::u16string kLine2 = Wide(test_support::kAo91Line2);
 const std::u16string kAo91 = kLine1 + u"\r\n" + kLine2;
-constexpr std::u16string_view kAo91Epoch = u"2018-01-04   12:13:27";
 
 // `line` with the character at 0-based `index` replaced.
 std::u16string With(std::u16string line, std::size_t index, char16_t character) {

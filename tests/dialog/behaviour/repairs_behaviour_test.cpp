@@ -7,17 +7,10 @@
 
 #include "res/resource.h"
 #include "tests/dialog/behaviour/behaviour_support.h"
-#include "tests/support/ao91_set.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
-using dialog_driver::Key;
-
-const std::u16string kLine1 = Wide(test_support::kAo91Line1);
-const std::u16string kLine2 = Wide(test_support::kAo91Line2);
-// AO-91 under a name line, as pasted from a catalog: checksums 9 and 3.
-const std::u16string kAo91Set = u"AO-91\r\n" + kLine1 + u"\r\n" + kLine2;
 const std::u16string kBadSum1 = kLine1.substr(0, 68) + u'0';
 const std::u16string kBadSum2 = kLine2.substr(0, 68) + u'0';
 // Line 1 with a character whose low byte is zero in the middle of the epoch: the line has 69
@@ -33,15 +26,7 @@ std::u16string Relabelled(const std::u16string& line, std::u16string_view number
   return line.substr(0, 2) + std::u16string(number) + line.substr(7, 61) + digit;
 }
 
-class DialogRepairs : public DialogBehaviourTest {
- protected:
-  // Replaces the edit box's text as a user does: select all, then paste. The check pipeline
-  // runs once.
-  void PasteIntoTle(const std::u16string& text) {
-    Driver().Press(IDC_TLE_EDIT, Key::kSelectAll);
-    Paste(IDC_TLE_EDIT, text);
-  }
-};
+class DialogRepairs : public DialogBehaviourTest {};
 
 struct ChangeCase {
   std::string_view what;
@@ -114,7 +99,7 @@ TEST_F(DialogRepairs, RelabelledSetShowsItsNewDigits) {
   Driver().Click(IDC_CHANGE_NORAD);
   EXPECT_EQ(Text(IDC_SUM_LINE1), u"2");
   EXPECT_EQ(Text(IDC_SUM_LINE2), u"6");
-  EXPECT_EQ(Text(IDC_EPOCH), u"2018-01-04   12:13:27");
+  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
 }
 
 TEST_F(DialogRepairs, StampWithoutCorrectionKeepsVerdictAndDigits) {

@@ -66,6 +66,9 @@ class CDialogDriver {
 
   virtual void SetClipboardText(const platform::CString& text) = 0;
   [[nodiscard]] virtual platform::CString ClipboardText() const = 0;
+  // A small picture on the clipboard, and no text.
+  virtual void SetClipboardPicture() = 0;
+  virtual void EmptyClipboard() = 0;
 };
 
 // The driver of the backend that the tests are built against.

@@ -2,7 +2,9 @@
 // the offscreen platform.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -14,6 +16,8 @@
 
 namespace dialog_driver {
 namespace {
+
+constexpr int kPictureSide = 8;
 
 class CQtDialogDriver final : public CDialogDriver {
  public:
@@ -98,6 +102,12 @@ class CQtDialogDriver final : public CDialogDriver {
   [[nodiscard]] platform::CString ClipboardText() const override {
     return FromQString(QGuiApplication::clipboard()->text());
   }
+  void SetClipboardPicture() override {
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(kPictureSide, kPictureSide, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(picture);
+  }
+  void EmptyClipboard() override { QGuiApplication::clipboard()->clear(); }
 
  private:
   QWidget& Focused(int id) {
