@@ -20,6 +20,7 @@
 #include "platform/panel_painter.h"
 #include "platform/qt/panel_control.h"
 #include "tests/support/ao91_set.h"
+#include "tests/support/panel_grid.h"
 #include "tle/element_line.h"
 
 namespace paint_test {
@@ -32,16 +33,8 @@ inline const QByteArray kLine2 = QByteArray::fromStdString(std::string(test_supp
 inline constexpr QSize kGridPanelSize{925, 93};
 inline constexpr QSize kStatusPanelSize{73, 29};
 
-// Where the grid's cells stand in a grid panel: pitches 13 (12 + 1) and 21 (19 + 2), cells of
-// 925 / 68 pixels.
-inline constexpr paint::GridGeometry kGridGeometry{.firstColumnX = 15,
-                                                   .cellWidth = 13,
-                                                   .rulerTop = 13,
-                                                   .line1Top = 34,
-                                                   .line2Top = 55,
-                                                   .rowPitch = 21};
-// The bold font's cell, as high as each cell's text box.
-inline constexpr int kCellHeight = 19;
+using test_support::kCellHeight;
+using test_support::kGridGeometry;
 
 inline constexpr QRgb kBlack = 0xFF000000;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;

@@ -3,6 +3,7 @@
 // backend: open the dialog, type into a control, press a key, click a button, read a control's
 // text, see the message boxes, use the clipboard. Each backend has its own driver behind it.
 
+#include <cstdint>      // std::uint32_t
 #include <memory>       // std::unique_ptr
 #include <string_view>  // std::u16string_view
 #include <vector>       // std::vector
@@ -25,6 +26,17 @@ struct Message {
   platform::CString text;
   platform::MessageIcon icon = platform::MessageIcon::kExclamation;
   friend bool operator==(const Message&, const Message&) = default;
+};
+
+// A panel as the dialog shows it: width x height pixels, row by row, each 0xRRGGBB.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  [[nodiscard]] std::uint32_t Pixel(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
 };
 
 class CDialogDriver {
@@ -60,6 +72,9 @@ class CDialogDriver {
   // OK, 0 after Escape or the close box.
   [[nodiscard]] virtual bool IsOpen() const = 0;
   [[nodiscard]] virtual int Result() const = 0;
+
+  // What the dialog shows of panel `id`, in the panel's own coordinates, repainted now.
+  [[nodiscard]] virtual Image RenderPanel(int id) const = 0;
 
   // The message boxes shown since the dialog opened, in order.
   [[nodiscard]] virtual std::vector<Message> Messages() const = 0;

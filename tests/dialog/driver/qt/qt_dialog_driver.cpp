@@ -18,6 +18,8 @@ namespace dialog_driver {
 namespace {
 
 constexpr int kPictureSide = 8;
+// A pixel's red, green and blue, without Qt's alpha.
+constexpr QRgb kRgbMask = 0xFFFFFF;
 
 class CQtDialogDriver final : public CDialogDriver {
  public:
@@ -86,6 +88,21 @@ class CQtDialogDriver final : public CDialogDriver {
 
   [[nodiscard]] platform::CString Text(int id) const override {
     return m_dialog->GetDlgItemText(id);
+  }
+
+  [[nodiscard]] Image RenderPanel(int id) const override {
+    const QImage picture = m_dialog->Window()
+                               .grab()
+                               .toImage()
+                               .copy(m_dialog->Window().GetDlgItem(id)->geometry())
+                               .convertToFormat(QImage::Format_RGB32);
+    Image image{.width = picture.width(), .height = picture.height(), .pixels = {}};
+    image.pixels.reserve(static_cast<std::size_t>(image.width) *
+                         static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) image.pixels.push_back(picture.pixel(x, y) & kRgbMask);
+    }
+    return image;
   }
 
   [[nodiscard]] std::vector<Message> Messages() const override {
