@@ -61,7 +61,7 @@ class Lister {
   }
 
   // Whether the number in `first` to `last` was well formed, and the line holds all of it.
-  bool WellFormed(int first, int last) const {
+  [[nodiscard]] bool WellFormed(int first, int last) const {
     if (LineLength(m_line) <= last) return false;
     return std::ranges::none_of(m_findings, [&](const StrictFinding& finding) {
       return finding.line == m_lineNumber && finding.column <= last + 1 &&
