@@ -1,10 +1,10 @@
 #include "dialog/quorvel_dlg.h"
 
 #include "dialog/about_dlg.h"
-#include "dialog/settings_keys.h"
 #include "platform/settings_store.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "res/settings_keys.h"
 #include "tle/norad_id.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>   // std::u16string
 
 #include "dialog/quorvel_dlg.h"
-#include "dialog/settings_keys.h"
 #include "platform/file_writer.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "res/resource.h"
+#include "res/settings_keys.h"
 #include "tle/norad_id.h"
 #include "tle/save_name.h"
 

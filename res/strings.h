@@ -30,10 +30,14 @@ inline constexpr std::string_view kDocPath = "/NORAD/documentation/tle-fmt.asp";
 // The link's text in the main dialog's template: the address on the default host.
 inline constexpr std::string_view kDefaultDocAddress =
     "https://celestrak.org/NORAD/documentation/tle-fmt.asp";
-static_assert(kDefaultDocAddress.size() ==
-                  kDocScheme.size() + kDefaultDocHost.size() + kDocPath.size() &&
-              kDefaultDocAddress.starts_with(kDocScheme) && kDefaultDocAddress.ends_with(kDocPath) &&
-              kDefaultDocAddress.substr(kDocScheme.size(), kDefaultDocHost.size()) ==
-                  kDefaultDocHost);
+static_assert(
+    kDefaultDocAddress.size() == kDocScheme.size() + kDefaultDocHost.size() + kDocPath.size() &&
+    kDefaultDocAddress.starts_with(kDocScheme) && kDefaultDocAddress.ends_with(kDocPath) &&
+    kDefaultDocAddress.substr(kDocScheme.size(), kDefaultDocHost.size()) == kDefaultDocHost);
+
+// Said when no web browser opens the link; the link's address follows it.
+inline constexpr std::string_view kNoBrowserMessage =
+    "No web browser could be started to open the link.\n\nIts address, to copy into a "
+    "browser:\n";
 
 }  // namespace res

@@ -9,12 +9,11 @@
 #include <utility>  // std::move
 
 #include "platform/qt/message_box_qt.h"
+#include "res/strings.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kNoBrowserMessage =
-    "No web browser could be started to open the link.\n\nIts address, to copy into a browser:\n%1";
 constexpr const char* kCopyAddressItem = "Copy Link Address";
 
 }  // namespace
@@ -40,7 +39,9 @@ void CHyperLinkLabel::SetOpener(UrlOpener opener) { m_opener = std::move(opener)
 void CHyperLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
       !m_opener(m_url)) {
-    ShowMessageBox(this, QString::fromLatin1(kNoBrowserMessage).arg(m_url.toString()));
+    ShowMessageBox(this, QString::fromUtf8(res::kNoBrowserMessage.data(),
+                                           static_cast<qsizetype>(res::kNoBrowserMessage.size())) +
+                             m_url.toString());
   }
   QLabel::mouseReleaseEvent(event);
 }

@@ -14,15 +14,11 @@
 #undef IDOK
 
 #include "res/dialog_templates.h"
+#include "res/settings_keys.h"
 #include "res/strings.h"
 
 namespace platform::win32 {
 namespace {
-
-constexpr const char16_t* kSettingsSection = u"setup";
-constexpr const char16_t* kNoradIdKey = u"NoradID";
-constexpr const char16_t* kDefaultNoradId = u"98,001";
-constexpr const char16_t* kDocHostKey = u"DocHost";
 
 constexpr WPARAM kTleLimit = 180;
 constexpr WPARAM kNoradIdLimit = 6;
@@ -183,11 +179,7 @@ void CMainDialog::OpenLink() {
   const auto result = reinterpret_cast<INT_PTR>(  // NOLINT(*-reinterpret-cast)
       ShellExecuteW(m_hWnd, L"open", Wide(m_strLink), nullptr, nullptr, SW_SHOWNORMAL));
   if (result > 32) return;
-  const CString message =
-      CString(
-          u"No web browser could be started to open the link.\n\nIts address, to copy into "
-          u"a browser:\n") +
-      m_strLink;
+  const CString message = CString::FromUtf8(res::kNoBrowserMessage) + m_strLink;
   MessageBoxW(m_hWnd, Wide(message), Wide(CString::FromUtf8(res::kMainDialogTemplate.caption)),
               MB_OK | MB_ICONWARNING);
 }
