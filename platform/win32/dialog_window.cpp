@@ -1,0 +1,386 @@
+// The Windows window of a dialog: made by the dialog manager from the template in memory, its
+// dialog procedure, and the dialog's calls that reach into it.
+#include "platform/win32/dialog_window.h"
+
+#include <shellapi.h>
+
+#include <algorithm>  // std::max, std::ranges::find_if
+#include <string>     // std::u16string
+
+#include "platform/message_box.h"
+#include "platform/win32/dialog_hwnd.h"
+#include "platform/win32/dialog_template_bytes.h"
+#include "platform/win32/stand_ins/stand_ins.h"
+#include "platform/win32/wide_text.h"
+#include "res/strings.h"
+#include "tle/norad_id.h"
+
+namespace platform {
+namespace {
+
+using win32::Wide;
+
+// The up-down control's range: 0 at the bottom and the low 16 bits of 99999 at the top, which
+// the control reads as a negative number below the bottom. It moves the position the other
+// way than usual, and the sign of the position it reports gives the step.
+constexpr LPARAM kUpDownRange = MAKELPARAM(0x869F, 0);
+
+HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
+
+CString WindowText(HWND window) {
+  if (window == nullptr) return {};
+  const int length = GetWindowTextLengthW(window);
+  std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+  // NOLINTNEXTLINE(*-reinterpret-cast): wchar_t and char16_t are both UTF-16 units here
+  const int copied = GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  return CString(text);
+}
+
+bool IsEdit(const DialogControl* control) {
+  return control != nullptr && (control->kind == ControlKind::kMultiLineEdit ||
+                                control->kind == ControlKind::kNumberEdit);
+}
+
+}  // namespace
+
+CDialogWindow::CDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, CDialog* parent)
+    : m_dialog(dialog), m_template(dialogTemplate), m_parent(parent) {}
+
+CDialogWindow::~CDialogWindow() {
+  if (m_hWnd != nullptr) DestroyWindow(m_hWnd);
+}
+
+HWND CDialogWindow::Item(int id) const {
+  return m_hWnd == nullptr ? nullptr : GetDlgItem(m_hWnd, id);
+}
+
+HWND CDialogWindow::OwnerHwnd() const {
+  return m_parent == nullptr ? nullptr : m_parent->Window().Hwnd();
+}
+
+const win32::DialogFrame& CDialogWindow::Frame() const {
+  return m_parent == nullptr ? win32::kMainDialogFrame : win32::kAboutBoxFrame;
+}
+
+const DialogControl* CDialogWindow::Control(int id) const {
+  const auto found = std::ranges::find_if(
+      m_template.controls, [id](const DialogControl& control) { return control.id == id; });
+  return found == m_template.controls.end() ? nullptr : &*found;
+}
+
+bool CDialogWindow::Create() {
+  if (m_hWnd != nullptr || m_ended) return false;
+  const win32::CDialogTemplateBytes bytes(m_template, Frame());
+  // NOLINTNEXTLINE(*-reinterpret-cast): the dialog procedure's parameter is this window
+  CreateDialogIndirectParamW(ProgramInstance(), bytes.Get(), OwnerHwnd(), &DialogProc,
+                             reinterpret_cast<LPARAM>(this));
+  return m_hWnd != nullptr;
+}
+
+int CDialogWindow::RunModal() {
+  m_ended = false;
+  m_result = 0;
+  if (m_hWnd == nullptr) {
+    m_modal = true;
+    const win32::CDialogTemplateBytes bytes(m_template, Frame());
+    const INT_PTR result =
+        DialogBoxIndirectParamW(ProgramInstance(), bytes.Get(), OwnerHwnd(), &DialogProc,
+                                reinterpret_cast<LPARAM>(this));  // NOLINT(*-reinterpret-cast)
+    m_modal = false;
+    return result < 0 ? 0 : static_cast<int>(result);
+  }
+  // A dialog made modeless before: the owner waits while this window's own loop runs.
+  HWND owner = OwnerHwnd();
+  if (owner != nullptr) EnableWindow(owner, FALSE);
+  ShowWindow(m_hWnd, SW_SHOW);
+  MSG message{};
+  while (!m_ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageW(m_hWnd, &message) == 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  if (owner != nullptr) EnableWindow(owner, TRUE);
+  return m_result;
+}
+
+void CDialogWindow::End(int result) {
+  m_result = result;
+  m_ended = true;
+  if (m_modal) {
+    EndDialog(m_hWnd, result);
+  } else if (m_hWnd != nullptr) {
+    ShowWindow(m_hWnd, SW_HIDE);
+  }
+}
+
+INT_PTR CALLBACK CDialogWindow::DialogProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
+    // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): given to the dialog manager
+    auto* self = reinterpret_cast<CDialogWindow*>(lParam);
+    self->m_hWnd = window;
+    return self->OnInitDialog();
+  }
+  // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
+  auto* self = reinterpret_cast<CDialogWindow*>(GetWindowLongPtrW(window, DWLP_USER));
+  if (self == nullptr) return FALSE;
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, DWLP_USER, 0);
+    self->m_hWnd = nullptr;
+    return FALSE;
+  }
+  return self->OnMessage(message, wParam, lParam);
+}
+
+INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_SYSCOMMAND:
+      return OnSysCommand(wParam) ? TRUE : FALSE;
+    case WM_VSCROLL:
+      // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): the sender's window
+      OnVScroll(wParam, reinterpret_cast<HWND>(lParam));
+      return TRUE;
+    case WM_HELP:
+      m_dialog.OnWndMsg(WM_HELP, 0, 0);
+      return TRUE;
+    case WM_PAINT:
+      // The dialog manager paints the window unless the dialog painted the minimised icon.
+      m_paintedMinimised = false;
+      m_dialog.OnWndMsg(WM_PAINT, 0, 0);
+      return m_paintedMinimised ? TRUE : FALSE;
+    case WM_QUERYDRAGICON:
+      // NOLINTNEXTLINE(*-reinterpret-cast): the one message whose result is the icon itself
+      return reinterpret_cast<INT_PTR>(win32::BigIcon(m_icon));
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CDialogWindow::OnInitDialog() {
+  ApplyIcon();
+  for (const auto& [commandId, text] : m_menuCommands) ApplyMenuCommand(commandId, text);
+  for (const DialogControl& control : m_template.controls) {
+    HWND item = Item(control.id);
+    if (item == nullptr) continue;
+    switch (control.kind) {
+      case ControlKind::kPanel:
+        win32::AttachPanel(item, m_dialog);
+        break;
+      case ControlKind::kHyperLink:
+        win32::AttachHyperLink(item);
+        break;
+      case ControlKind::kUpDown:
+        SendMessageW(item, UDM_SETRANGE, 0, kUpDownRange);
+        break;
+      default:
+        break;
+    }
+  }
+  const bool focusToFirst = m_dialog.OnInitDialog();
+  // The up-down control starts at the low 16 bits of the number that its buddy shows; only
+  // the sign of the positions it reports from there is used.
+  for (const DialogControl& control : m_template.controls) {
+    if (control.kind != ControlKind::kUpDown) continue;
+    HWND upDown = Item(control.id);
+    // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
+    const CString number =
+        WindowText(reinterpret_cast<HWND>(SendMessageW(upDown, UDM_GETBUDDY, 0, 0)));
+    const auto low = static_cast<WORD>(tle::ParseNoradId(number.View()) & 0xFFFF);
+    SendMessageW(upDown, UDM_SETPOS, 0, MAKELPARAM(low, 0));
+  }
+  return focusToFirst ? TRUE : FALSE;
+}
+
+void CDialogWindow::OnCommand(int id, unsigned code) {
+  if (id == 1) {  // IDOK: the OK button, or Enter
+    m_dialog.OnOK();
+    return;
+  }
+  if (id == IDCANCEL) {  // Escape or the close box
+    m_dialog.EndDialog(0);
+    return;
+  }
+  if (code == EN_CHANGE && m_settingText) return;
+  const DialogControl* control = Control(id);
+  if (control != nullptr && control->kind == ControlKind::kHyperLink) {
+    if (code == STN_CLICKED) OpenLink(id);
+    return;
+  }
+  m_dialog.OnWndMsg(WM_COMMAND, code, id);
+}
+
+bool CDialogWindow::OnSysCommand(WPARAM command) {
+  // The low four bits of a system command are Windows' own.
+  const auto asked = static_cast<int>(command & 0xFFF0);
+  const auto found = std::ranges::find_if(
+      m_menuCommands, [asked](const auto& appended) { return (appended.first & 0xFFF0) == asked; });
+  if (found == m_menuCommands.end()) return false;
+  m_dialog.OnWndMsg(WM_COMMAND, kMenuCommand, found->first);
+  return true;
+}
+
+void CDialogWindow::OnVScroll(WPARAM wParam, HWND sender) {
+  if (sender == nullptr || LOWORD(wParam) == SB_ENDSCROLL) return;
+  // The position arrives as a signed 16-bit number: a negative one steps up, any other down.
+  const auto position = static_cast<short>(HIWORD(wParam));
+  m_dialog.OnWndMsg(WM_VSCROLL, 0, GetDlgCtrlID(sender), position < 0 ? +1 : -1);
+}
+
+void CDialogWindow::OpenLink(int id) {
+  const auto address = m_linkAddresses.find(id);
+  if (address == m_linkAddresses.end()) return;
+  // ShellExecuteW reports success with a value above 32.
+  const auto result = reinterpret_cast<INT_PTR>(  // NOLINT(*-reinterpret-cast)
+      ShellExecuteW(m_hWnd, L"open", Wide(address->second), nullptr, nullptr, SW_SHOWNORMAL));
+  if (result > 32) return;
+  AfxMessageBox(&m_dialog, CString::FromUtf8(res::kNoBrowserMessage) + address->second);
+}
+
+void CDialogWindow::SetItemText(int id, const CString& text) {
+  HWND item = Item(id);
+  if (item == nullptr) return;
+  // A text that the program puts in is shown whole: an edit box's limit holds for typing only.
+  const bool edit = IsEdit(Control(id));
+  const auto limit = edit ? SendMessageW(item, EM_GETLIMITTEXT, 0, 0) : 0;
+  const bool lift = edit && text.GetLength() > limit;
+  if (lift) SendMessageW(item, EM_LIMITTEXT, 0, 0);
+  m_settingText = true;
+  SetWindowTextW(item, Wide(text));
+  m_settingText = false;
+  if (lift) SendMessageW(item, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+}
+
+void CDialogWindow::SetIcon(IconHandle icon) {
+  m_icon = icon;
+  ApplyIcon();
+}
+
+void CDialogWindow::ApplyIcon() {
+  if (m_hWnd == nullptr || m_icon == nullptr) return;
+  // NOLINTBEGIN(*-reinterpret-cast)
+  SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::BigIcon(m_icon)));
+  SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::SmallIcon(m_icon)));
+  // NOLINTEND(*-reinterpret-cast)
+}
+
+void CDialogWindow::AppendMenuCommand(int commandId, const CString& text) {
+  m_menuCommands.emplace_back(commandId, text);
+  ApplyMenuCommand(commandId, text);
+}
+
+void CDialogWindow::ApplyMenuCommand(int commandId, const CString& text) {
+  HMENU systemMenu = m_hWnd == nullptr ? nullptr : GetSystemMenu(m_hWnd, FALSE);
+  if (systemMenu == nullptr || text.IsEmpty()) return;
+  if (!m_menuSeparatorAdded) {
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    m_menuSeparatorAdded = true;
+  }
+  AppendMenuW(systemMenu, MF_STRING, static_cast<UINT_PTR>(commandId), Wide(text));
+}
+
+void CDialogWindow::SetItemFont(int id, const LogFont& font) {
+  HWND item = Item(id);
+  if (item == nullptr) return;
+  // A medium weight that asks for a device font of the Swiss family, as the element-set box's
+  // typewriter face is asked for; a positive height is the character cell's.
+  win32::CGdiObject<HFONT> made(CreateFontW(
+      font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEVICE_PRECIS,
+      CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, Wide(CString(font.face))));
+  // NOLINTNEXTLINE(*-reinterpret-cast): WM_SETFONT takes the font as its first parameter
+  SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(made.Get()), TRUE);
+  m_fonts[id] = std::move(made);
+}
+
+void CDialogWindow::SetLinkAddress(int id, const CString& address) {
+  m_linkAddresses[id] = address;
+  SetItemText(id, address);
+}
+
+void CDialogWindow::Invalidate() {
+  if (m_hWnd == nullptr) return;
+  InvalidateRect(m_hWnd, nullptr, TRUE);
+  for (const DialogControl& control : m_template.controls) {
+    if (control.kind == ControlKind::kPanel) InvalidateRect(Item(control.id), nullptr, TRUE);
+  }
+  // Painted now, so that the next key meets the dialog as it stands.
+  RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+bool CDialogWindow::PaintMinimised() {
+  if (m_hWnd == nullptr || IsIconic(m_hWnd) == 0) return false;
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(m_hWnd, &paint);
+  SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);  // NOLINT
+  const int iconWidth = GetSystemMetrics(SM_CXICON);
+  const int iconHeight = GetSystemMetrics(SM_CYICON);
+  RECT client{};
+  GetClientRect(m_hWnd, &client);
+  DrawIcon(dc, (client.right - client.left - iconWidth + 1) / 2,
+           (client.bottom - client.top - iconHeight + 1) / 2, win32::BigIcon(m_icon));
+  EndPaint(m_hWnd, &paint);
+  m_paintedMinimised = true;
+  return true;
+}
+
+// The dialog's calls into its window.
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* parent)
+    : m_window(std::make_unique<CDialogWindow>(*this, dialogTemplate, parent)) {}
+
+CDialog::~CDialog() = default;
+
+void CDialog::Create() { m_window->Create(); }
+
+int CDialog::DoModal() { return m_window->RunModal(); }
+
+void CDialog::EndDialog(int result) { m_window->End(result); }
+
+CString CDialog::GetDlgItemText(int id) const { return WindowText(m_window->Item(id)); }
+
+int CDialog::GetDlgItemTextLength(int id) const {
+  HWND item = m_window->Item(id);
+  return item == nullptr ? 0 : GetWindowTextLengthW(item);
+}
+
+// The dialog's controls are its state: changing one's text changes the dialog.
+// NOLINTNEXTLINE(readability-make-member-function-const)
+void CDialog::SetDlgItemText(int id, const CString& text) { m_window->SetItemText(id, text); }
+
+// NOLINTNEXTLINE(readability-make-member-function-const)
+void CDialog::LimitDlgItemText(int id, int maxChars) {
+  if (HWND item = m_window->Item(id)) {
+    SendMessageW(item, EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
+  }
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const)
+void CDialog::GotoDlgCtrl(int id) {
+  HWND item = m_window->Item(id);
+  if (item == nullptr) return;
+  // NOLINTNEXTLINE(*-reinterpret-cast): WM_NEXTDLGCTL takes the control as its first parameter
+  SendMessageW(m_window->Hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
+  if ((SendMessageW(item, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+    SendMessageW(item, EM_SETSEL, 0, -1);
+  }
+}
+
+void CDialog::SetIcon(IconHandle icon) { m_window->SetIcon(icon); }
+
+void CDialog::AppendMenuCommand(int commandId, const CString& text) {
+  m_window->AppendMenuCommand(commandId, text);
+}
+
+void CDialog::Invalidate() { m_window->Invalidate(); }
+
+// The dialog manager paints the dialog's background; a minimised window shows the icon.
+void CDialog::OnPaint() { m_window->PaintMinimised(); }
+
+HWND DialogHwnd(const CDialog& dialog) { return dialog.Window().Hwnd(); }
+
+}  // namespace platform

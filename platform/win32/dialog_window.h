@@ -1,0 +1,86 @@
+#pragma once
+// The Windows window of a dialog: made by the dialog manager from the dialog's template in
+// memory, its controls found by identifier. Its dialog procedure turns the controls' messages
+// into the dialog's (a button's click, a change of an edit box's text, a step of the up-down
+// control, a command of the system menu, Help, a paint) and hands them to the dialog's message
+// map; OK and Cancel end the dialog.
+
+#include <map>      // std::map
+#include <utility>  // std::pair
+#include <vector>   // std::vector
+
+#include "platform/dialog_base.h"
+#include "platform/dialog_items.h"
+#include "platform/win32/control_class.h"
+#include "platform/win32/gdi_object.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+
+class CDialogWindow {
+ public:
+  CDialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate, CDialog* parent);
+  ~CDialogWindow();
+  CDialogWindow(const CDialogWindow&) = delete;
+  CDialogWindow& operator=(const CDialogWindow&) = delete;
+  CDialogWindow(CDialogWindow&&) = delete;
+  CDialogWindow& operator=(CDialogWindow&&) = delete;
+
+  // Null before the window is made and after it is gone.
+  [[nodiscard]] HWND Hwnd() const { return m_hWnd; }
+  [[nodiscard]] HWND Item(int id) const;
+
+  // Makes the window modeless and shown; false when it was made before.
+  bool Create();
+  // Runs the dialog modally and returns the result it ended with.
+  int RunModal();
+  void End(int result);
+  // Whether a dialog that was made has ended, and with what.
+  [[nodiscard]] bool Ended() const { return m_ended; }
+  [[nodiscard]] int Result() const { return m_result; }
+
+  // Sets an item's text whole, however long, without reporting it as the user's change.
+  void SetItemText(int id, const CString& text);
+  void SetIcon(IconHandle icon);
+  void AppendMenuCommand(int commandId, const CString& text);
+  void SetItemFont(int id, const LogFont& font);
+  void SetLinkAddress(int id, const CString& address);
+  void Invalidate();
+  // Draws the icon in the middle of the minimised window; false while it is not minimised.
+  bool PaintMinimised();
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  BOOL OnInitDialog();
+  void OnCommand(int id, unsigned code);
+  bool OnSysCommand(WPARAM command);
+  void OnVScroll(WPARAM wParam, HWND sender);
+  void OpenLink(int id);
+  void ApplyIcon();
+  void ApplyMenuCommand(int commandId, const CString& text);
+  [[nodiscard]] const DialogControl* Control(int id) const;
+  [[nodiscard]] HWND OwnerHwnd() const;
+  // The main dialog has a taskbar button of its own; a dialog over another has none.
+  [[nodiscard]] const win32::DialogFrame& Frame() const;
+
+  CDialog& m_dialog;
+  const DialogTemplate& m_template;
+  CDialog* m_parent;
+  HWND m_hWnd = nullptr;
+  bool m_modal = false;
+  bool m_ended = false;
+  int m_result = 0;
+  // Set while the program puts text into an item: the change is not the user's.
+  bool m_settingText = false;
+  // Set by a paint of the minimised icon, which the dialog manager then leaves alone.
+  bool m_paintedMinimised = false;
+  bool m_menuSeparatorAdded = false;
+  IconHandle m_icon = nullptr;
+  std::vector<std::pair<int, CString>> m_menuCommands;
+  // The items borrow their fonts for as long as the window lives.
+  std::map<int, win32::CGdiObject<HFONT>> m_fonts;
+  std::map<int, CString> m_linkAddresses;
+};
+
+}  // namespace platform

@@ -1,0 +1,280 @@
+// The dialog driver of the Windows backend: the main dialog made modeless, keys posted to the
+// focused control as the keyboard would queue them and taken through the dialog manager's own
+// message handling (IsDialogMessageW), so that Enter, Tab and the arrows do what they do in the
+// running program; the modifier keys held in the thread's keyboard state while they count.
+// Buttons are clicked with BM_CLICK, the up-down control's arrows with the mouse's messages.
+#include "platform/win32/windows_api.h"
+// The line above first: the ones below name the dialog's own calls.
+#include <array>    // std::array
+#include <cstring>  // std::memcpy
+#include <memory>   // std::unique_ptr
+#include <string>   // std::u16string
+
+#include "platform/message_box.h"
+#include "platform/win32/dialog_window.h"
+#include "res/resource.h"
+#include "tests/dialog/driver/dialog_driver.h"
+#include "tests/dialog/driver/win32/settings_company.h"
+
+namespace dialog_driver {
+namespace {
+
+constexpr int kPictureSide = 8;
+constexpr std::uint32_t kRgbMask = 0xFFFFFF;
+
+// The header of a top-down picture of 32 bits a pixel, `width` x `height`.
+BITMAPINFOHEADER PictureHeader(int width, int height) {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof(header);
+  header.biWidth = width;
+  header.biHeight = -height;
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  header.biCompression = BI_RGB;
+  return header;
+}
+
+// Runs every message waiting for this thread, through the dialog manager for `dialog`.
+void Pump(HWND dialog) {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+    if (dialog == nullptr || IsDialogMessageW(dialog, &message) == 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+// Holds modifier keys down in the thread's keyboard state for as long as it lives, as the edit
+// controls and the dialog manager read them.
+class CHeldKeys {
+ public:
+  CHeldKeys(bool control, bool shift) {
+    GetKeyboardState(m_saved.data());
+    std::array<BYTE, 256> held = m_saved;
+    if (control) held[VK_CONTROL] = held[VK_LCONTROL] = kDown;
+    if (shift) held[VK_SHIFT] = held[VK_LSHIFT] = kDown;
+    SetKeyboardState(held.data());
+  }
+  ~CHeldKeys() { SetKeyboardState(m_saved.data()); }
+  CHeldKeys(const CHeldKeys&) = delete;
+  CHeldKeys& operator=(const CHeldKeys&) = delete;
+  CHeldKeys(CHeldKeys&&) = delete;
+  CHeldKeys& operator=(CHeldKeys&&) = delete;
+
+ private:
+  static constexpr BYTE kDown = 0x80;
+  std::array<BYTE, 256> m_saved{};
+};
+
+// Opens the clipboard, which another program may hold for a moment.
+bool OpenTheClipboard() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (OpenClipboard(nullptr) != 0) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
+// Puts `bytes` on the clipboard as `format`, in place of all that was there.
+void PutOnClipboard(UINT format, const void* bytes, std::size_t size) {
+  if (!OpenTheClipboard()) return;
+  EmptyClipboard();
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size)) {
+    std::memcpy(GlobalLock(memory), bytes, size);
+    GlobalUnlock(memory);
+    if (SetClipboardData(format, memory) == nullptr) GlobalFree(memory);
+  }
+  CloseClipboard();
+}
+
+class CWin32DialogDriver final : public CDialogDriver {
+ public:
+  ~CWin32DialogDriver() override { Close(); }
+  CWin32DialogDriver() = default;
+  CWin32DialogDriver(const CWin32DialogDriver&) = delete;
+  CWin32DialogDriver& operator=(const CWin32DialogDriver&) = delete;
+  CWin32DialogDriver(CWin32DialogDriver&&) = delete;
+  CWin32DialogDriver& operator=(CWin32DialogDriver&&) = delete;
+
+  const CQuorvelDlg& OpenMainDialog() override {
+    Close();
+    test_support::EmptySettings();
+    m_messages.clear();
+    platform::InterceptMessageBoxes(
+        [this](const platform::CString& text, platform::MessageIcon icon) {
+          m_messages.push_back({text, icon});
+        });
+    m_dialog = std::make_unique<CQuorvelDlg>();
+    m_dialog->Create();
+    SetForegroundWindow(Dialog());
+    Pump(Dialog());
+    return *m_dialog;
+  }
+
+  void Type(int id, std::u16string_view text) override {
+    HWND control = Focus(id);
+    for (const char16_t unit : text) {
+      if (unit == u'\n') {
+        Press(id, Key::kNewLine);
+      } else {
+        PostMessageW(control, WM_CHAR, unit, 1);
+        Pump(Dialog());
+      }
+    }
+  }
+
+  void Press(int id, Key key) override {
+    switch (key) {
+      case Key::kEnter:
+        return Stroke(id, VK_RETURN);
+      case Key::kNewLine:
+        return Stroke(id, VK_RETURN, true);
+      case Key::kUp:
+        return Stroke(id, VK_UP);
+      case Key::kDown:
+        return Stroke(id, VK_DOWN);
+      case Key::kEnd:
+        return Stroke(id, VK_END);
+      case Key::kSelectLeft:
+        return Stroke(id, VK_LEFT, false, true);
+      case Key::kSelectAll:
+        return Stroke(id, 'A', true);
+      case Key::kPaste:
+        return Stroke(id, 'V', true);
+      case Key::kDelete:
+        return Stroke(id, VK_DELETE);
+    }
+  }
+
+  void Click(int id) override {
+    SendMessageW(Item(id), BM_CLICK, 0, 0);
+    Pump(Dialog());
+  }
+
+  void ClickArrow(int id, Arrow arrow) override {
+    HWND upDown = Item(id);
+    RECT client{};
+    GetClientRect(upDown, &client);
+    const int x = client.right / 2;
+    const int y = arrow == Arrow::kUp ? client.bottom / 4 : client.bottom * 3 / 4;
+    SendMessageW(upDown, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(upDown, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    Pump(Dialog());
+  }
+
+  void SetText(int id, const platform::CString& text) override {
+    m_dialog->SetDlgItemText(id, text);
+    Pump(Dialog());
+  }
+
+  [[nodiscard]] platform::CString Text(int id) const override {
+    return m_dialog->GetDlgItemText(id);
+  }
+
+  [[nodiscard]] bool IsOpen() const override {
+    return Dialog() != nullptr && IsWindowVisible(Dialog()) != 0 && !m_dialog->Window().Ended();
+  }
+  [[nodiscard]] int Result() const override { return m_dialog->Window().Result(); }
+
+  [[nodiscard]] Image RenderPanel(int id) const override {
+    HWND panel = Item(id);
+    RECT client{};
+    GetClientRect(panel, &client);
+    Image image{.width = client.right, .height = client.bottom, .pixels = {}};
+    BITMAPINFO format{};
+    format.bmiHeader = PictureHeader(image.width, image.height);
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    // NOLINTNEXTLINE(*-reinterpret-cast): WM_PRINTCLIENT takes the device context
+    SendMessageW(panel, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const auto count =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    image.pixels.assign(pixels, pixels + count);
+    for (std::uint32_t& pixel : image.pixels) pixel &= kRgbMask;
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    return image;
+  }
+
+  [[nodiscard]] std::vector<Message> Messages() const override { return m_messages; }
+
+  void SetClipboardText(const platform::CString& text) override {
+    const std::u16string_view units = text.View();
+    std::u16string terminated(units);
+    terminated.push_back(u'\0');
+    PutOnClipboard(CF_UNICODETEXT, terminated.data(), terminated.size() * sizeof(char16_t));
+  }
+
+  [[nodiscard]] platform::CString ClipboardText() const override {
+    platform::CString text;
+    if (!OpenTheClipboard()) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
+        text = platform::CString(std::u16string_view(units));
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    return text;
+  }
+
+  void SetClipboardPicture() override {
+    // A device-independent bitmap: its header, then its pixels, 32 bits each.
+    std::vector<std::uint8_t> picture(sizeof(BITMAPINFOHEADER) +
+                                      kPictureSide * kPictureSide * sizeof(std::uint32_t));
+    const BITMAPINFOHEADER header = PictureHeader(kPictureSide, kPictureSide);
+    std::memcpy(picture.data(), &header, sizeof(header));
+    PutOnClipboard(CF_DIB, picture.data(), picture.size());
+  }
+
+  void EmptyClipboard() override {
+    if (!OpenTheClipboard()) return;
+    ::EmptyClipboard();
+    CloseClipboard();
+  }
+
+ private:
+  [[nodiscard]] HWND Dialog() const { return m_dialog ? m_dialog->Window().Hwnd() : nullptr; }
+  [[nodiscard]] HWND Item(int id) const { return m_dialog->Window().Item(id); }
+
+  // Gives control `id` the keyboard focus, its caret where it was.
+  HWND Focus(int id) {
+    HWND control = Item(id);
+    SetFocus(control);
+    Pump(Dialog());
+    return control;
+  }
+
+  // Presses and lets go of `key` in control `id`, with Ctrl or Shift held if asked.
+  void Stroke(int id, UINT key, bool control = false, bool shift = false) {
+    HWND target = Focus(id);
+    const CHeldKeys held(control, shift);
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+    Pump(Dialog());
+  }
+
+  void Close() {
+    m_dialog.reset();
+    platform::InterceptMessageBoxes({});
+    Pump(nullptr);
+  }
+
+  std::vector<Message> m_messages;
+  std::unique_ptr<CQuorvelDlg> m_dialog;
+};
+
+}  // namespace
+
+std::unique_ptr<CDialogDriver> MakeDialogDriver() { return std::make_unique<CWin32DialogDriver>(); }
+
+}  // namespace dialog_driver
