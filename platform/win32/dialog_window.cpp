@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/win32/dialog_hwnd.h"
 #include "platform/win32/dialog_template_bytes.h"
+#include "platform/win32/multi_line_edit.h"
 #include "platform/win32/stand_ins/stand_ins.h"
 #include "platform/win32/wide_text.h"
 #include "res/strings.h"
@@ -174,6 +175,9 @@ BOOL CDialogWindow::OnInitDialog() {
         break;
       case ControlKind::kHyperLink:
         win32::AttachHyperLink(item);
+        break;
+      case ControlKind::kMultiLineEdit:
+        win32::AttachMultiLineEdit(item);
         break;
       case ControlKind::kUpDown:
         SendMessageW(item, UDM_SETRANGE, 0, kUpDownRange);
