@@ -14,7 +14,6 @@
 #include "platform/win32/stand_ins/stand_ins.h"
 #include "platform/win32/wide_text.h"
 #include "res/strings.h"
-#include "tle/norad_id.h"
 
 namespace platform {
 namespace {
@@ -22,8 +21,11 @@ namespace {
 using win32::Wide;
 
 // The up-down control's range: 0 at the bottom and the low 16 bits of 99999 at the top, which
-// the control reads as a negative number below the bottom. It moves the position the other
-// way than usual, and the sign of the position it reports gives the step.
+// the control reads as a negative number below the bottom, so that the up arrow moves the
+// position below zero. The control stays at 0 between steps: from there the up arrow reports
+// a negative position and the down arrow, which cannot move it, reports 0, and the position's
+// sign tells the arrow. Left where a step put it, or started at a number's low 16 bits, the
+// position would be negative for both arrows, and the down arrow would step up.
 constexpr LPARAM kUpDownRange = MAKELPARAM(0x869F, 0);
 
 HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
@@ -36,11 +38,6 @@ CString WindowText(HWND window) {
   const int copied = GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
   text.resize(static_cast<std::size_t>(std::max(copied, 0)));
   return CString(text);
-}
-
-bool IsEdit(const DialogControl* control) {
-  return control != nullptr && (control->kind == ControlKind::kMultiLineEdit ||
-                                control->kind == ControlKind::kNumberEdit);
 }
 
 }  // namespace
@@ -181,23 +178,13 @@ BOOL CDialogWindow::OnInitDialog() {
         break;
       case ControlKind::kUpDown:
         SendMessageW(item, UDM_SETRANGE, 0, kUpDownRange);
+        SendMessageW(item, UDM_SETPOS, 0, 0);
         break;
       default:
         break;
     }
   }
   const bool focusToFirst = m_dialog.OnInitDialog();
-  // The up-down control starts at the low 16 bits of the number that its buddy shows; only
-  // the sign of the positions it reports from there is used.
-  for (const DialogControl& control : m_template.controls) {
-    if (control.kind != ControlKind::kUpDown) continue;
-    HWND upDown = Item(control.id);
-    // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
-    const CString number =
-        WindowText(reinterpret_cast<HWND>(SendMessageW(upDown, UDM_GETBUDDY, 0, 0)));
-    const auto low = static_cast<WORD>(tle::ParseNoradId(number.View()) & 0xFFFF);
-    SendMessageW(upDown, UDM_SETPOS, 0, MAKELPARAM(low, 0));
-  }
   return focusToFirst ? TRUE : FALSE;
 }
 
@@ -233,6 +220,7 @@ void CDialogWindow::OnVScroll(WPARAM wParam, HWND sender) {
   if (sender == nullptr || LOWORD(wParam) == SB_ENDSCROLL) return;
   // The position arrives as a signed 16-bit number: a negative one steps up, any other down.
   const auto position = static_cast<short>(HIWORD(wParam));
+  SendMessageW(sender, UDM_SETPOS, 0, 0);
   m_dialog.OnWndMsg(WM_VSCROLL, 0, GetDlgCtrlID(sender), position < 0 ? +1 : -1);
 }
 
@@ -249,15 +237,11 @@ void CDialogWindow::OpenLink(int id) {
 void CDialogWindow::SetItemText(int id, const CString& text) {
   HWND item = Item(id);
   if (item == nullptr) return;
-  // A text that the program puts in is shown whole: an edit box's limit holds for typing only.
-  const bool edit = IsEdit(Control(id));
-  const auto limit = edit ? SendMessageW(item, EM_GETLIMITTEXT, 0, 0) : 0;
-  const bool lift = edit && text.GetLength() > limit;
-  if (lift) SendMessageW(item, EM_LIMITTEXT, 0, 0);
+  // An edit box's limit holds for typing only, so the text is shown whole. A single-line box
+  // reports the new text as a change, which it is not: the guard keeps it from the dialog.
   m_settingText = true;
   SetWindowTextW(item, Wide(text));
   m_settingText = false;
-  if (lift) SendMessageW(item, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
 }
 
 void CDialogWindow::SetIcon(IconHandle icon) {

@@ -1,0 +1,442 @@
+// The program's main dialog on its Windows window: what it is made of as it opens (system
+// menu, texts, limits, the up-down control, the edit box's font, the controls' styles), how its
+// window turns messages into the dialog's (the up-down control's positions, system commands,
+// Help, Enter and Escape), and the dialog's calls into the window (texts set without a change
+// reported, shown whole, the focus with the text selected, the edit box's lines).
+#include "platform/win32/windows_api.h"
+// The line above first: the ones below name the dialog's own calls.
+#include <gtest/gtest.h>
+
+#include <array>        // std::to_array
+#include <string>       // std::wstring, std::u16string
+#include <string_view>  // std::string_view
+#include <utility>      // std::exchange
+
+#include "dialog/quorvel_dlg.h"
+#include "platform/dialog_items.h"
+#include "platform/settings_store.h"
+#include "platform/win32/dialog_window.h"
+#include "res/dialog_templates.h"
+#include "res/resource.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+constexpr const wchar_t* kCompanyKey = L"Software\\QuorvelDialogTest";
+
+std::wstring ItemText(HWND dialog, int id) {
+  std::wstring text(1024, L'\0');
+  text.resize(static_cast<std::size_t>(GetDlgItemTextW(dialog, id, text.data(), 1024)));
+  return text;
+}
+
+LONG Style(HWND dialog, int id) { return GetWindowLongW(GetDlgItem(dialog, id), GWL_STYLE); }
+
+// Runs the messages waiting for this thread.
+void Pump() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+class QuorvelDialogTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    platform::SetRegistryKey(u"QuorvelDialogTest");
+  }
+  void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey); }
+  void TearDown() override {
+    m_dialog.reset();
+    RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
+  }
+  HWND Open() {
+    m_dialog = std::make_unique<CQuorvelDlg>();
+    m_dialog->Create();
+    Pump();
+    return m_dialog->Window().Hwnd();
+  }
+
+  std::unique_ptr<CQuorvelDlg> m_dialog;
+};
+
+TEST_F(QuorvelDialogTest, SystemMenuEndsWithTheAboutItem) {
+  HMENU menu = GetSystemMenu(Open(), FALSE);
+  const int count = GetMenuItemCount(menu);
+  ASSERT_GE(count, 2);
+  EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR,
+            static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(IDM_ABOUTBOX));
+  std::wstring text(64, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetMenuStringW(menu, static_cast<UINT>(count - 1), text.data(), 64, MF_BYPOSITION)));
+  EXPECT_EQ(text, L"&About Quorvel...");
+}
+
+TEST_F(QuorvelDialogTest, TextsLimitsAndIconsAsTheDialogOpens) {
+  HWND dialog = Open();
+  EXPECT_EQ(ItemText(dialog, IDC_NORAD_ID), L"98,001");
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_TLE_EDIT, EM_GETLIMITTEXT, 0, 0), 180);
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_NORAD_ID, EM_GETLIMITTEXT, 0, 0), 6);
+  EXPECT_EQ(ItemText(dialog, IDC_HELP_TEXT).size(), 345U);
+  EXPECT_EQ(ItemText(dialog, IDC_TLE_LINK),
+            L"https://celestrak.org/NORAD/documentation/tle-fmt.asp");
+  std::wstring caption(64, L'\0');
+  caption.resize(static_cast<std::size_t>(GetWindowTextW(dialog, caption.data(), 64)));
+  EXPECT_EQ(caption, L"Quorvel");
+  EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), 0);
+  // The icon shown while the minimised window is dragged.
+  EXPECT_EQ(SendMessageW(dialog, WM_QUERYDRAGICON, 0, 0),
+            SendMessageW(dialog, WM_GETICON, ICON_BIG, 0));
+}
+
+TEST_F(QuorvelDialogTest, StoredNumberAndHostAreShown) {
+  platform::WriteProfileString(u"setup", u"NoradID", u"12,345");
+  platform::WriteProfileString(u"setup", u"DocHost", u"example.org");
+  HWND dialog = Open();
+  EXPECT_EQ(ItemText(dialog, IDC_NORAD_ID), L"12,345");
+  EXPECT_EQ(ItemText(dialog, IDC_TLE_LINK), L"https://example.org/NORAD/documentation/tle-fmt.asp");
+}
+
+TEST_F(QuorvelDialogTest, ControlsHaveTheirStyles) {
+  HWND dialog = Open();
+  const LONG tle = Style(dialog, IDC_TLE_EDIT);
+  EXPECT_EQ(tle & (ES_MULTILINE | ES_AUTOHSCROLL), ES_MULTILINE | ES_AUTOHSCROLL);
+  EXPECT_EQ(tle & ES_WANTRETURN, 0);  // Enter presses OK
+  EXPECT_EQ(Style(dialog, IDC_NORAD_ID) & ES_NUMBER, ES_NUMBER);
+  const LONG spin = Style(dialog, IDC_NORAD_SPIN);
+  constexpr LONG kSpinStyle = UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
+  EXPECT_EQ(spin & (kSpinStyle | UDS_SETBUDDYINT | UDS_WRAP), kSpinStyle);
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_NORAD_SPIN, UDM_GETBUDDY, 0, 0),
+            reinterpret_cast<LRESULT>(GetDlgItem(dialog, IDC_NORAD_ID)));  // NOLINT
+}
+
+// The range's top, the low 16 bits of 99999, reads as a negative number below the bottom.
+TEST_F(QuorvelDialogTest, UpDownRangeRunsFromZeroDownToTheLowBitsOf99999) {
+  HWND dialog = Open();
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_NORAD_SPIN, UDM_GETRANGE, 0, 0), 0x869F);
+  int lowest = 1;
+  int highest = 1;
+  SendDlgItemMessageW(dialog, IDC_NORAD_SPIN, UDM_GETRANGE32,
+                      reinterpret_cast<WPARAM>(&lowest),    // NOLINT(*-reinterpret-cast)
+                      reinterpret_cast<LPARAM>(&highest));  // NOLINT(*-reinterpret-cast)
+  EXPECT_EQ(lowest, 0);
+  EXPECT_EQ(highest, -31073);
+}
+
+struct ScrollCase {
+  std::string_view what;
+  WORD code;
+  short position;
+  const wchar_t* after;
+  friend void PrintTo(const ScrollCase& scroll, std::ostream* out) { *out << scroll.what; }
+};
+
+class QuorvelDialogScroll : public QuorvelDialogTest,
+                            public testing::WithParamInterface<ScrollCase> {};
+
+// A negative position steps up, any other down; the end of a scroll steps nothing.
+TEST_P(QuorvelDialogScroll, PositionsSignGivesTheStep) {
+  const ScrollCase& scroll = GetParam();
+  HWND dialog = Open();
+  const WPARAM wParam = MAKEWPARAM(scroll.code, static_cast<WORD>(scroll.position));
+  // NOLINTNEXTLINE(*-reinterpret-cast): WM_VSCROLL names its sender
+  SendMessageW(dialog, WM_VSCROLL, wParam,
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_NORAD_SPIN)));
+  EXPECT_EQ(ItemText(dialog, IDC_NORAD_ID), scroll.after) << scroll.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, QuorvelDialogScroll,
+    testing::Values(ScrollCase{"position 0", SB_THUMBPOSITION, 0, L"98,000"},
+                    ScrollCase{"position 32767", SB_THUMBPOSITION, 32767, L"98,000"},
+                    ScrollCase{"position -1", SB_THUMBPOSITION, -1, L"98,002"},
+                    ScrollCase{"position -31073", SB_THUMBPOSITION, -31073, L"98,002"},
+                    ScrollCase{"end of the scroll", SB_ENDSCROLL, -1, L"98,001"}),
+    test_support::CaseName());
+
+// Clicks the upper (up) or lower arrow of the dialog's up-down control.
+void ClickArrow(HWND dialog, bool up) {
+  HWND spin = GetDlgItem(dialog, IDC_NORAD_SPIN);
+  RECT client{};
+  GetClientRect(spin, &client);
+  const LPARAM point = MAKELPARAM(client.right / 2, up ? client.bottom / 4 : client.bottom * 3 / 4);
+  SendMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  SendMessageW(spin, WM_LBUTTONUP, 0, point);
+}
+
+struct ArrowsCase {
+  std::string_view what;
+  const char16_t* stored;
+  std::vector<bool> clicks;  // true: the up arrow
+  const wchar_t* after;
+  friend void PrintTo(const ArrowsCase& arrows, std::ostream* out) { *out << arrows.what; }
+};
+
+class QuorvelDialogArrows : public QuorvelDialogTest,
+                            public testing::WithParamInterface<ArrowsCase> {};
+
+// Each arrow steps its own way, whatever number the dialog started with and whatever arrows
+// were clicked before.
+TEST_P(QuorvelDialogArrows, EachArrowStepsItsWay) {
+  const ArrowsCase& arrows = GetParam();
+  platform::WriteProfileString(u"setup", u"NoradID", arrows.stored);
+  HWND dialog = Open();
+  for (const bool up : arrows.clicks) ClickArrow(dialog, up);
+  EXPECT_EQ(ItemText(dialog, IDC_NORAD_ID), arrows.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, QuorvelDialogArrows,
+    testing::Values(ArrowsCase{"down from the default", u"98,001", {false}, L"98,000"},
+                    ArrowsCase{"up up down", u"98,001", {true, true, false}, L"98,002"},
+                    ArrowsCase{"down down up", u"98,001", {false, false, true}, L"98,000"},
+                    // The low 16 bits of these read as negative positions.
+                    ArrowsCase{"down from 99,000", u"99,000", {false}, L"98,999"},
+                    ArrowsCase{"down from 40,000", u"40,000", {false}, L"39,999"},
+                    ArrowsCase{"up from 40,000", u"40,000", {true}, L"40,001"}),
+    test_support::CaseName());
+
+TEST_F(QuorvelDialogTest, EditBoxFontIsCourierNewAsAsked) {
+  HWND dialog = Open();
+  // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
+  auto font = reinterpret_cast<HFONT>(SendDlgItemMessageW(dialog, IDC_TLE_EDIT, WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  LOGFONTW asked{};
+  ASSERT_EQ(GetObjectW(font, sizeof(asked), &asked), static_cast<int>(sizeof(asked)));
+  EXPECT_STREQ(asked.lfFaceName, L"Courier New");
+  EXPECT_EQ(asked.lfHeight, 20);
+  EXPECT_EQ(asked.lfWeight, FW_MEDIUM);
+  EXPECT_EQ(asked.lfCharSet, ANSI_CHARSET);
+  EXPECT_EQ(asked.lfOutPrecision, OUT_DEVICE_PRECIS);
+  EXPECT_EQ(asked.lfQuality, PROOF_QUALITY);
+  EXPECT_EQ(asked.lfPitchAndFamily, FF_SWISS | DEFAULT_PITCH);
+
+  // What the system gives for it: a monospaced face whose cell is the height asked for.
+  HDC dc = GetDC(dialog);
+  HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(dialog, dc);
+  EXPECT_EQ(metrics.tmHeight, 20);
+  EXPECT_EQ(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);  // the bit set means variable
+}
+
+// A dialog on the main template that counts the changes its two edit boxes report, and reads
+// the element-set box's lines.
+class CCountingDialog final : public platform::CDialog {
+ public:
+  CCountingDialog() : CDialog(res::kMainDialogTemplate) {}
+  int m_tleChanges = 0;
+  int m_numberChanges = 0;
+  platform::CEdit m_edit;
+
+ protected:
+  bool OnInitDialog() override {
+    m_edit.Attach(*this, IDC_TLE_EDIT);
+    LimitDlgItemText(IDC_TLE_EDIT, 180);
+    LimitDlgItemText(IDC_NORAD_ID, 6);
+    return true;
+  }
+  [[nodiscard]] std::span<const platform::MessageMapEntry> GetMessageMap() const override {
+    static const auto kMap = std::to_array<platform::MessageMapEntry>({
+        {EN_CHANGE, IDC_TLE_EDIT, &CCountingDialog::OnTleChange},
+        {EN_CHANGE, IDC_NORAD_ID, &CCountingDialog::OnNumberChange},
+    });
+    return kMap;
+  }
+
+ private:
+  void OnTleChange() { ++m_tleChanges; }
+  void OnNumberChange() { ++m_numberChanges; }
+};
+
+class QuorvelDialogCalls : public QuorvelDialogTest {
+ protected:
+  HWND OpenCounting() {
+    m_counting.Create();
+    Pump();
+    return m_counting.Window().Hwnd();
+  }
+  CCountingDialog m_counting;
+};
+
+TEST_F(QuorvelDialogCalls, TextThatTheProgramSetsIsNoChange) {
+  HWND dialog = OpenCounting();
+  m_counting.SetDlgItemText(IDC_TLE_EDIT, u"1 43017U\r\n2 43017");
+  m_counting.SetDlgItemText(IDC_NORAD_ID, u"12,345");
+  EXPECT_EQ(m_counting.m_tleChanges, 0);
+  EXPECT_EQ(m_counting.m_numberChanges, 0);
+  // Typing is.
+  SendDlgItemMessageW(dialog, IDC_TLE_EDIT, WM_CHAR, L'x', 1);
+  SendDlgItemMessageW(dialog, IDC_NORAD_ID, WM_CHAR, L'7', 1);
+  EXPECT_EQ(m_counting.m_tleChanges, 1);
+  EXPECT_EQ(m_counting.m_numberChanges, 1);
+}
+
+TEST_F(QuorvelDialogCalls, TextThatTheProgramSetsIsShownWholeAndTheLimitStays) {
+  HWND dialog = OpenCounting();
+  const std::u16string longText(300, u'a');
+  m_counting.SetDlgItemText(IDC_TLE_EDIT, platform::CString(longText));
+  m_counting.SetDlgItemText(IDC_NORAD_ID, u"100,000");
+  EXPECT_EQ(m_counting.GetDlgItemText(IDC_TLE_EDIT).View(), longText);
+  EXPECT_EQ(m_counting.GetDlgItemTextLength(IDC_TLE_EDIT), 300);
+  EXPECT_EQ(m_counting.GetDlgItemText(IDC_NORAD_ID).View(), u"100,000");
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_TLE_EDIT, EM_GETLIMITTEXT, 0, 0), 180);
+  EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_NORAD_ID, EM_GETLIMITTEXT, 0, 0), 6);
+}
+
+TEST_F(QuorvelDialogCalls, GotoDlgCtrlFocusesTheBoxWithItsTextSelected) {
+  HWND dialog = OpenCounting();
+  m_counting.SetDlgItemText(IDC_NORAD_ID, u"100,000");
+  m_counting.GotoDlgCtrl(IDC_NORAD_ID);
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NORAD_ID));
+  DWORD start = 1;
+  DWORD end = 0;
+  SendDlgItemMessageW(dialog, IDC_NORAD_ID, EM_GETSEL,
+                      reinterpret_cast<WPARAM>(&start),  // NOLINT(*-reinterpret-cast)
+                      reinterpret_cast<LPARAM>(&end));   // NOLINT(*-reinterpret-cast)
+  EXPECT_EQ(start, 0U);
+  EXPECT_EQ(end, 7U);
+}
+
+TEST_F(QuorvelDialogCalls, EditBoxGivesItsHardLines) {
+  OpenCounting();
+  m_counting.SetDlgItemText(IDC_TLE_EDIT, u"first line that is long\r\nsecond\r\n");
+  const platform::CEdit& edit = m_counting.m_edit;
+  EXPECT_EQ(edit.GetLineCount(), 3);
+  std::array<char16_t, 64> units{};
+  EXPECT_EQ(edit.GetLine(0, units.data(), 64), 23);
+  EXPECT_EQ(std::u16string_view(units.data(), 23), u"first line that is long");
+  EXPECT_EQ(edit.GetLine(1, units.data(), 3), 3);  // cut to the room given
+  EXPECT_EQ(std::u16string_view(units.data(), 3), u"sec");
+  EXPECT_EQ(edit.GetLine(2, units.data(), 64), 0);
+  EXPECT_EQ(edit.GetLine(3, units.data(), 64), 0);  // beyond the text
+}
+
+// Runs `action` once from inside the modal loop that follows.
+class CInsideModalLoop {
+ public:
+  using Action = void (*)();
+  explicit CInsideModalLoop(Action action) : m_timer(SetTimer(nullptr, 0, 50, &OnTimer)) {
+    Pending() = action;
+  }
+  ~CInsideModalLoop() { KillTimer(nullptr, m_timer); }
+  CInsideModalLoop(const CInsideModalLoop&) = delete;
+  CInsideModalLoop& operator=(const CInsideModalLoop&) = delete;
+  CInsideModalLoop(CInsideModalLoop&&) = delete;
+  CInsideModalLoop& operator=(CInsideModalLoop&&) = delete;
+
+ private:
+  static void CALLBACK OnTimer(HWND /*window*/, UINT /*message*/, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (Pending() != nullptr) std::exchange(Pending(), nullptr)();
+  }
+  // A thread timer's procedure has no parameter of its own for the action.
+  static Action& Pending() {
+    static Action action = nullptr;
+    return action;
+  }
+  UINT_PTR m_timer;
+};
+
+// The first window of this thread with `caption`.
+HWND FindCaption(const wchar_t* caption) {
+  struct Search {
+    const wchar_t* caption;
+    HWND found;
+  } search{caption, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto* wanted =
+            reinterpret_cast<Search*>(parameter);  // NOLINT(*-reinterpret-cast, *-int-to-ptr)
+        wchar_t text[64] = {};
+        GetWindowTextW(window, text, 64);
+        if (std::wstring(text) != wanted->caption || IsWindowVisible(window) == 0) return TRUE;
+        wanted->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));  // NOLINT(*-reinterpret-cast)
+  return search.found;
+}
+
+// The About box that the last run of CloseAboutBox found.
+HWND& AboutSeen() {
+  static HWND seen = nullptr;
+  return seen;
+}
+
+void CloseAboutBox() {
+  AboutSeen() = FindCaption(L"About Quorvel");
+  if (AboutSeen() != nullptr) PostMessageW(AboutSeen(), WM_COMMAND, 1, 0);
+}
+
+// Windows keeps the low four bits of a system command for itself.
+TEST_F(QuorvelDialogTest, SystemMenuCommandsOfTheAboutItemOpenTheAboutBox) {
+  HWND dialog = Open();
+  for (WPARAM command : {0x0010, 0x0013, 0x001F}) {
+    AboutSeen() = nullptr;
+    const CInsideModalLoop closer(&CloseAboutBox);
+    SendMessageW(dialog, WM_SYSCOMMAND, command, 0);
+    EXPECT_NE(AboutSeen(), nullptr) << command;
+  }
+}
+
+TEST_F(QuorvelDialogTest, HelpOpensTheAboutBox) {
+  HWND dialog = Open();
+  AboutSeen() = nullptr;
+  const CInsideModalLoop closer(&CloseAboutBox);
+  HELPINFO help{sizeof(help), HELPINFO_WINDOW, IDC_TLE_EDIT, nullptr, 0, {}};
+  SendMessageW(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&help));  // NOLINT
+  EXPECT_NE(AboutSeen(), nullptr);
+}
+
+HWND& ModalDialog() {
+  static HWND dialog = nullptr;
+  return dialog;
+}
+
+// The command that ends the modal dialog when the key under test has not: the other outcome.
+WPARAM& Fallback() {
+  static WPARAM command = IDCANCEL;
+  return command;
+}
+
+// Posts key `key` to the element-set box of the modal main dialog, as the keyboard would, and
+// ends the dialog with Fallback() if the key has not ended it within two seconds.
+void PressInTheEditBox(WPARAM key) {
+  ModalDialog() = FindCaption(L"Quorvel");
+  if (ModalDialog() == nullptr) return;
+  HWND edit = GetDlgItem(ModalDialog(), IDC_TLE_EDIT);
+  SetFocus(edit);
+  PostMessageW(edit, WM_KEYDOWN, key, 1);
+  PostMessageW(edit, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (IsWindow(ModalDialog())) PostMessageW(ModalDialog(), WM_COMMAND, Fallback(), 0);
+  });
+}
+
+// The edit box does not want Enter, so the dialog manager presses OK with it: 1 (IDOK).
+TEST_F(QuorvelDialogTest, EnterInTheEditBoxPressesOk) {
+  CQuorvelDlg dialog;
+  Fallback() = IDCANCEL;
+  const CInsideModalLoop presser([] { PressInTheEditBox(VK_RETURN); });
+  EXPECT_EQ(dialog.DoModal(), 1);
+}
+
+// Escape ends the dialog with 0.
+TEST_F(QuorvelDialogTest, EscapeEndsTheDialogWithZero) {
+  CQuorvelDlg dialog;
+  Fallback() = 1;  // OK
+  const CInsideModalLoop presser([] { PressInTheEditBox(VK_ESCAPE); });
+  EXPECT_EQ(dialog.DoModal(), 0);
+}
+
+}  // namespace
