@@ -24,10 +24,10 @@ class CDialogTemplateBytes {
 
   // For DialogBoxIndirectParamW and CreateDialogIndirectParamW, which take the extended
   // template through the older template's pointer type.
-  const DLGTEMPLATE* Get() const {
+  [[nodiscard]] const DLGTEMPLATE* Get() const {
     return reinterpret_cast<const DLGTEMPLATE*>(m_words.data());  // NOLINT(*-reinterpret-cast)
   }
-  std::span<const WORD> Words() const { return m_words; }
+  [[nodiscard]] std::span<const WORD> Words() const { return m_words; }
 
  private:
   void Append(WORD word) { m_words.push_back(word); }

@@ -70,9 +70,9 @@ const DialogControl* CDialogWindow::Control(int id) const {
 bool CDialogWindow::Create() {
   if (m_hWnd != nullptr || m_ended) return false;
   const win32::CDialogTemplateBytes bytes(m_template, Frame());
-  // NOLINTNEXTLINE(*-reinterpret-cast): the dialog procedure's parameter is this window
+  // The dialog procedure's parameter is this window.
   CreateDialogIndirectParamW(ProgramInstance(), bytes.Get(), OwnerHwnd(), &DialogProc,
-                             reinterpret_cast<LPARAM>(this));
+                             reinterpret_cast<LPARAM>(this));  // NOLINT(*-reinterpret-cast)
   return m_hWnd != nullptr;
 }
 

@@ -144,9 +144,9 @@ TEST_P(QuorvelDialogScroll, PositionsSignGivesTheStep) {
   const ScrollCase& scroll = GetParam();
   HWND dialog = Open();
   const WPARAM wParam = MAKEWPARAM(scroll.code, static_cast<WORD>(scroll.position));
-  // NOLINTNEXTLINE(*-reinterpret-cast): WM_VSCROLL names its sender
-  SendMessageW(dialog, WM_VSCROLL, wParam,
-               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_NORAD_SPIN)));
+  // WM_VSCROLL names its sender.
+  HWND spin = GetDlgItem(dialog, IDC_NORAD_SPIN);
+  SendMessageW(dialog, WM_VSCROLL, wParam, reinterpret_cast<LPARAM>(spin));  // NOLINT
   EXPECT_EQ(ItemText(dialog, IDC_NORAD_ID), scroll.after) << scroll.what;
 }
 

@@ -229,8 +229,9 @@ class CWin32DialogDriver final : public CDialogDriver {
 
   void SetClipboardPicture() override {
     // A device-independent bitmap: its header, then its pixels, 32 bits each.
-    std::vector<std::uint8_t> picture(sizeof(BITMAPINFOHEADER) +
-                                      kPictureSide * kPictureSide * sizeof(std::uint32_t));
+    std::vector<std::uint8_t> picture(sizeof(BITMAPINFOHEADER) + std::size_t{kPictureSide} *
+                                                                     kPictureSide *
+                                                                     sizeof(std::uint32_t));
     const BITMAPINFOHEADER header = PictureHeader(kPictureSide, kPictureSide);
     std::memcpy(picture.data(), &header, sizeof(header));
     PutOnClipboard(CF_DIB, picture.data(), picture.size());
