@@ -14,10 +14,12 @@
 
 #include "dialog/quorvel_dlg.h"
 #include "platform/dialog_items.h"
+#include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/win32/dialog_window.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "res/strings.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -235,10 +237,12 @@ class CCountingDialog final : public platform::CDialog {
   int m_tleChanges = 0;
   int m_numberChanges = 0;
   platform::CEdit m_edit;
+  platform::CHyperLink m_link;
 
  protected:
   bool OnInitDialog() override {
     m_edit.Attach(*this, IDC_TLE_EDIT);
+    m_link.Attach(*this, IDC_TLE_LINK);
     LimitDlgItemText(IDC_TLE_EDIT, 180);
     LimitDlgItemText(IDC_NORAD_ID, 6);
     return true;
@@ -317,6 +321,26 @@ TEST_F(QuorvelDialogCalls, EditBoxGivesItsHardLines) {
   EXPECT_EQ(std::u16string_view(units.data(), 3), u"sec");
   EXPECT_EQ(edit.GetLine(2, units.data(), 64), 0);
   EXPECT_EQ(edit.GetLine(3, units.data(), 64), 0);  // beyond the text
+}
+
+// A link whose address no program opens: the user is told, with the address.
+TEST_F(QuorvelDialogCalls, LinkThatCannotBeOpenedSaysSo) {
+  HWND dialog = OpenCounting();
+  const platform::CString address(u"quorvel-no-such-scheme:nowhere");
+  m_counting.m_link.SetURL(address);
+  EXPECT_EQ(m_counting.GetDlgItemText(IDC_TLE_LINK).View(), address.View());
+  std::vector<std::u16string> told;
+  platform::InterceptMessageBoxes(
+      [&told](const platform::CString& text, platform::MessageIcon /*icon*/) {
+        told.emplace_back(text.View());
+      });
+  HWND link = GetDlgItem(dialog, IDC_TLE_LINK);
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_TLE_LINK, STN_CLICKED),
+               reinterpret_cast<LPARAM>(link));  // NOLINT(*-reinterpret-cast)
+  platform::InterceptMessageBoxes({});
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0], std::u16string(platform::CString::FromUtf8(res::kNoBrowserMessage).View()) +
+                         u"quorvel-no-such-scheme:nowhere");
 }
 
 // Runs `action` once from inside the modal loop that follows.
@@ -408,6 +432,14 @@ WPARAM& Fallback() {
   return command;
 }
 
+// Ends the modal dialog with Fallback() in two seconds if it is still open then.
+void EndWithFallbackLater() {
+  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (IsWindow(ModalDialog())) PostMessageW(ModalDialog(), WM_COMMAND, Fallback(), 0);
+  });
+}
+
 // Posts key `key` to the element-set box of the modal main dialog, as the keyboard would, and
 // ends the dialog with Fallback() if the key has not ended it within two seconds.
 void PressInTheEditBox(WPARAM key) {
@@ -417,10 +449,7 @@ void PressInTheEditBox(WPARAM key) {
   SetFocus(edit);
   PostMessageW(edit, WM_KEYDOWN, key, 1);
   PostMessageW(edit, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
-  SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    if (IsWindow(ModalDialog())) PostMessageW(ModalDialog(), WM_COMMAND, Fallback(), 0);
-  });
+  EndWithFallbackLater();
 }
 
 // The edit box does not want Enter, so the dialog manager presses OK with it: 1 (IDOK).
@@ -436,6 +465,19 @@ TEST_F(QuorvelDialogTest, EscapeEndsTheDialogWithZero) {
   CQuorvelDlg dialog;
   Fallback() = 1;  // OK
   const CInsideModalLoop presser([] { PressInTheEditBox(VK_ESCAPE); });
+  EXPECT_EQ(dialog.DoModal(), 0);
+}
+
+// The system menu's Close, as the close box sends it, ends the dialog with 0 too.
+TEST_F(QuorvelDialogTest, CloseEndsTheDialogWithZero) {
+  CQuorvelDlg dialog;
+  Fallback() = 1;  // OK
+  const CInsideModalLoop closer([] {
+    ModalDialog() = FindCaption(L"Quorvel");
+    if (ModalDialog() == nullptr) return;
+    PostMessageW(ModalDialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EndWithFallbackLater();
+  });
   EXPECT_EQ(dialog.DoModal(), 0);
 }
 
