@@ -6,10 +6,9 @@
 #include <oleacc.h>
 // clang-format on
 
-#include "platform/win32/acc_annotations.h"
-
 #include <algorithm>  // std::ranges::find
 
+#include "platform/win32/acc_annotations.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform::win32 {

@@ -6,11 +6,11 @@ namespace platform::win32 {
 
 void PaintBuffered(HWND window, const std::function<void(HDC)>& render) {
   PAINTSTRUCT paint{};
-  const HDC screen = ::BeginPaint(window, &paint);
+  HDC screen = ::BeginPaint(window, &paint);
   RECT client{};
   ::GetClientRect(window, &client);
   if (screen != nullptr && client.right > 0 && client.bottom > 0) {
-    const HDC memory = ::CreateCompatibleDC(screen);
+    HDC memory = ::CreateCompatibleDC(screen);
     const CGdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen, client.right, client.bottom));
     if (memory != nullptr && bitmap.Get() != nullptr) {
       const CSelection selection(memory, bitmap.Get());

@@ -17,7 +17,7 @@ TextMetrics MetricsOf(HDC dc) {
 
 // A font's measures as the screen gives them, from a context made for the question.
 TextMetrics ScreenMetrics(HFONT font) {
-  const HDC screen = ::CreateCompatibleDC(nullptr);
+  HDC screen = ::CreateCompatibleDC(nullptr);
   TextMetrics metrics{};
   {
     const win32::CSelection selection(screen, font);

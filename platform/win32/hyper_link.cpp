@@ -140,9 +140,9 @@ LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam,
 }  // namespace
 
 void AttachHyperLink(HWND link) {
-  auto* state = new CLinkState(link);  // NOLINT(cppcoreguidelines-owning-memory)
-  if (!::SetWindowSubclass(link, &LinkProc, kSubclassId,
-                           reinterpret_cast<DWORD_PTR>(state))) {  // NOLINT(*-reinterpret-cast)
+  auto* state = new CLinkState(link);                    // NOLINT(cppcoreguidelines-owning-memory)
+  const auto data = reinterpret_cast<DWORD_PTR>(state);  // NOLINT(*-reinterpret-cast)
+  if (::SetWindowSubclass(link, &LinkProc, kSubclassId, data) == FALSE) {
     delete state;  // NOLINT(cppcoreguidelines-owning-memory)
     return;
   }

@@ -143,8 +143,8 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
       Render(panel, state,
              reinterpret_cast<HDC>(wParam));  // NOLINT(*-reinterpret-cast, *-no-int-to-ptr)
       return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the paint draws the background with the rest
+    case WM_ERASEBKGND:  // NOLINT(bugprone-branch-clone): TRUE and HTCLIENT are both 1
+      return TRUE;       // the paint draws the background with the rest
     case WM_NCHITTEST:
       return HTCLIENT;  // a plain static lets the mouse through to the dialog
     case WM_SIZE:
@@ -164,7 +164,9 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY: {
       ::RemoveWindowSubclass(panel, &PanelProc, kSubclassId);
       ::RemovePropW(panel, kToolTipProperty);
-      if (state.toolTip != nullptr && ::IsWindow(state.toolTip)) ::DestroyWindow(state.toolTip);
+      if (state.toolTip != nullptr && ::IsWindow(state.toolTip) != FALSE) {
+        ::DestroyWindow(state.toolTip);
+      }
       delete &state;  // NOLINT(cppcoreguidelines-owning-memory): made by AttachPanel
       return ::DefSubclassProc(panel, message, wParam, lParam);
     }
@@ -182,8 +184,8 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 void AttachPanel(HWND panel, const CPanelSite& site) {
   auto* state = new CPanelState(panel, site);  // NOLINT(cppcoreguidelines-owning-memory)
   CreateToolTip(panel, *state);
-  if (!::SetWindowSubclass(panel, &PanelProc, kSubclassId,
-                           reinterpret_cast<DWORD_PTR>(state))) {  // NOLINT(*-reinterpret-cast)
+  const auto data = reinterpret_cast<DWORD_PTR>(state);  // NOLINT(*-reinterpret-cast)
+  if (::SetWindowSubclass(panel, &PanelProc, kSubclassId, data) == FALSE) {
     if (state->toolTip != nullptr) ::DestroyWindow(state->toolTip);
     ::RemovePropW(panel, kToolTipProperty);
     delete state;  // NOLINT(cppcoreguidelines-owning-memory)

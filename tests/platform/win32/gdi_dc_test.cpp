@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(PainterFonts, FontTest,
 // context has its own font again.
 TEST(GdiDC, SelectionGivesBackTheFontReplacedAndEndsWithTheContextsOwn) {
   CMemoryCanvas canvas(kWidth, kHeight, kBlue);
-  const HGDIOBJ initial = GetCurrentObject(canvas.Dc(), OBJ_FONT);
+  HGDIOBJ initial = GetCurrentObject(canvas.Dc(), OBJ_FONT);
   CFont small(u"Arial", 12, FW_NORMAL);
   CFont bold(u"Arial", 19, FW_BOLD);
   {

@@ -12,6 +12,12 @@
 
 namespace win32_test {
 
+// The place of pixel (x, y) in the rows of a picture `width` pixels wide.
+inline std::size_t PixelIndex(int x, int y, long width) {
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width)) +
+         static_cast<std::size_t>(x);
+}
+
 class CMemoryCanvas {
  public:
   // A canvas of `width` by `height` pixels filled with `fill` (0x00bbggrr).
@@ -43,9 +49,7 @@ class CMemoryCanvas {
   // The pixel at (x, y) as 0x00bbggrr.
   [[nodiscard]] COLORREF At(int x, int y) const {
     GdiFlush();
-    const std::uint32_t pixel =
-        m_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)) +
-                 static_cast<std::size_t>(x)];
+    const std::uint32_t pixel = m_pixels[PixelIndex(x, y, m_width)];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
   }
 

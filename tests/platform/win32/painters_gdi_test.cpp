@@ -29,6 +29,7 @@ using platform::ClientRect;
 using test_support::kCellHeight;
 using test_support::kGridGeometry;
 using win32_test::CMemoryCanvas;
+using win32_test::PixelIndex;
 
 // The panels of the dialog at its font: 617 x 57 and 49 x 18 dialog units.
 constexpr ClientRect kGridPanel{0, 0, 925, 93};
@@ -55,6 +56,7 @@ tle::LineBuffer MakeLine(std::string_view text) {
 }
 
 // What the panels show, as the dialog would hold it.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): never deleted through the base
 class CPanelOwnerStub final : public paint::CPanelOwner {
  public:
   CPanelOwnerStub(std::string_view line1, std::string_view line2, std::ptrdiff_t tleLength,
@@ -90,7 +92,7 @@ std::vector<COLORREF> Render(const platform::CPanelPainter& painter, ClientRect 
 }
 
 COLORREF Pixel(const std::vector<COLORREF>& image, ClientRect panel, int x, int y) {
-  return image[static_cast<std::size_t>((y * panel.right) + x)];
+  return image[PixelIndex(x, y, panel.right)];
 }
 
 std::vector<COLORREF> RenderDebugGrid(std::string_view line1, std::string_view line2) {

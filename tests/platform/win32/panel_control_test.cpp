@@ -32,6 +32,7 @@ namespace {
 using win32_test::Annotation;
 using win32_test::CMemoryCanvas;
 using win32_test::CRecordingAnnotations;
+using win32_test::PixelIndex;
 
 constexpr COLORREF kCanvas = RGB(0, 128, 128);  // no colour that a panel or a link draws
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -63,6 +64,7 @@ class CFakePainter final : public CPanelPainter {
   mutable ClientRect m_client{};
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): never deleted through the base
 class CFakeSite final : public CPanelSite {
  public:
   [[nodiscard]] const CPanelPainter* PanelPainter(int controlId) const override {
@@ -72,16 +74,20 @@ class CFakeSite final : public CPanelSite {
   std::map<int, const CPanelPainter*> painters;
 };
 
-// The STN_CLICKED notifications that the dialog receives, by control.
-std::map<int, int>* g_clicks = nullptr;
-
-INT_PTR CALLBACK CountingDialogProc(HWND /*window*/, UINT message, WPARAM wParam,
-                                    LPARAM /*lParam*/) {
-  if (message == WM_COMMAND && HIWORD(wParam) == STN_CLICKED && g_clicks != nullptr) {
-    ++(*g_clicks)[LOWORD(wParam)];
+// Counts the STN_CLICKED notifications that the dialog receives, by control, in the map that
+// its creation gives.
+INT_PTR CALLBACK CountingDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    ::SetWindowLongPtrW(window, DWLP_USER, lParam);
     return TRUE;
   }
-  return message == WM_INITDIALOG ? TRUE : FALSE;
+  if (message == WM_COMMAND && HIWORD(wParam) == STN_CLICKED) {
+    // NOLINTNEXTLINE(*-no-int-to-ptr, *-reinterpret-cast): the map given at creation
+    auto& clicks = *reinterpret_cast<std::map<int, int>*>(::GetWindowLongPtrW(window, DWLP_USER));
+    ++clicks[LOWORD(wParam)];
+    return TRUE;
+  }
+  return FALSE;
 }
 
 class PanelControlTest : public testing::Test {
@@ -94,16 +100,13 @@ class PanelControlTest : public testing::Test {
   static void TearDownTestSuite() { ::CoUninitialize(); }
 
   void SetUp() override {
-    g_clicks = &m_clicks;
     const CDialogTemplateBytes bytes(res::kMainDialogTemplate, kMainDialogFrame);
     m_dialog = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), bytes.Get(), nullptr,
-                                            &CountingDialogProc, 0);
+                                            &CountingDialogProc,
+                                            reinterpret_cast<LPARAM>(&m_clicks));  // NOLINT
     ASSERT_NE(m_dialog, nullptr);
   }
-  void TearDown() override {
-    ::DestroyWindow(m_dialog);
-    g_clicks = nullptr;
-  }
+  void TearDown() override { ::DestroyWindow(m_dialog); }
 
   HWND Item(int id) const { return ::GetDlgItem(m_dialog, id); }
 
@@ -151,7 +154,7 @@ int CountIf(const std::vector<COLORREF>& image, int width, int left, int right,
 // The panel shows its own text as the static control does, then the painter's drawing over
 // it, the painter starting with the panel's font.
 TEST_F(PanelControlTest, PrintShowsTheTextThenThePaintersDrawing) {
-  const HWND panel = Item(IDC_DEBUG_VIEW);
+  HWND panel = Item(IDC_DEBUG_VIEW);
   ::SetWindowTextW(panel, L"WWW");
   const std::vector<COLORREF> plain = Print(panel);
   m_site.painters[IDC_DEBUG_VIEW] = &m_painter;
@@ -160,18 +163,17 @@ TEST_F(PanelControlTest, PrintShowsTheTextThenThePaintersDrawing) {
   const std::vector<COLORREF> image = Print(panel);
 
   const int width = Width(panel);
-  const auto at = [&](int x, int y) { return image[static_cast<std::size_t>((y * width) + x)]; };
+  const auto at = [&](int x, int y) { return image[PixelIndex(x, y, width)]; };
   EXPECT_GT(CountIf(image, width, 0, kMarkLeft, &IsDark), 10) << "the panel's text";
   for (int x = 0; x < kMarkLeft; ++x) {
-    for (int y = 0; y < 20; ++y)
-      ASSERT_EQ(at(x, y), plain[static_cast<std::size_t>((y * width) + x)]);
+    for (int y = 0; y < 20; ++y) ASSERT_EQ(at(x, y), plain[PixelIndex(x, y, width)]);
   }
   EXPECT_EQ(at(kMarkLeft, 2), RGB(0, 0, 0));
   EXPECT_EQ(at(kMarkLeft + 19, 13), RGB(0, 0, 0));
   EXPECT_EQ(at(kMarkLeft + 5, 6), RGB(255, 255, 255));
   EXPECT_EQ(at(kMarkLeft + 31, 3), kBlue);
   EXPECT_NE(at(width - 1, 40), kCanvas) << "the static's background";
-  EXPECT_EQ(at(width - 1, 40), plain[static_cast<std::size_t>((40 * width) + width - 1)]);
+  EXPECT_EQ(at(width - 1, 40), plain[PixelIndex(width - 1, 40, width)]);
 
   const auto font = reinterpret_cast<HFONT>(::SendMessageW(panel, WM_GETFONT, 0, 0));  // NOLINT
   ASSERT_NE(font, nullptr);
@@ -186,7 +188,7 @@ TEST_F(PanelControlTest, PrintShowsTheTextThenThePaintersDrawing) {
 
 // Without a painter the panel is the static control; the site is asked anew at every paint.
 TEST_F(PanelControlTest, WithoutAPainterThePanelIsItsText) {
-  const HWND panel = Item(IDC_TEMPLATE_VIEW);
+  HWND panel = Item(IDC_TEMPLATE_VIEW);
   ::SetWindowTextW(panel, L"WW");
   const std::vector<COLORREF> plain = Print(panel);
   AttachPanel(panel, m_site);
@@ -200,7 +202,7 @@ TEST_F(PanelControlTest, WithoutAPainterThePanelIsItsText) {
 
 // What the screen shows after a paint is what WM_PRINTCLIENT draws.
 TEST_F(PanelControlTest, PaintOnTheScreenIsThePrintedPicture) {
-  const HWND panel = Item(IDC_DEBUG_VIEW);
+  HWND panel = Item(IDC_DEBUG_VIEW);
   m_site.painters[IDC_DEBUG_VIEW] = &m_painter;
   AttachPanel(panel, m_site);
   ::ShowWindow(m_dialog, SW_SHOW);
@@ -213,7 +215,7 @@ TEST_F(PanelControlTest, PaintOnTheScreenIsThePrintedPicture) {
   RECT client{};
   ::GetClientRect(panel, &client);
   CMemoryCanvas screen(client.right, client.bottom, kCanvas);
-  const HDC window = ::GetDC(panel);
+  HDC window = ::GetDC(panel);
   ::BitBlt(screen.Dc(), 0, 0, client.right, client.bottom, window, 0, 0, SRCCOPY);
   ::ReleaseDC(panel, window);
 
@@ -221,15 +223,14 @@ TEST_F(PanelControlTest, PaintOnTheScreenIsThePrintedPicture) {
   int differing = 0;
   for (int y = 0; y < client.bottom; ++y) {
     for (int x = 0; x < client.right; ++x) {
-      differing +=
-          screen.At(x, y) == printed[static_cast<std::size_t>((y * client.right) + x)] ? 0 : 1;
+      differing += screen.At(x, y) == printed[PixelIndex(x, y, client.right)] ? 0 : 1;
     }
   }
   EXPECT_EQ(differing, 0);
 }
 
 std::wstring ToolTipText(HWND panel) {
-  const HWND toolTip = PanelToolTip(panel);
+  HWND toolTip = PanelToolTip(panel);
   std::array<wchar_t, 1024> text{};
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -247,10 +248,10 @@ void MoveMouse(HWND panel, int x, int y) {
 // The tooltip's one tool covers the panel and takes its text from the painter for the point
 // the mouse was last seen at: none where the painter has none.
 TEST_F(PanelControlTest, ToolTipFollowsThePainterUnderTheMouse) {
-  const HWND panel = Item(IDC_DEBUG_VIEW);
+  HWND panel = Item(IDC_DEBUG_VIEW);
   m_site.painters[IDC_DEBUG_VIEW] = &m_painter;
   AttachPanel(panel, m_site);
-  const HWND toolTip = PanelToolTip(panel);
+  HWND toolTip = PanelToolTip(panel);
   ASSERT_NE(toolTip, nullptr);
   ASSERT_EQ(::SendMessageW(toolTip, TTM_GETTOOLCOUNT, 0, 0), 1);
   TTTOOLINFOW tool{};
@@ -285,7 +286,7 @@ std::wstring TextAnnotation(const CRecordingAnnotations& annotations, HWND windo
 // the panel paints or is asked; with no words, Windows' own description shows again, and the
 // panel takes its words back when it goes.
 TEST_F(PanelControlTest, DescriptionIsThePaintersWords) {
-  const HWND panel = Item(IDC_STATUS_VIEW);
+  HWND panel = Item(IDC_STATUS_VIEW);
   m_site.painters[IDC_STATUS_VIEW] = &m_painter;
   AttachPanel(panel, m_site);
 
@@ -310,7 +311,7 @@ COLORREF LinkColour() { return ::GetSysColor(COLOR_HOTLIGHT); }
 // The label's Space and Enter click it, once per press, and Enter goes to the label, not to the
 // dialog's default button, while the label has the focus.
 TEST_F(PanelControlTest, LinkKeysSendTheClick) {
-  const HWND link = Item(IDC_TLE_LINK);
+  HWND link = Item(IDC_TLE_LINK);
   AttachHyperLink(link);
   EXPECT_NE(::GetWindowLongPtrW(link, GWL_STYLE) & WS_TABSTOP, 0);
 
@@ -339,7 +340,7 @@ TEST_F(PanelControlTest, LinkKeysSendTheClick) {
 
 // The address in the link colour, underlined: one row of the colour as long as most of the text.
 TEST_F(PanelControlTest, LinkIsDrawnInTheLinkColourUnderlined) {
-  const HWND link = Item(IDC_TLE_LINK);
+  HWND link = Item(IDC_TLE_LINK);
   const std::vector<COLORREF> plain = Print(link);
   AttachHyperLink(link);
 
@@ -362,17 +363,17 @@ TEST_F(PanelControlTest, LinkIsDrawnInTheLinkColourUnderlined) {
   }
   EXPECT_GT(textWidth, 50);
   EXPECT_GT(longestRun, textWidth * 3 / 4);
-  EXPECT_EQ(std::count_if(image.begin(), image.end(), isLink) > longestRun, true);
+  EXPECT_GT(std::count_if(image.begin(), image.end(), isLink), longestRun) << "the letters too";
   EXPECT_EQ(image.back(), plain.back()) << "the dialog's background for statics";
 
-  ::SendMessageW(link, WM_SETCURSOR, reinterpret_cast<WPARAM>(link),
-                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));          // NOLINT
+  const auto self = reinterpret_cast<WPARAM>(link);  // NOLINT(*-reinterpret-cast)
+  ::SendMessageW(link, WM_SETCURSOR, self, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));  // NOLINT(*-cstyle-cast)
 }
 
 // Screen readers read the label as a link named by its address.
 TEST_F(PanelControlTest, LinkIsALinkForScreenReaders) {
-  const HWND link = Item(IDC_TLE_LINK);
+  HWND link = Item(IDC_TLE_LINK);
   AttachHyperLink(link);
 
   const Annotation* role = m_annotations.Find(link, PROPID_ACC_ROLE);

@@ -17,6 +17,7 @@ namespace win32_test {
 // What a window's client object was given: a text or a number, by window and property.
 using Annotation = std::variant<std::wstring, long>;
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): lives on the stack, never deleted
 class CRecordingAnnotations final : public IAccPropServices, public IClassFactory {
  public:
   // Registers the recorder as the service for the thread's process until destruction.
