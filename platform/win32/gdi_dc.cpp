@@ -43,7 +43,6 @@ CFont::CFont(const CString& face, int cellHeight, int weight)
                                       ANSI_CHARSET, OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS,
                                       PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, win32::Wide(face)));
   m_handle->font = m_handle->owned.Get();
-  m_handle->metrics = ScreenMetrics(m_handle->font);
 }
 
 CFont::CFont(std::unique_ptr<Handle> handle) : m_handle(std::move(handle)) {}
@@ -52,7 +51,10 @@ CFont::~CFont() = default;
 CFont::CFont(CFont&& other) noexcept = default;
 CFont& CFont::operator=(CFont&& other) noexcept = default;
 
-TextMetrics CFont::Metrics() const { return m_handle->metrics; }
+TextMetrics CFont::Metrics() const {
+  if (!m_handle->metrics) m_handle->metrics = ScreenMetrics(m_handle->font);
+  return *m_handle->metrics;
+}
 
 namespace win32 {
 

@@ -10,16 +10,20 @@
 #undef TextOut
 #undef GetTextMetrics
 
+#include <optional>  // std::optional
+
 #include "platform/device_context.h"
 #include "platform/win32/gdi_object.h"
 
 namespace platform {
 
-// A GDI font, owned or lent by the context it is selected in, with its measures taken once.
+// A GDI font, owned or lent by the context it is selected in. Its measures are taken when first
+// asked for: a paint reads them from the context it draws on, and a screen context made only
+// to measure would cost each paint as much as its text.
 struct CFont::Handle {
   win32::CGdiObject<HFONT> owned;  // empty for a font that a context lends
   HFONT font = nullptr;
-  TextMetrics metrics{};
+  mutable std::optional<TextMetrics> metrics;
 };
 
 namespace win32 {
