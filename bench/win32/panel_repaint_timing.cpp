@@ -4,9 +4,9 @@
 // Prints the median and the fastest of several batches, in microseconds per full repaint.
 //
 // Usage: panel_repaint_timing.exe [REPAINTS_PER_BATCH]
-#include <algorithm>  // std::copy_n, std::min, std::sort
+#include <algorithm>  // std::clamp, std::copy_n, std::min, std::sort
 #include <cstdio>     // std::printf
-#include <cstdlib>    // std::atoi
+#include <cstdlib>    // std::strtol
 #include <string>     // std::string
 #include <tuple>      // std::tuple
 #include <vector>     // std::vector
@@ -32,6 +32,7 @@ tle::LineBuffer MakeLine(const std::string& text) {
 }
 
 // A set with a wrong point and a wrong checksum digit, so that marks are painted too.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): never deleted through the base
 class CBrokenSet final : public paint::CPanelOwner {
  public:
   CBrokenSet() {
@@ -88,7 +89,8 @@ double Microseconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequenc
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int repaints = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+  const long asked = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 500;
+  const int repaints = static_cast<int>(std::clamp(asked, 1L, 1000000L));
   const CBrokenSet set;
   const paint::CDebugGridPainter debugGrid(set);
   const paint::CTemplateGridPainter templateGrid;

@@ -371,6 +371,29 @@ TEST_F(PanelControlTest, LinkIsDrawnInTheLinkColourUnderlined) {
   EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));  // NOLINT(*-cstyle-cast)
 }
 
+// With the focus, and focus rectangles shown, a dotted rectangle surrounds the address.
+TEST_F(PanelControlTest, FocusedLinkShowsAFocusRectangle) {
+  HWND link = Item(IDC_TLE_LINK);
+  AttachHyperLink(link);
+  ::ShowWindow(m_dialog, SW_SHOW);
+  ::SendMessageW(m_dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  const std::vector<COLORREF> unfocused = Print(link);
+
+  ::SetFocus(link);
+  ASSERT_EQ(::GetFocus(), link);
+  const std::vector<COLORREF> focused = Print(link);
+
+  const int width = Width(link);
+  int changedInTopRow = 0;
+  for (int x = 0; x < width; ++x) {
+    changedInTopRow +=
+        focused[PixelIndex(x, 0, width)] == unfocused[PixelIndex(x, 0, width)] ? 0 : 1;
+  }
+  EXPECT_GT(changedInTopRow, 20) << "the rectangle's top edge";
+  ::SetFocus(Item(IDC_TLE_EDIT));
+  EXPECT_EQ(Print(link), unfocused);
+}
+
 // Screen readers read the label as a link named by its address.
 TEST_F(PanelControlTest, LinkIsALinkForScreenReaders) {
   HWND link = Item(IDC_TLE_LINK);
