@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <array>        // std::to_array
+#include <cstring>      // std::memcpy
+#include <ostream>      // std::ostream
 #include <string>       // std::wstring, std::u16string
 #include <string_view>  // std::string_view
 #include <utility>      // std::exchange
+#include <vector>       // std::vector
 
 #include "dialog/quorvel_dlg.h"
 #include "platform/dialog_items.h"
@@ -341,6 +344,65 @@ TEST_F(QuorvelDialogCalls, LinkThatCannotBeOpenedSaysSo) {
   ASSERT_EQ(told.size(), 1U);
   EXPECT_EQ(told[0], std::u16string(platform::CString::FromUtf8(res::kNoBrowserMessage).View()) +
                          u"quorvel-no-such-scheme:nowhere");
+}
+
+// Hostile input: a settings value of another type than text reads as missing.
+struct WrongTypeCase {
+  std::string_view what;
+  DWORD type;
+  std::vector<BYTE> bytes;
+  friend void PrintTo(const WrongTypeCase& wrong, std::ostream* out) { *out << wrong.what; }
+};
+
+class QuorvelDialogWrongType : public QuorvelDialogTest,
+                               public testing::WithParamInterface<WrongTypeCase> {};
+
+TEST_P(QuorvelDialogWrongType, NumberFallsBackToTheDefault) {
+  const WrongTypeCase& wrong = GetParam();
+  // The settings of this program: its executable's name under the company.
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring name(path);
+  name = name.substr(name.find_last_of(L"\\/") + 1);
+  name = name.substr(0, name.rfind(L'.'));
+  const std::wstring section = std::wstring(kCompanyKey) + L"\\" + name + L"\\setup";
+  ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, section.c_str(), L"NoradID", wrong.type,
+                            wrong.bytes.data(), static_cast<DWORD>(wrong.bytes.size())),
+            ERROR_SUCCESS);
+  HWND dialog = Open();
+  EXPECT_EQ(ItemText(dialog, IDC_NORAD_ID), L"98,001");
+  EXPECT_EQ(m_dialog->NoradId(), 98001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, QuorvelDialogWrongType,
+                         testing::Values(WrongTypeCase{"a number", REG_DWORD, {0x39, 0x30, 0, 0}},
+                                         WrongTypeCase{"bytes", REG_BINARY, {'1', 0, '2', 0}},
+                                         WrongTypeCase{
+                                             "several texts", REG_MULTI_SZ, {'1', 0, 0, 0, 0, 0}}),
+                         test_support::CaseName());
+
+// Hostile input: a long clipboard text (64 K characters on one line; Wine's edit control takes
+// time that grows with the square of a line's length), with characters beyond the first plane
+// and a lone half of a pair, is taken whole by "Clipboard" and checked without a crash.
+TEST_F(QuorvelDialogTest, LongOddClipboardTextIsTakenWhole) {
+  HWND dialog = Open();
+  std::u16string text(std::size_t{1} << 16U, u'7');
+  text.insert(0, u"\U0001F6F0 \xD800 ");
+  text += u"\r\n2 43017";
+  ASSERT_NE(OpenClipboard(dialog), 0);
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  SendDlgItemMessageW(dialog, IDC_CLIPBOARD, BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(m_dialog->GetDlgItemTextLength(IDC_TLE_EDIT), static_cast<int>(text.size()));
+  EXPECT_EQ(m_dialog->GetDlgItemText(IDC_TLE_EDIT).View(), text);
+  EXPECT_FALSE(m_dialog->IsValid());
+  EXPECT_NE(IsWindowVisible(dialog), 0);
 }
 
 // Runs `action` once from inside the modal loop that follows.
