@@ -5,7 +5,7 @@
 
 #include <utility>  // std::exchange
 
-namespace batch {
+namespace base::win32 {
 
 class UniqueHandle {
  public:
@@ -33,4 +33,4 @@ class UniqueHandle {
   HANDLE m_handle;
 };
 
-}  // namespace batch
+}  // namespace base::win32
