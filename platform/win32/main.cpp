@@ -11,7 +11,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
                     int /*show*/) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
-  platform::win32::SetRegistryKey(u"Quorvel");
+  platform::SetRegistryKey(u"Quorvel");
   platform::win32::CMainDialog dialog(instance);
   dialog.DoModal();
   return 0;
