@@ -74,8 +74,10 @@ TEST_F(MainDialogTest, TextsAndLimitsAsTheDialogOpens) {
 }
 
 TEST_F(MainDialogTest, StoredNumberAndHostAreShown) {
-  ASSERT_TRUE(WriteProfileString(u"setup", u"NoradID", u"12,345"));
-  ASSERT_TRUE(WriteProfileString(u"setup", u"DocHost", u"example.org"));
+  WriteProfileString(u"setup", u"NoradID", u"12,345");
+  WriteProfileString(u"setup", u"DocHost", u"example.org");
+  ASSERT_EQ(GetProfileString(u"setup", u"NoradID", u""), CString(u"12,345"));
+  ASSERT_EQ(GetProfileString(u"setup", u"DocHost", u""), CString(u"example.org"));
   HWND dialog = Open();
   EXPECT_EQ(ItemText(dialog, IDC_NORAD_ID), L"12,345");
   EXPECT_EQ(ItemText(dialog, IDC_TLE_LINK), L"https://example.org/NORAD/documentation/tle-fmt.asp");
