@@ -26,7 +26,7 @@ class CRegistryKey {
   CRegistryKey& operator=(CRegistryKey&&) = delete;
 
   HKEY* Receive() { return &m_key; }
-  HKEY Get() const { return m_key; }
+  [[nodiscard]] HKEY Get() const { return m_key; }
 
  private:
   HKEY m_key = nullptr;

@@ -17,7 +17,6 @@ namespace platform {
 namespace {
 
 using win32::FromWide;
-using win32::Wide;
 
 // A folder of the test's own in the temporary folder, removed with what it holds.
 class CTestFolder {

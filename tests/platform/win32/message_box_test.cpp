@@ -39,7 +39,7 @@ HICON IconOf(HWND box) {
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-      return reinterpret_cast<HICON>(  // NOLINT(*-reinterpret-cast)
+      return reinterpret_cast<HICON>(  // NOLINT(*-reinterpret-cast,performance-no-int-to-ptr)
           SendMessageW(child, STM_GETICON, 0, 0));
     }
   }
@@ -58,7 +58,7 @@ bool IsMessageBox(HWND window) {
 class MessageBoxTest : public testing::Test {
  protected:
   void SetUp() override {
-    s_shown.clear();
+    Shown().clear();
     m_hook = SetWindowsHookExW(WH_CBT, &OnWindowEvent, nullptr, GetCurrentThreadId());
     ASSERT_NE(m_hook, nullptr);
     m_other = CreateWindowExW(0, L"Static", L"Another window of the program", WS_OVERLAPPEDWINDOW,
@@ -73,7 +73,8 @@ class MessageBoxTest : public testing::Test {
   // The box is activated as it is made, before its text and icon are set: it is read a moment
   // later, from its own message loop.
   static LRESULT CALLBACK OnWindowEvent(int code, WPARAM wParam, LPARAM lParam) {
-    auto* const box = reinterpret_cast<HWND>(wParam);  // NOLINT(*-reinterpret-cast)
+    auto* const box =
+        reinterpret_cast<HWND>(wParam);  // NOLINT(*-reinterpret-cast,performance-no-int-to-ptr)
     if (code == HCBT_ACTIVATE && IsMessageBox(box)) SetTimer(box, 1, 10, &ReadAndClose);
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }
@@ -81,12 +82,17 @@ class MessageBoxTest : public testing::Test {
   static void CALLBACK ReadAndClose(HWND box, UINT /*message*/, UINT_PTR timer, DWORD /*time*/) {
     KillTimer(box, timer);
     HWND other = FindWindowW(L"Static", L"Another window of the program");
-    s_shown.push_back({GetWindow(box, GW_OWNER), TextOf(box), TextOf(GetDlgItem(box, 0xFFFF)),
+    Shown().push_back({GetWindow(box, GW_OWNER), TextOf(box), TextOf(GetDlgItem(box, 0xFFFF)),
                        IconOf(box), other != nullptr && IsWindowEnabled(other) != 0});
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   }
 
-  static inline std::vector<CShownBox> s_shown;
+  // The boxes shown since the test began.
+  static std::vector<CShownBox>& Shown() {
+    static std::vector<CShownBox> shown;
+    return shown;
+  }
+
   HHOOK m_hook = nullptr;
   HWND m_other = nullptr;
 };
@@ -104,14 +110,14 @@ TEST_F(MessageBoxTest, BoxOverAWindowIsOwnedByItAndCarriesItsTitle) {
   };
   for (const Case& shown : {Case{owner, MessageIcon::kExclamation, IDI_EXCLAMATION},
                             Case{control, MessageIcon::kStop, IDI_HAND}}) {
-    s_shown.clear();
+    Shown().clear();
     ShowMessageBox(shown.from, u"Access to the file pre98001.txt was denied.", shown.icon);
-    ASSERT_EQ(s_shown.size(), 1U);
-    EXPECT_EQ(s_shown[0].owner, owner);
-    EXPECT_EQ(s_shown[0].caption, L"Quorvel owner");
-    EXPECT_EQ(s_shown[0].text, L"Access to the file pre98001.txt was denied.");
-    EXPECT_EQ(s_shown[0].icon, LoadIconW(nullptr, shown.systemIcon));
-    EXPECT_TRUE(s_shown[0].otherWindowEnabled);
+    ASSERT_EQ(Shown().size(), 1U);
+    EXPECT_EQ(Shown()[0].owner, owner);
+    EXPECT_EQ(Shown()[0].caption, L"Quorvel owner");
+    EXPECT_EQ(Shown()[0].text, L"Access to the file pre98001.txt was denied.");
+    EXPECT_EQ(Shown()[0].icon, LoadIconW(nullptr, shown.systemIcon));
+    EXPECT_TRUE(Shown()[0].otherWindowEnabled);
   }
   DestroyWindow(owner);
 }
@@ -120,12 +126,12 @@ TEST_F(MessageBoxTest, BoxOverAWindowIsOwnedByItAndCarriesItsTitle) {
 // takes the program's name for its caption.
 TEST_F(MessageBoxTest, BoxWithoutOwnerHoldsTheProgramsWindows) {
   AfxMessageBox(nullptr, u"No web browser could be started.");
-  ASSERT_EQ(s_shown.size(), 1U);
-  EXPECT_EQ(s_shown[0].owner, nullptr);
-  EXPECT_EQ(s_shown[0].caption, std::wstring(win32::Wide(win32::ApplicationName())));
-  EXPECT_EQ(s_shown[0].text, L"No web browser could be started.");
-  EXPECT_EQ(s_shown[0].icon, LoadIconW(nullptr, IDI_EXCLAMATION));
-  EXPECT_FALSE(s_shown[0].otherWindowEnabled);
+  ASSERT_EQ(Shown().size(), 1U);
+  EXPECT_EQ(Shown()[0].owner, nullptr);
+  EXPECT_EQ(Shown()[0].caption, std::wstring(win32::Wide(win32::ApplicationName())));
+  EXPECT_EQ(Shown()[0].text, L"No web browser could be started.");
+  EXPECT_EQ(Shown()[0].icon, LoadIconW(nullptr, IDI_EXCLAMATION));
+  EXPECT_FALSE(Shown()[0].otherWindowEnabled);
   EXPECT_NE(IsWindowEnabled(m_other), 0);
 }
 
@@ -138,7 +144,7 @@ TEST_F(MessageBoxTest, InterceptorReceivesTextAndIconInPlaceOfTheBox) {
   ShowMessageBox(m_other, u"Enter no more than 6 characters.");
   const MessageBoxInterceptor restored = InterceptMessageBoxes({});
   EXPECT_TRUE(restored);
-  EXPECT_TRUE(s_shown.empty());
+  EXPECT_TRUE(Shown().empty());
   ASSERT_EQ(received.size(), 2U);
   EXPECT_EQ(received[0].first, CString(u"The file pre\u00e9.txt could not be written."));
   EXPECT_EQ(received[0].second, MessageIcon::kStop);
@@ -147,7 +153,7 @@ TEST_F(MessageBoxTest, InterceptorReceivesTextAndIconInPlaceOfTheBox) {
 
   // Restored, the boxes show again.
   AfxMessageBox(nullptr, u"shown");
-  EXPECT_EQ(s_shown.size(), 1U);
+  EXPECT_EQ(Shown().size(), 1U);
 }
 
 }  // namespace
