@@ -1,0 +1,133 @@
+// Time to repaint the three painted panels through the GDI device context into memory bitmaps,
+// as the dialog does after every edit: the debug grid (with marks), the template grid and the
+// status badge at the dialog's panel sizes. The painters make their fonts anew on every paint.
+// Prints the median and the fastest of several batches, in microseconds per full repaint.
+//
+// Usage: panel_repaint_timing.exe [REPAINTS_PER_BATCH]
+#include <algorithm>  // std::clamp, std::copy_n, std::min, std::sort
+#include <cstdio>     // std::printf
+#include <cstdlib>    // std::strtol
+#include <string>     // std::string
+#include <tuple>      // std::tuple
+#include <vector>     // std::vector
+
+#include "paint/debug_grid.h"
+#include "paint/panel_state.h"
+#include "paint/status_badge.h"
+#include "paint/template_grid.h"
+#include "platform/win32/gdi_dc.h"
+#include "platform/win32/gdi_object.h"
+#include "tests/support/ao91_set.h"
+
+namespace {
+
+constexpr platform::ClientRect kGridPanel{0, 0, 925, 93};
+constexpr platform::ClientRect kStatusPanel{0, 0, 73, 29};
+constexpr int kBatches = 9;
+
+tle::LineBuffer MakeLine(const std::string& text) {
+  tle::LineBuffer line{};
+  std::copy_n(text.begin(), std::min<std::size_t>(text.size(), tle::kTleLineLength), line.begin());
+  return line;
+}
+
+// A set with a wrong point and a wrong checksum digit, so that marks are painted too.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): never deleted through the base
+class CBrokenSet final : public paint::CPanelOwner {
+ public:
+  CBrokenSet() {
+    std::string line1(test_support::kAo91Line1);
+    std::string line2(test_support::kAo91Line2);
+    line1[23] = ' ';
+    line2[68] = '4';
+    m_line1 = MakeLine(line1);
+    m_line2 = MakeLine(line2);
+    m_length = static_cast<std::ptrdiff_t>(line1.size() + 1 + line2.size());
+  }
+  CBrokenSet(const CBrokenSet&) = delete;
+  CBrokenSet& operator=(const CBrokenSet&) = delete;
+  CBrokenSet(CBrokenSet&&) = delete;
+  CBrokenSet& operator=(CBrokenSet&&) = delete;
+  ~CBrokenSet() = default;
+
+  [[nodiscard]] paint::PanelState GetPanelState() const override {
+    return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_length, .valid = false};
+  }
+
+ private:
+  tle::LineBuffer m_line1{};
+  tle::LineBuffer m_line2{};
+  std::ptrdiff_t m_length = 0;
+};
+
+// A memory context on a bitmap of the panel's size, as a buffered paint draws into.
+class CPanelBitmap {
+ public:
+  explicit CPanelBitmap(platform::ClientRect panel)
+      : m_dc(::CreateCompatibleDC(nullptr)),
+        m_bitmap(::CreateBitmap(panel.right, panel.bottom, 1, 32, nullptr)),
+        m_selection(m_dc, m_bitmap.Get()) {}
+  ~CPanelBitmap() { ::DeleteDC(m_dc); }
+  CPanelBitmap(const CPanelBitmap&) = delete;
+  CPanelBitmap& operator=(const CPanelBitmap&) = delete;
+  CPanelBitmap(CPanelBitmap&&) = delete;
+  CPanelBitmap& operator=(CPanelBitmap&&) = delete;
+
+  [[nodiscard]] HDC Dc() const { return m_dc; }
+
+ private:
+  HDC m_dc;
+  platform::win32::CGdiObject<HBITMAP> m_bitmap;
+  platform::win32::CSelection m_selection;
+};
+
+double Microseconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
+  return static_cast<double>(to.QuadPart - from.QuadPart) * 1e6 /
+         static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long asked = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 500;
+  const int repaints = static_cast<int>(std::clamp(asked, 1L, 1000000L));
+  const CBrokenSet set;
+  const paint::CDebugGridPainter debugGrid(set);
+  const paint::CTemplateGridPainter templateGrid;
+  const paint::CStatusBadgePainter statusBadge(set);
+  const CPanelBitmap debugBitmap(kGridPanel);
+  const CPanelBitmap templateBitmap(kGridPanel);
+  const CPanelBitmap statusBitmap(kStatusPanel);
+  const auto repaintAll = [&] {
+    for (const auto& [painter, bitmap, panel] :
+         {std::tuple{static_cast<const platform::CPanelPainter*>(&debugGrid), &debugBitmap,
+                     kGridPanel},
+          std::tuple{static_cast<const platform::CPanelPainter*>(&templateGrid), &templateBitmap,
+                     kGridPanel},
+          std::tuple{static_cast<const platform::CPanelPainter*>(&statusBadge), &statusBitmap,
+                     kStatusPanel}}) {
+      platform::win32::CGdiDC dc(bitmap->Dc());
+      painter->Paint(dc, panel);
+    }
+    ::GdiFlush();
+  };
+
+  LARGE_INTEGER frequency{};
+  ::QueryPerformanceFrequency(&frequency);
+  repaintAll();  // fonts cached, code paged in
+  std::vector<double> perRepaint;
+  for (int batch = 0; batch < kBatches; ++batch) {
+    LARGE_INTEGER start{};
+    LARGE_INTEGER end{};
+    ::QueryPerformanceCounter(&start);
+    for (int i = 0; i < repaints; ++i) repaintAll();
+    ::QueryPerformanceCounter(&end);
+    perRepaint.push_back(Microseconds(start, end, frequency) / repaints);
+  }
+  std::sort(perRepaint.begin(), perRepaint.end());
+  std::printf("three panels through the GDI context, %d batches of %d repaints:\n", kBatches,
+              repaints);
+  std::printf("  median %.1f us, fastest %.1f us per full repaint\n",
+              perRepaint[perRepaint.size() / 2], perRepaint.front());
+  return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The Windows backend's device context: the painters' calls on a GDI device context that it
+// borrows. Fonts are GDI fonts made by CreateFontW; a positive height there asks for the
+// character cell, which is the height the painters give.
+
+#include <windows.h>
+
+// The names of the context's operations, which <windows.h> takes for its A and W calls; those
+// are called here by their W names.
+#undef TextOut
+#undef GetTextMetrics
+
+#include <optional>  // std::optional
+
+#include "platform/device_context.h"
+#include "platform/win32/gdi_object.h"
+
+namespace platform {
+
+// A GDI font, owned or lent by the context it is selected in. Its measures are taken when first
+// asked for: a paint reads them from the context it draws on, and a screen context made only
+// to measure would cost each paint as much as its text.
+struct CFont::Handle {
+  win32::CGdiObject<HFONT> owned;  // empty for a font that a context lends
+  HFONT font = nullptr;
+  mutable std::optional<TextMetrics> metrics;
+};
+
+namespace win32 {
+
+// Draws on `dc` for as long as the object lives: it starts with the context's own font, black
+// text on an opaque white background placed by the top left corner of its cell, a black pen and
+// a white brush, and leaves the context as it found it.
+class CGdiDC final : public CDC {
+ public:
+  explicit CGdiDC(HDC dc);
+  ~CGdiDC() override;
+  CGdiDC(const CGdiDC&) = delete;
+  CGdiDC& operator=(const CGdiDC&) = delete;
+  CGdiDC(CGdiDC&&) = delete;
+  CGdiDC& operator=(CGdiDC&&) = delete;
+
+  CFont* SelectObject(CFont& font) override;
+  void SetTextColor(COLORREF colour) override;
+  void SetBkColor(COLORREF colour) override;
+  void TextOut(int x, int y, const CString& text) override;
+  [[nodiscard]] TextMetrics GetTextMetrics() const override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+
+ private:
+  HDC m_dc;
+  int m_savedState;
+  CFont m_stockFont;
+  CFont* m_font = &m_stockFont;
+};
+
+}  // namespace win32
+}  // namespace platform

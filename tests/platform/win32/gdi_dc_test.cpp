@@ -1,0 +1,172 @@
+// The painters' device context on the Windows graphics interface, drawn into a memory bitmap and
+// checked pixel by pixel.
+#include "platform/win32/gdi_dc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>  // std::min, std::max
+
+#include "tests/platform/win32/memory_canvas.h"
+
+namespace platform::win32 {
+namespace {
+
+using win32_test::CMemoryCanvas;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 40;
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+
+TEST(GdiDC, ColoursArePackedAsWindowsPacksThem) {
+  EXPECT_EQ(Rgb(0x12, 0x34, 0x56), RGB(0x12, 0x34, 0x56));
+}
+
+TEST(GdiDC, RectangleHasABlackBorderAndAWhiteInside) {
+  CMemoryCanvas canvas(kWidth, kHeight, kBlue);
+  {
+    CGdiDC dc(canvas.Dc());
+    // Another pen and brush in the context must not change the painters' rectangle.
+    SelectObject(canvas.Dc(), GetStockObject(WHITE_PEN));
+    SelectObject(canvas.Dc(), GetStockObject(BLACK_BRUSH));
+    CGdiDC inner(canvas.Dc());
+    inner.Rectangle(2, 3, 12, 9);
+    inner.Rectangle(20, 20, 20, 30);  // empty: nothing at all
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inside = x >= 2 && x < 12 && y >= 3 && y < 9;
+      const bool border = inside && (x == 2 || x == 11 || y == 3 || y == 8);
+      const COLORREF expected = border ? RGB(0, 0, 0) : inside ? RGB(255, 255, 255) : kBlue;
+      ASSERT_EQ(canvas.At(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+struct TextCase {
+  const char* name;
+  bool setColours;  // red on yellow, else the context's starting black on white
+  COLORREF ink;     // the colour that keeps its channel full where the glyph blends in
+  COLORREF paper;
+};
+
+class TextTest : public testing::TestWithParam<TextCase> {};
+
+// Text on an opaque background fills its whole cell, from the top left corner given, and
+// nothing beyond, whatever background mode and alignment the context had. Smoothed edges blend
+// ink and paper, so a pixel of the box is the paper, the ink or a blend of the two.
+TEST_P(TextTest, TextFillsItsCellOnTheBackgroundColour) {
+  CMemoryCanvas canvas(kWidth, kHeight, kBlue);
+  SetBkMode(canvas.Dc(), TRANSPARENT);
+  SetTextAlign(canvas.Dc(), TA_BASELINE | TA_RIGHT);
+  CFont font(u"Courier New", 20, FW_MEDIUM);
+  SIZE cell{};
+  {
+    CGdiDC dc(canvas.Dc());
+    dc.SelectObject(font);
+    if (GetParam().setColours) {
+      dc.SetBkColor(kYellow);
+      dc.SetTextColor(kRed);
+    }
+    dc.TextOut(4, 6, u"W");
+    GetTextExtentPoint32W(canvas.Dc(), L"W", 1, &cell);
+    EXPECT_EQ(dc.GetTextMetrics().tmHeight, cell.cy);
+  }
+  ASSERT_GT(cell.cx, 0);
+  const COLORREF ink = GetParam().ink;
+  const COLORREF paper = GetParam().paper;
+  const auto between = [](int value, int one, int other) {
+    return value >= std::min(one, other) && value <= std::max(one, other);
+  };
+  int inkPixels = 0;
+  int paperPixels = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const COLORREF colour = canvas.At(x, y);
+      if (x >= 4 && x < 4 + cell.cx && y >= 6 && y < 6 + cell.cy) {
+        ASSERT_TRUE(between(GetRValue(colour), GetRValue(ink), GetRValue(paper)) &&
+                    between(GetGValue(colour), GetGValue(ink), GetGValue(paper)) &&
+                    between(GetBValue(colour), GetBValue(ink), GetBValue(paper)))
+            << x << "," << y;
+        inkPixels += colour == ink ? 1 : 0;
+        paperPixels += colour == paper ? 1 : 0;
+      } else {
+        ASSERT_EQ(colour, kBlue) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(inkPixels, 10);
+  EXPECT_GT(paperPixels, cell.cx * cell.cy / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, TextTest,
+    testing::Values(TextCase{"RedOnYellow", true, kRed, kYellow},
+                    TextCase{"BlackOnWhiteFromTheStart", false, RGB(0, 0, 0), RGB(255, 255, 255)}),
+    [](const testing::TestParamInfo<TextCase>& each) { return each.param.name; });
+
+TEST(GdiDC, EmptyTextDrawsNothing) {
+  CMemoryCanvas canvas(kWidth, kHeight, kBlue);
+  {
+    CGdiDC dc(canvas.Dc());
+    dc.TextOut(4, 6, CString());
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(canvas.At(x, y), kBlue) << x << "," << y;
+  }
+}
+
+struct FontCase {
+  const char16_t* face;
+  int cellHeight;
+  int weight;
+};
+
+class FontTest : public testing::TestWithParam<FontCase> {};
+
+// A positive height asks for the character cell, ascent plus descent; the font's own measures
+// and the context's agree.
+TEST_P(FontTest, CellIsTheHeightAskedFor) {
+  CMemoryCanvas canvas(kWidth, kHeight, kBlue);
+  CFont font(GetParam().face, GetParam().cellHeight, GetParam().weight);
+  CGdiDC dc(canvas.Dc());
+  dc.SelectObject(font);
+  const TextMetrics metrics = dc.GetTextMetrics();
+  EXPECT_EQ(metrics.tmHeight, GetParam().cellHeight);
+  EXPECT_GT(metrics.tmInternalLeading, 0);
+  EXPECT_LT(metrics.tmInternalLeading, GetParam().cellHeight / 2);
+  EXPECT_EQ(font.Metrics().tmHeight, metrics.tmHeight);
+  EXPECT_EQ(font.Metrics().tmInternalLeading, metrics.tmInternalLeading);
+}
+
+INSTANTIATE_TEST_SUITE_P(PainterFonts, FontTest,
+                         testing::Values(FontCase{u"Courier New", 20, FW_MEDIUM},
+                                         FontCase{u"Arial", 12, FW_NORMAL},
+                                         FontCase{u"Arial", 19, FW_BOLD},
+                                         FontCase{u"Arial", 20, FW_EXTRABOLD}));
+
+// Each selection gives back the font it replaces, the context's own first; at the end the
+// context has its own font again.
+TEST(GdiDC, SelectionGivesBackTheFontReplacedAndEndsWithTheContextsOwn) {
+  CMemoryCanvas canvas(kWidth, kHeight, kBlue);
+  HGDIOBJ initial = GetCurrentObject(canvas.Dc(), OBJ_FONT);
+  CFont small(u"Arial", 12, FW_NORMAL);
+  CFont bold(u"Arial", 19, FW_BOLD);
+  {
+    CGdiDC dc(canvas.Dc());
+    const TextMetrics own = dc.GetTextMetrics();
+    CFont* stock = dc.SelectObject(small);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->GetHandle().font, initial);
+    EXPECT_EQ(dc.SelectObject(bold), &small);
+    EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_FONT), bold.GetHandle().font);
+    EXPECT_EQ(dc.SelectObject(*stock), &bold);
+    EXPECT_EQ(dc.GetTextMetrics().tmHeight, own.tmHeight);
+    dc.SelectObject(bold);
+  }
+  EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_FONT), initial);
+}
+
+}  // namespace
+}  // namespace platform::win32

@@ -1,0 +1,318 @@
+// The three panel painters drawn through the GDI device context into a memory bitmap at the
+// dialog's panel sizes: cells where the grid geometry puts them, marked cells on yellow or
+// black, and the badge's colours.
+#include <gtest/gtest.h>
+
+#include <algorithm>    // std::copy_n, std::min
+#include <ostream>      // std::ostream
+#include <set>          // std::set
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+#include <utility>      // std::pair
+#include <vector>       // std::vector
+
+#include "paint/debug_grid.h"
+#include "paint/grid_frame.h"
+#include "paint/panel_fonts.h"
+#include "paint/panel_state.h"
+#include "paint/status_badge.h"
+#include "paint/template_grid.h"
+#include "platform/win32/gdi_dc.h"
+#include "tests/platform/win32/memory_canvas.h"
+#include "tests/support/ao91_set.h"
+#include "tests/support/panel_grid.h"
+#include "tle/template_set.h"
+
+namespace {
+
+using platform::ClientRect;
+using test_support::kCellHeight;
+using test_support::kGridGeometry;
+using win32_test::CMemoryCanvas;
+using win32_test::PixelIndex;
+
+// The panels of the dialog at its font: 617 x 57 and 49 x 18 dialog units.
+constexpr ClientRect kGridPanel{0, 0, 925, 93};
+constexpr ClientRect kStatusPanel{0, 0, 73, 29};
+
+constexpr COLORREF kFace = RGB(240, 240, 240);  // the dialog's background under the panels
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+
+std::string Edited(std::string_view line, int column, int byte) {
+  std::string edited(line);
+  edited[static_cast<std::size_t>(column - 1)] = static_cast<char>(byte);
+  return edited;
+}
+
+tle::LineBuffer MakeLine(std::string_view text) {
+  tle::LineBuffer line{};
+  std::copy_n(text.begin(), std::min<std::size_t>(text.size(), tle::kTleLineLength), line.begin());
+  return line;
+}
+
+// What the panels show, as the dialog would hold it.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): never deleted through the base
+class CPanelOwnerStub final : public paint::CPanelOwner {
+ public:
+  CPanelOwnerStub(std::string_view line1, std::string_view line2, std::ptrdiff_t tleLength,
+                  bool valid)
+      : m_line1(MakeLine(line1)),
+        m_line2(MakeLine(line2)),
+        m_tleLength(tleLength),
+        m_valid(valid) {}
+
+  [[nodiscard]] paint::PanelState GetPanelState() const override {
+    return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_tleLength, .valid = m_valid};
+  }
+
+ private:
+  tle::LineBuffer m_line1;
+  tle::LineBuffer m_line2;
+  std::ptrdiff_t m_tleLength;
+  bool m_valid;
+};
+
+// A picture of one paint of `painter` over a panel of the dialog's background.
+std::vector<COLORREF> Render(const platform::CPanelPainter& painter, ClientRect panel) {
+  CMemoryCanvas canvas(panel.right, panel.bottom, kFace);
+  {
+    platform::win32::CGdiDC dc(canvas.Dc());
+    painter.Paint(dc, panel);
+  }
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < panel.bottom; ++y) {
+    for (int x = 0; x < panel.right; ++x) pixels.push_back(canvas.At(x, y));
+  }
+  return pixels;
+}
+
+COLORREF Pixel(const std::vector<COLORREF>& image, ClientRect panel, int x, int y) {
+  return image[PixelIndex(x, y, panel.right)];
+}
+
+std::vector<COLORREF> RenderDebugGrid(std::string_view line1, std::string_view line2) {
+  const CPanelOwnerStub owner(line1, line2, 0, false);
+  return Render(paint::CDebugGridPainter(owner), kGridPanel);
+}
+
+int CountColour(const std::vector<COLORREF>& image, COLORREF colour) {
+  return static_cast<int>(std::count(image.begin(), image.end(), colour));
+}
+
+std::set<COLORREF> CellColours(const std::vector<COLORREF>& image, int lineNumber, int column) {
+  const int left = kGridGeometry.ColumnX(column - 1);
+  const int top = kGridGeometry.LineTop(lineNumber);
+  std::set<COLORREF> colours;
+  for (int y = top; y < top + kCellHeight; ++y) {
+    for (int x = left; x < left + kGridGeometry.cellWidth; ++x) {
+      colours.insert(Pixel(image, kGridPanel, x, y));
+    }
+  }
+  return colours;
+}
+
+// The background of a cell's text box, from its top row, where no digit or letter reaches.
+COLORREF CellBackground(const std::vector<COLORREF>& image, int lineNumber, int column) {
+  return Pixel(image, kGridPanel, kGridGeometry.ColumnX(column - 1) + 1,
+               kGridGeometry.LineTop(lineNumber));
+}
+
+using Cells = std::vector<std::pair<int, int>>;  // (line, column)
+
+Cells MarkedCells(const std::vector<COLORREF>& image) {
+  Cells marked;
+  for (const int lineNumber : {1, 2}) {
+    for (int column = 1; column <= tle::kTleLineLength; ++column) {
+      const COLORREF background = CellBackground(image, lineNumber, column);
+      if (background == kYellow || background == kBlack) marked.emplace_back(lineNumber, column);
+    }
+  }
+  return marked;
+}
+
+bool IsDark(COLORREF colour) {
+  return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 128;
+}
+
+// The GDI's fonts give the grid the geometry that the pixel tests of every backend assume.
+TEST(PaintersOnGdi, GridGeometryAtTheDialogsFont) {
+  const paint::GridGeometry geometry =
+      paint::MakeGridGeometry(kGridPanel, paint::CreatePanelFont(paint::kSmallFont).Metrics(),
+                              paint::CreatePanelFont(paint::kBoldFont).Metrics());
+
+  EXPECT_EQ(geometry.firstColumnX, kGridGeometry.firstColumnX);
+  EXPECT_EQ(geometry.cellWidth, kGridGeometry.cellWidth);
+  EXPECT_EQ(geometry.rulerTop, kGridGeometry.rulerTop);
+  EXPECT_EQ(geometry.line1Top, kGridGeometry.line1Top);
+  EXPECT_EQ(geometry.line2Top, kGridGeometry.line2Top);
+  EXPECT_EQ(geometry.rowPitch, kGridGeometry.rowPitch);
+  EXPECT_EQ(paint::CreatePanelFont(paint::kBoldFont).Metrics().tmHeight, kCellHeight);
+}
+
+struct MarkCase {
+  const char* name;
+  std::string line1;
+  std::string line2;
+  std::pair<int, int> cell;  // (line, column)
+  COLORREF background;
+  COLORREF ink;  // the background again for a cell that shows no character
+  Cells marked;
+};
+
+void PrintTo(const MarkCase& given, std::ostream* out) { *out << given.name; }
+
+class DebugGridMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(DebugGridMarks, MarkedCellsAndTheirColours) {
+  const MarkCase& given = GetParam();
+  const std::vector<COLORREF> image = RenderDebugGrid(given.line1, given.line2);
+
+  EXPECT_EQ(MarkedCells(image), given.marked);
+  const auto [lineNumber, column] = given.cell;
+  EXPECT_EQ(CellBackground(image, lineNumber, column), given.background);
+  const std::set<COLORREF> colours = CellColours(image, lineNumber, column);
+  EXPECT_TRUE(colours.contains(given.ink));
+  if (given.ink == given.background) {
+    EXPECT_EQ(colours, std::set<COLORREF>{given.background});
+  }
+}
+
+const std::string kLine1(test_support::kAo91Line1);
+const std::string kLine2(test_support::kAo91Line2);
+
+INSTANTIATE_TEST_SUITE_P(
+    PaintersOnGdi, DebugGridMarks,
+    testing::Values(
+        MarkCase{"RightSet", kLine1, kLine2, {1, 24}, kWhite, kBlack, {}},
+        MarkCase{
+            "WrongBlankLine1", Edited(kLine1, 9, 'H'), kLine2, {1, 9}, kYellow, kRed, {{1, 9}}},
+        MarkCase{"WrongBlankLine2",
+                 kLine1,
+                 Edited(kLine2, 8, '1'),
+                 {2, 8},
+                 kYellow,
+                 kRed,
+                 {{2, 8}, {2, 69}}},
+        MarkCase{"WrongPointLine1",
+                 Edited(kLine1, 24, '0'),
+                 kLine2,
+                 {1, 24},
+                 kYellow,
+                 kGreen,
+                 {{1, 24}}},
+        MarkCase{"WrongPointLine2",
+                 kLine1,
+                 Edited(kLine2, 12, '0'),
+                 {2, 12},
+                 kYellow,
+                 kBlack,
+                 {{2, 12}}},
+        MarkCase{"PlusExponentLine1",
+                 Edited(kLine1, 51, '+'),
+                 kLine2,
+                 {1, 51},
+                 kYellow,
+                 kBlue,
+                 {{1, 51}, {1, 69}}},
+        MarkCase{"WrongChecksumDigit",
+                 Edited(kLine1, 69, '7'),
+                 kLine2,
+                 {1, 69},
+                 kBlack,
+                 kWhite,
+                 {{1, 69}}},
+        MarkCase{"MiddleDotInABlankColumn",
+                 Edited(kLine1, 18, 0xB7),
+                 kLine2,
+                 {1, 18},
+                 kYellow,
+                 kRed,
+                 {{1, 18}}},
+        MarkCase{
+            "NoBreakSpaceUnmarked", Edited(kLine1, 18, 0xA0), kLine2, {1, 18}, kWhite, kWhite, {}},
+        MarkCase{"ShortLine", kLine1.substr(0, 20), kLine2, {1, 24}, kWhite, kWhite, {}}),
+    [](const testing::TestParamInfo<MarkCase>& each) { return std::string(each.param.name); });
+
+TEST(PaintersOnGdi, EmptyBuffersShowFrameAndRulerOnly) {
+  const std::vector<COLORREF> image = RenderDebugGrid("", "");
+
+  for (int y = kGridGeometry.line1Top; y < kGridPanel.bottom - 1; ++y) {
+    for (int x = 1; x < kGridPanel.right - 1; ++x) {
+      ASSERT_EQ(Pixel(image, kGridPanel, x, y), kWhite) << x << "," << y;
+    }
+  }
+  for (const auto& [x, y] : {std::pair{0, 0}, {924, 0}, {0, 92}, {924, 92}}) {
+    EXPECT_EQ(Pixel(image, kGridPanel, x, y), kBlack) << x << "," << y;
+  }
+  for (int column = 1; column <= tle::kTleLineLength; ++column) {
+    int dark = 0;
+    for (int y = kGridGeometry.rulerTop; y < kGridGeometry.line1Top; ++y) {
+      for (int x = kGridGeometry.ColumnX(column - 1);
+           x < kGridGeometry.ColumnX(column - 1) + kGridGeometry.cellWidth; ++x) {
+        dark += IsDark(Pixel(image, kGridPanel, x, y)) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(dark, 0) << "no ruler number over column " << column;
+  }
+}
+
+// The template's 0xA0 blanks look like its plain ones, and its picture is the debug grid's for
+// the same lines, on every paint.
+TEST(PaintersOnGdi, TemplateIsTheAo91SetWithoutMarks) {
+  const paint::CTemplateGridPainter painter;
+  const std::vector<COLORREF> image = Render(painter, kGridPanel);
+
+  EXPECT_TRUE(MarkedCells(image).empty());
+  for (const COLORREF colour : {kRed, kGreen, kBlue, kYellow}) {
+    EXPECT_EQ(CountColour(image, colour), 0);
+  }
+  EXPECT_EQ(image, RenderDebugGrid(kLine1, kLine2));
+  EXPECT_EQ(image, Render(painter, kGridPanel));
+}
+
+struct BadgeCase {
+  const char* name;
+  std::ptrdiff_t tleLength;
+  bool valid;
+  COLORREF ink;  // the word's colour; the face colour when no badge is drawn
+  COLORREF background;
+};
+
+void PrintTo(const BadgeCase& given, std::ostream* out) { *out << given.name; }
+
+class StatusBadge : public testing::TestWithParam<BadgeCase> {};
+
+// The badge is a box of its colour from (1, 1), as high as the badge font's cell, and nothing
+// else; without a badge the panel is left as it was.
+TEST_P(StatusBadge, ColoursFollowTextLengthAndVerdict) {
+  const BadgeCase& given = GetParam();
+  const CPanelOwnerStub owner("", "", given.tleLength, given.valid);
+  const std::vector<COLORREF> image = Render(paint::CStatusBadgePainter(owner), kStatusPanel);
+
+  if (given.ink == kFace) {
+    EXPECT_EQ(CountColour(image, kFace), kStatusPanel.right * kStatusPanel.bottom);
+    return;
+  }
+  const int cell = paint::kBadgeFont.cellHeight;
+  EXPECT_EQ(Pixel(image, kStatusPanel, 0, 0), kFace);
+  EXPECT_EQ(Pixel(image, kStatusPanel, 1, 1), given.background);
+  EXPECT_EQ(Pixel(image, kStatusPanel, 1, cell), given.background);
+  EXPECT_EQ(Pixel(image, kStatusPanel, 1, cell + 1), kFace);
+  EXPECT_GT(CountColour(image, given.ink), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintersOnGdi, StatusBadge,
+                         testing::Values(BadgeCase{"NoText", 0, true, kFace, kFace},
+                                         BadgeCase{"TwoCharacters", 2, false, kFace, kFace},
+                                         BadgeCase{"Invalid", 3, false, kRed, kYellow},
+                                         BadgeCase{"Valid", 3, true, kBlue, kWhite}),
+                         [](const testing::TestParamInfo<BadgeCase>& each) {
+                           return std::string(each.param.name);
+                         });
+
+}  // namespace
