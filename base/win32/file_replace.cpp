@@ -62,6 +62,14 @@ UniqueHandle CreateBeside(const std::wstring& target, std::wstring& temporary) {
 // ReplaceFileW keeps the target's security settings too. Where it cannot work (some network
 // shares), or where there is no target to replace, a move over the target does.
 bool ReplaceWith(const std::wstring& target, const std::wstring& temporary) {
+  // A target that another program holds open without letting it be deleted cannot be replaced.
+  // Said here, before ReplaceFileW tries: Wine's leaves a file of its own in the folder then.
+  if (const UniqueHandle held(CreateFileW(target.c_str(), DELETE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, 0, nullptr));
+      !held.Valid() && GetLastError() == ERROR_SHARING_VIOLATION) {
+    return false;
+  }
   if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                    nullptr, nullptr) != 0) {
     return true;

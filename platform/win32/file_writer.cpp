@@ -8,9 +8,8 @@
 #include <utility>      // std::move
 
 #include "base/win32/file_replace.h"
-#include "base/win32/system_message.h"
 #include "base/win32/unique_handle.h"
-#include "platform/file_write_failure.h"
+#include "platform/win32/file_write_failure.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform {
@@ -18,40 +17,9 @@ namespace {
 
 using base::win32::UniqueHandle;
 
-FileWriteFailure ClassifyFileWriteFailure(DWORD error) {
-  switch (error) {
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-    case ERROR_NETWORK_ACCESS_DENIED:
-      return FileWriteFailure::kAccessDenied;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return FileWriteFailure::kDiskFull;
-    case ERROR_PATH_NOT_FOUND:
-      return FileWriteFailure::kFolderMissing;
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_FILENAME_EXCED_RANGE:
-    case ERROR_DIRECTORY:
-      return FileWriteFailure::kNameRefused;
-    default:
-      return FileWriteFailure::kOther;
-  }
-}
-
-// The system's words for `error` as the end of a sentence of the message, without their own
-// full stop.
-CString SystemWords(DWORD error) {
-  std::wstring words = base::win32::SystemMessage(error);
-  if (words.ends_with(L'.')) words.pop_back();
-  return win32::FromWide(words.c_str(), words.size());
-}
-
 base::Failure<FileWriteError> StepFailure(FileWriteStep step, DWORD error,
                                           const CString& fileName) {
-  return base::Failure(FileWriteError{
-      DescribeFileWriteFailure(ClassifyFileWriteFailure(error), fileName, SystemWords(error)),
-      step});
+  return base::Failure(FileWriteError{DescribeFileWriteFailure(error, fileName), step});
 }
 
 // The name of the file that `path` ends in, as the messages show it.

@@ -11,6 +11,8 @@
 #include <string>    // std::string, std::wstring
 #include <vector>    // std::vector
 
+#include "base/win32/system_message.h"
+#include "platform/win32/file_write_failure.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform {
@@ -179,6 +181,55 @@ TEST(FileWriter, FolderByTheFilesNameIsRefused) {
   EXPECT_EQ(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY,
             DWORD{FILE_ATTRIBUTE_DIRECTORY});
   EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"pre98001.txt"});
+}
+
+// A file that another program holds open without sharing it cannot be replaced: the message
+// gives Windows' own words, the file keeps its bytes and nothing is left beside it.
+TEST(FileWriter, FileHeldOpenByAnotherProgramIsKept) {
+  const CTestFolder folder;
+  const std::wstring path = folder.Path(L"pre98001.txt");
+  WriteBytes(path, "earlier");
+  HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const auto written = WriteLatin1File(Text(path), u"98001\r\n");
+  CloseHandle(held);
+  ASSERT_TRUE(written.Failed());
+  EXPECT_EQ(written.Reason().failedStep, FileWriteStep::kWrite);
+  EXPECT_EQ(ReadBytes(path), std::string("earlier"));
+  EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"pre98001.txt"});
+}
+
+struct ErrorCase {
+  DWORD error;
+  FileWriteFailure failure;
+};
+
+TEST(FileWriteFailure, WindowsErrorsMeetTheirSentences) {
+  for (const ErrorCase& error : {
+           ErrorCase{ERROR_ACCESS_DENIED, FileWriteFailure::kAccessDenied},
+           ErrorCase{ERROR_WRITE_PROTECT, FileWriteFailure::kAccessDenied},
+           ErrorCase{ERROR_DISK_FULL, FileWriteFailure::kDiskFull},
+           ErrorCase{ERROR_HANDLE_DISK_FULL, FileWriteFailure::kDiskFull},
+           ErrorCase{ERROR_PATH_NOT_FOUND, FileWriteFailure::kFolderMissing},
+           ErrorCase{ERROR_INVALID_NAME, FileWriteFailure::kNameRefused},
+           ErrorCase{ERROR_FILENAME_EXCED_RANGE, FileWriteFailure::kNameRefused},
+           ErrorCase{ERROR_SHARING_VIOLATION, FileWriteFailure::kOther},
+           ErrorCase{ERROR_IO_DEVICE, FileWriteFailure::kOther},
+       }) {
+    EXPECT_EQ(ClassifyFileWriteFailure(error.error), error.failure) << error.error;
+  }
+  EXPECT_EQ(DescribeFileWriteFailure(DWORD{ERROR_DISK_FULL}, u"pre98001.txt"),
+            CString(u"There is not enough space on the disk to write pre98001.txt."));
+}
+
+// A cause without a sentence of its own ends the message in Windows' words, with one full stop.
+TEST(FileWriteFailure, OtherCausesEndInWindowsOwnWords) {
+  std::wstring words = base::win32::SystemMessage(ERROR_SHARING_VIOLATION);
+  ASSERT_FALSE(words.empty());
+  if (words.back() == L'.') words.pop_back();
+  EXPECT_EQ(DescribeFileWriteFailure(DWORD{ERROR_SHARING_VIOLATION}, u"pre98001.txt"),
+            CString(u"The file pre98001.txt could not be written: ") + Text(words) + u".");
 }
 
 }  // namespace
