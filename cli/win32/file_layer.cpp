@@ -7,6 +7,7 @@
 #include <algorithm>  // std::min
 #include <memory>     // std::unique_ptr
 
+#include "base/win32/system_message.h"
 #include "cli/chunk_source.h"
 #include "cli/output.h"
 #include "cli/win32/wide_text.h"
@@ -70,21 +71,7 @@ bool TakesColour(FileHandle file) {
 }
 
 std::string FailureText(int error) {
-  wchar_t* text = nullptr;
-  // With FORMAT_MESSAGE_ALLOCATE_BUFFER the buffer argument receives the address of the text.
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-  auto* const textAddress = reinterpret_cast<wchar_t*>(&text);
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, static_cast<DWORD>(error), 0, textAddress, 0, nullptr);
-  const std::unique_ptr<wchar_t, LocalFreer> owner(text);
-  if (length == 0) return "error " + std::to_string(static_cast<unsigned long>(error));
-  std::wstring_view words(text, length);
-  while (!words.empty() &&
-         (words.back() == L'\n' || words.back() == L'\r' || words.back() == L' ')) {
-    words.remove_suffix(1);
-  }
-  return Narrow(words);
+  return Narrow(base::win32::SystemMessage(static_cast<DWORD>(error)));
 }
 
 // The arguments as the user typed them, in UTF-16: the narrow argv holds them in the ANSI code

@@ -2,12 +2,10 @@
 
 #include <windows.h>
 
-#include <string>       // std::to_wstring
-#include <string_view>  // std::wstring_view
-
+#include "base/win32/file_replace.h"
+#include "base/win32/unique_handle.h"
 #include "cli/batch_run.h"
 #include "cli/file_layer.h"
-#include "cli/win32/unique_handle.h"
 #include "cli/win32/wide_text.h"
 
 namespace batch {
@@ -15,64 +13,13 @@ namespace {
 
 using base::Failure;
 using base::Outcome;
+using base::win32::CreateBeside;
+using base::win32::FinalPath;
+using base::win32::FullPath;
+using base::win32::ReplaceWith;
+using base::win32::UniqueHandle;
 
 std::string Cause() { return FailureText(static_cast<int>(GetLastError())); }
-
-// A path that `ask` writes into a buffer of the size it is given: it returns the path's length,
-// the size it needs where the buffer is too small, or 0 where it cannot; `otherwise` then.
-template <typename Ask>
-std::wstring AskedPath(Ask ask, const std::wstring& otherwise) {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ask(path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return otherwise;
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(length);
-  }
-}
-
-// The full path of `path`: the replacing needs it, and the temporary file then lands beside the
-// file whatever the current folder. Where there is none, the opening says what is wrong.
-std::wstring FullPath(const std::wstring& path) {
-  return AskedPath(
-      [&path](wchar_t* buffer, DWORD size) {
-        return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
-      },
-      path);
-}
-
-// The file that `file` was opened as, past any symbolic link: that file is rewritten, and the
-// link stays a link to it, as on Linux. `opened` where the system cannot say.
-std::wstring FinalPath(HANDLE file, const std::wstring& opened) {
-  std::wstring final = AskedPath(
-      [file](wchar_t* buffer, DWORD size) {
-        return GetFinalPathNameByHandleW(file, buffer, size,
-                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-      },
-      opened);
-  // The answer comes as \\?\C:\...; messages name the temporary file beside it in the form users
-  // know, wherever that form is short enough to open.
-  constexpr std::wstring_view kLongForm = L"\\\\?\\";
-  if (final.starts_with(kLongForm) && final.size() < kLongForm.size() + MAX_PATH &&
-      final.size() > kLongForm.size() + 1 && final[kLongForm.size() + 1] == L':') {
-    final.erase(0, kLongForm.size());
-  }
-  return final;
-}
-
-// A new file beside `target`, named after it and this process; `temporary` gets its name.
-UniqueHandle CreateBeside(const std::wstring& target, std::wstring& temporary) {
-  for (unsigned attempt = 0;; ++attempt) {
-    temporary = target + L".quorvel-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(attempt);
-    UniqueHandle file(CreateFileW(temporary.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Valid() || GetLastError() != ERROR_FILE_EXISTS) return file;
-  }
-}
 
 // Writes the corrected text of `input` into the new file, with the old file's attributes and
 // times of creation, and makes it durable.
@@ -95,23 +42,6 @@ Outcome<std::string> WriteCorrected(HANDLE input, HANDLE file, const std::wstrin
   }
   if (FlushFileBuffers(file) == 0) return Failure("cannot write " + name + ": " + Cause());
   return {};
-}
-
-// The temporary file takes the place of the target in one step; ReplaceFileW keeps the target's
-// security settings too. Where ReplaceFileW cannot work (some network shares), a move over the
-// target does.
-bool ReplaceWith(const std::wstring& target, const std::wstring& temporary) {
-  if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                   nullptr, nullptr) != 0) {
-    return true;
-  }
-  const DWORD error = GetLastError();
-  if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_INVALID_PARAMETER &&
-      error != ERROR_NOT_SUPPORTED) {
-    return false;
-  }
-  return MoveFileExW(temporary.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // Writes the corrected text beside `target` and puts it in the target's place; the new file is

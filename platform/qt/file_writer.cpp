@@ -3,25 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <algorithm>  // std::find_if
-#include <cerrno>     // errno
+#include <cerrno>  // errno
 
 #include "platform/qt/file_write_failure.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
 namespace {
-
-// The first character of `text` that ISO 8859-1 has no byte for, or an empty text.
-QString FirstBeyondLatin1(const QString& text) {
-  const auto beyond =
-      std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
-  if (beyond == text.end()) return {};
-  // A character outside the basic plane takes two units; show it whole, and a lone unit alone.
-  const bool pair =
-      beyond->isHighSurrogate() && beyond + 1 != text.end() && (beyond + 1)->isLowSurrogate();
-  return QString(beyond, pair ? 2 : 1);
-}
 
 // The failure of the step that just failed; errno was cleared before the step began.
 base::Failure<FileWriteError> DescribeStepFailure(FileWriteStep step, const QSaveFile& file,
@@ -35,9 +23,9 @@ base::Failure<FileWriteError> DescribeStepFailure(FileWriteStep step, const QSav
 base::Outcome<FileWriteError> WriteLatin1QFile(const QString& path, const QString& text) {
   const QFileInfo target(path);
   const QString fileName = target.fileName();
-  if (const QString beyond = FirstBeyondLatin1(text); !beyond.isEmpty()) {
+  if (const CString beyond = FirstBeyondLatin1(FromQString(text).View()); !beyond.IsEmpty()) {
     return base::Failure(FileWriteError{
-        FromQString(DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, fileName, beyond)),
+        DescribeFileWriteFailure(FileWriteFailure::kBeyondLatin1, FromQString(fileName), beyond),
         FileWriteStep::kWrite});
   }
   // A working folder deleted while the program runs has no path any more, and the system still

@@ -103,3 +103,9 @@ std::optional<CString> ClipboardText(std::chrono::milliseconds patience) {
 }
 
 }  // namespace platform::win32
+
+namespace platform {
+
+std::optional<CString> ClipboardText() { return win32::ClipboardText(win32::kClipboardPatience); }
+
+}  // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
-// The clipboard's text, for the dialog's "Clipboard" button.
+// The clipboard's text on Windows, within a time that the caller chooses; ClipboardText() of
+// platform/clipboard_text.h waits kClipboardPatience.
 
 #include <chrono>    // std::chrono::milliseconds
 #include <optional>  // std::optional
 
-#include "platform/cstring.h"
+#include "platform/clipboard_text.h"
 
 namespace platform::win32 {
 
@@ -16,6 +17,6 @@ inline constexpr std::chrono::milliseconds kClipboardPatience{2000};
 // or nothing when it offers no text, stays held open by another program, or belongs to a program
 // that does not render its text in time. Unicode text is taken as it is; 8-bit text is read in
 // the calling thread's ANSI code page. There is no limit of length.
-std::optional<CString> ClipboardText(std::chrono::milliseconds patience = kClipboardPatience);
+std::optional<CString> ClipboardText(std::chrono::milliseconds patience);
 
 }  // namespace platform::win32

@@ -1,6 +1,5 @@
 #pragma once
-// The window of a dialog, for the calls of the Windows backend that need its handle: the owner
-// of a message box, for one.
+// The window of a dialog, for the backend's services that stand over it (message boxes).
 
 #include <windows.h>
 
@@ -8,7 +7,7 @@ namespace platform {
 
 class CDialog;
 
-// Null before the dialog's window exists and after it is gone.
+// The dialog's window; null before the window exists.
 HWND DialogHwnd(const CDialog& dialog);
 
 }  // namespace platform

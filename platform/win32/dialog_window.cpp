@@ -11,9 +11,9 @@
 #include "platform/win32/dialog_hwnd.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/hyper_link.h"
+#include "platform/win32/icon_win32.h"
 #include "platform/win32/multi_line_edit.h"
 #include "platform/win32/panel_control.h"
-#include "platform/win32/stand_ins/stand_ins.h"
 #include "platform/win32/wide_text.h"
 #include "res/strings.h"
 
@@ -31,6 +31,9 @@ using win32::Wide;
 constexpr LPARAM kUpDownRange = MAKELPARAM(0x869F, 0);
 
 HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
+
+HICON BigIcon(IconHandle icon) { return icon == nullptr ? nullptr : icon->hIcon; }
+HICON SmallIcon(IconHandle icon) { return icon == nullptr ? nullptr : icon->hSmallIcon; }
 
 CString WindowText(HWND window) {
   if (window == nullptr) return {};
@@ -156,7 +159,7 @@ INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return m_paintedMinimised ? TRUE : FALSE;
     case WM_QUERYDRAGICON:
       // NOLINTNEXTLINE(*-reinterpret-cast): the one message whose result is the icon itself
-      return reinterpret_cast<INT_PTR>(win32::BigIcon(m_icon));
+      return reinterpret_cast<INT_PTR>(BigIcon(m_icon));
     default:
       return FALSE;
   }
@@ -254,8 +257,8 @@ void CDialogWindow::SetIcon(IconHandle icon) {
 void CDialogWindow::ApplyIcon() {
   if (m_hWnd == nullptr || m_icon == nullptr) return;
   // NOLINTBEGIN(*-reinterpret-cast)
-  SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(win32::BigIcon(m_icon)));
-  SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(win32::SmallIcon(m_icon)));
+  SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon(m_icon)));
+  SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon(m_icon)));
   // NOLINTEND(*-reinterpret-cast)
 }
 
@@ -312,7 +315,7 @@ bool CDialogWindow::PaintMinimised() {
   RECT client{};
   GetClientRect(m_hWnd, &client);
   DrawIcon(dc, (client.right - client.left - iconWidth + 1) / 2,
-           (client.bottom - client.top - iconHeight + 1) / 2, win32::BigIcon(m_icon));
+           (client.bottom - client.top - iconHeight + 1) / 2, BigIcon(m_icon));
   EndPaint(m_hWnd, &paint);
   m_paintedMinimised = true;
   return true;

@@ -1,13 +1,11 @@
 #include "platform/win32/settings_store.h"
 
-#include <windows.h>
-
 #include <optional>  // std::optional
 #include <string>    // std::wstring
 
 #include "platform/win32/wide_text.h"
 
-namespace platform::win32 {
+namespace platform {
 namespace {
 
 CString& Company() {
@@ -28,72 +26,58 @@ class CRegistryKey {
   CRegistryKey& operator=(CRegistryKey&&) = delete;
 
   HKEY* Receive() { return &m_key; }
-  HKEY Get() const { return m_key; }
+  [[nodiscard]] HKEY Get() const { return m_key; }
 
  private:
   HKEY m_key = nullptr;
 };
 
+// The text value `name` under `path`, up to its first zero; nothing where there is none, where
+// it cannot be read, where it is no REG_SZ or where it is longer than any setting.
 std::optional<CString> ReadText(const CString& path, const CString& name) {
-  // The value may change between asking for its size and reading it: ask again then.
-  for (;;) {
-    DWORD bytes = 0;
-    LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, Wide(path), Wide(name), RRF_RT_REG_SZ, nullptr,
-                                  nullptr, &bytes);
-    if (status != ERROR_SUCCESS) return std::nullopt;
-    std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
-    bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-    status = RegGetValueW(HKEY_CURRENT_USER, Wide(path), Wide(name), RRF_RT_REG_SZ, nullptr,
-                          text.data(), &bytes);
-    if (status == ERROR_MORE_DATA) continue;
-    if (status != ERROR_SUCCESS) return std::nullopt;
-    // RegGetValueW counts the terminating zero that it guarantees.
-    const std::size_t length = wcsnlen(text.c_str(), bytes / sizeof(wchar_t));
-    return FromWide(text.c_str(), length);
+  // Room for the longest setting, the terminating zero that RegGetValueW adds to a value stored
+  // without one, and one unit more that tells a longer value.
+  std::wstring text(win32::kLongestSetting + 2, L'\0');
+  auto bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+  // A longer value fails with ERROR_MORE_DATA.
+  if (RegGetValueW(HKEY_CURRENT_USER, win32::Wide(path), win32::Wide(name), RRF_RT_REG_SZ, nullptr,
+                   text.data(), &bytes) != ERROR_SUCCESS) {
+    return std::nullopt;
   }
+  const std::size_t length = wcsnlen(text.c_str(), bytes / sizeof(wchar_t));
+  if (length > win32::kLongestSetting) return std::nullopt;
+  return win32::FromWide(text.c_str(), length);
 }
 
 }  // namespace
 
-void SetRegistryKey(const CString& company) { Company() = company; }
-
-CString ApplicationName() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  const std::size_t folderEnd = path.find_last_of(L"\\/");
-  const std::size_t nameStart = folderEnd == std::wstring::npos ? 0 : folderEnd + 1;
-  std::size_t nameEnd = path.rfind(L'.');
-  if (nameEnd == std::wstring::npos || nameEnd < nameStart) nameEnd = path.size();
-  return FromWide(path.c_str() + nameStart, nameEnd - nameStart);
-}
+namespace win32 {
 
 CString ProfileSectionPath(const CString& section) {
   return CString(u"Software\\") + Company() + u"\\" + ApplicationName() + u"\\" + section;
 }
 
+}  // namespace win32
+
+void SetRegistryKey(const CString& company) { Company() = company; }
+
 CString GetProfileString(const CString& section, const CString& key, const CString& defaultValue) {
-  return ReadText(ProfileSectionPath(section), key).value_or(defaultValue);
+  return ReadText(win32::ProfileSectionPath(section), key).value_or(defaultValue);
 }
 
-bool WriteProfileString(const CString& section, const CString& key, const CString& value) {
+// A value that cannot be stored is dropped: the next run starts from the default, as after a
+// first run.
+void WriteProfileString(const CString& section, const CString& key, const CString& value) {
   CRegistryKey sectionKey;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, Wide(ProfileSectionPath(section)), 0, nullptr,
-                      REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, sectionKey.Receive(),
-                      nullptr) != ERROR_SUCCESS) {
-    return false;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, win32::Wide(win32::ProfileSectionPath(section)), 0,
+                      nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                      sectionKey.Receive(), nullptr) != ERROR_SUCCESS) {
+    return;
   }
   const auto bytes = static_cast<DWORD>((value.View().size() + 1) * sizeof(char16_t));
-  return RegSetValueExW(
-             sectionKey.Get(), Wide(key), 0, REG_SZ,
-             reinterpret_cast<const BYTE*>(value.GetString()),  // NOLINT(*-reinterpret-cast)
-             bytes) == ERROR_SUCCESS;
+  RegSetValueExW(sectionKey.Get(), win32::Wide(key), 0, REG_SZ,
+                 reinterpret_cast<const BYTE*>(value.GetString()),  // NOLINT(*-reinterpret-cast)
+                 bytes);
 }
 
-}  // namespace platform::win32
+}  // namespace platform

@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
-#include "cli/win32/unique_handle.h"
+#include "base/win32/unique_handle.h"
 #include "cli/win32/wide_text.h"
 
 namespace batch::support {
 namespace {
+
+using base::win32::UniqueHandle;
 
 constexpr DWORD kPatienceMilliseconds = 60'000;
 

@@ -6,18 +6,19 @@
 
 #include <string>  // std::string
 
+#include "base/win32/unique_handle.h"
 #include "batch_support.h"
 #include "checker_process.h"
 #include "cli/file_layer.h"
 #include "cli/in_place.h"
 #include "cli/output.h"
-#include "cli/win32/unique_handle.h"
 #include "cli/win32/wide_text.h"
 #include "tests/support/case_name.h"
 
 namespace batch {
 namespace {
 
+using base::win32::UniqueHandle;
 using support::Ao91Line;
 using support::RunCheckerProcess;
 using support::TempDir;

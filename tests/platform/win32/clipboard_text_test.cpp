@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <chrono>   // std::chrono::steady_clock
-#include <cstring>  // std::memcpy
-#include <future>   // std::promise, std::future
-#include <string>   // std::string, std::wstring
-#include <thread>   // std::thread
+#include <chrono>    // std::chrono::steady_clock
+#include <cstring>   // std::memcpy
+#include <future>    // std::promise, std::future
+#include <optional>  // std::optional
+#include <string>    // std::string, std::wstring
+#include <thread>    // std::thread
 
 #include "platform/win32/wide_text.h"
 
@@ -51,6 +52,20 @@ TEST(ClipboardText, HugeTextArrivesWhole) {
   const std::wstring huge(1 << 20, L'7');
   PutText(huge);
   EXPECT_EQ(ClipboardText(kTestPatience), Expected(huge));
+}
+
+// Fifty million characters in one line, far beyond any element set, arrive whole. Wine hands
+// a text this size over in some 4 s, longer than a click waits, so the test waits longer.
+TEST(ClipboardText, FiftyMillionCharacterTextArrivesWhole) {
+  constexpr milliseconds kHugeTextPatience{60'000};
+  std::wstring huge(50'000'000, L'7');
+  huge[1] = L'\u00e9';
+  huge[huge.size() - 2] = L'\u4e2d';
+  PutText(huge);
+  const std::optional<CString> text = ClipboardText(kHugeTextPatience);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->GetLength(), static_cast<int>(huge.size()));
+  EXPECT_TRUE(*text == Expected(huge));
 }
 
 TEST(ClipboardText, TextEndsAtItsFirstZero) {
@@ -123,6 +138,17 @@ TEST(ClipboardText, ClipboardHeldLongerGivesNothingInTime) {
   const auto start = steady_clock::now();
   EXPECT_EQ(ClipboardText(kTestPatience), std::nullopt);
   EXPECT_LT(steady_clock::now() - start, kTestPatience + kSlack);
+}
+
+// The program's own call waits the program's patience, never longer, for a clipboard that
+// another program keeps open.
+TEST(ClipboardText, ClickOnAClipboardHeldOpenReturnsWithinThePatience) {
+  PutText(L"98,001");
+  const CClipboardHolder holder(kClipboardPatience + milliseconds(1000));
+  const auto start = steady_clock::now();
+  EXPECT_EQ(platform::ClipboardText(), std::nullopt);
+  const auto waited = steady_clock::now() - start;
+  EXPECT_LT(waited, kClipboardPatience + kSlack);
 }
 
 // A program that promised text on the clipboard and then stops answering its messages.

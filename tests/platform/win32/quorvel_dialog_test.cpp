@@ -389,7 +389,7 @@ TEST_F(QuorvelDialogTest, LongOddClipboardTextIsTakenWhole) {
   std::u16string text(std::size_t{1} << 16U, u'7');
   text.insert(0, u"\U0001F6F0 \xD800 ");
   text += u"\r\n2 43017";
-  ASSERT_NE(OpenClipboard(dialog), 0);
+  ASSERT_NE(OpenClipboard(nullptr), 0);
   EmptyClipboard();
   const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);

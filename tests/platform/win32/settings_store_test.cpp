@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <string>  // std::u16string
+#include <cwchar>  // wcsnlen
+#include <string>  // std::u16string, std::wstring
 
 #include "platform/win32/wide_text.h"
 
@@ -26,6 +27,22 @@ class SettingsStoreTest : public testing::Test {
                               type, data, bytes),
               ERROR_SUCCESS);
   }
+
+  // The text that the registry itself holds at `path`, value `name`, as another program reads
+  // it; "(none)" where it holds no text there.
+  static CString StoredText(const wchar_t* path, const wchar_t* name) {
+    DWORD bytes = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, path, name, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) !=
+        ERROR_SUCCESS) {
+      return u"(none)";
+    }
+    std::wstring text(bytes / sizeof(wchar_t), L'\0');
+    if (RegGetValueW(HKEY_CURRENT_USER, path, name, RRF_RT_REG_SZ, nullptr, text.data(), &bytes) !=
+        ERROR_SUCCESS) {
+      return u"(none)";
+    }
+    return FromWide(text.c_str(), wcsnlen(text.c_str(), text.size()));
+  }
 };
 
 TEST_F(SettingsStoreTest, SectionLiesUnderCompanyAndExecutableName) {
@@ -40,11 +57,43 @@ TEST_F(SettingsStoreTest, MissingValueGivesTheDefault) {
 
 TEST_F(SettingsStoreTest, WrittenTextsReadBackAsTheyWere) {
   const std::u16string longText(20000, u'7');
-  for (const CString& text : {CString(u"98,001"), CString(u""), CString(u"pre\u00e9\u4e2d.txt"),
-                              CString(std::u16string_view(longText))}) {
-    ASSERT_TRUE(WriteProfileString(u"setup", u"LastSat", text));
+  const std::u16string longestText(kLongestSetting, u'8');
+  for (const CString& text :
+       {CString(u"98,001"), CString(u""), CString(u"pre\u00e9\u4e2d\U0001F6F0.txt"),
+        CString(std::u16string_view(longText)), CString(std::u16string_view(longestText))}) {
+    WriteProfileString(u"setup", u"LastSat", text);
+    ASSERT_EQ(StoredText(L"Software\\Quorvel\\settings_store_test\\setup", L"LastSat"), text);
     EXPECT_EQ(GetProfileString(u"setup", u"LastSat", u"pre98001.txt"), text);
   }
+}
+
+// The company names the key under Software, the executable the key under it, the section the
+// key that holds the values: another program finds them there.
+TEST_F(SettingsStoreTest, ValueLiesAtTheKeyPathOfCompanyProgramAndSection) {
+  SetRegistryKey(u"Quorvel Test Company");
+  WriteProfileString(u"setup", u"NoradID", u"12,345");
+  EXPECT_EQ(StoredText(L"Software\\Quorvel Test Company\\settings_store_test\\setup", L"NoradID"),
+            CString(u"12,345"));
+  EXPECT_EQ(StoredText(L"Software\\Quorvel\\settings_store_test\\setup", L"NoradID"),
+            CString(u"(none)"));
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Quorvel Test Company");
+}
+
+// A value longer than any setting, stored by another hand, reads as missing; the longest
+// setting still reads whole.
+TEST_F(SettingsStoreTest, ValueLongerThanAnySettingGivesTheDefault) {
+  for (const std::size_t length : {kLongestSetting + 1, std::size_t{1} << 20}) {
+    const std::wstring tooLong(length, L'7');
+    StoreRaw(REG_SZ, tooLong.c_str(), static_cast<DWORD>((length + 1) * sizeof(wchar_t)));
+    EXPECT_EQ(GetProfileString(u"setup", u"NoradID", u"98,001"), CString(u"98,001")) << length;
+    // Without its terminating zero as well.
+    StoreRaw(REG_SZ, tooLong.c_str(), static_cast<DWORD>(length * sizeof(wchar_t)));
+    EXPECT_EQ(GetProfileString(u"setup", u"NoradID", u"98,001"), CString(u"98,001")) << length;
+  }
+  const std::wstring longest(kLongestSetting, L'7');
+  StoreRaw(REG_SZ, longest.c_str(), static_cast<DWORD>(longest.size() * sizeof(wchar_t)));
+  EXPECT_EQ(GetProfileString(u"setup", u"NoradID", u"98,001"),
+            FromWide(longest.c_str(), longest.size()));
 }
 
 // A value of another type, stored by hand or by another program, reads as missing.

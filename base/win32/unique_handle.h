@@ -5,7 +5,7 @@
 
 #include <utility>  // std::exchange
 
-namespace batch {
+namespace base::win32 {
 
 class UniqueHandle {
  public:
@@ -21,8 +21,10 @@ class UniqueHandle {
   UniqueHandle(const UniqueHandle&) = delete;
   UniqueHandle& operator=(const UniqueHandle&) = delete;
 
-  HANDLE Get() const { return m_handle; }
-  bool Valid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
+  [[nodiscard]] HANDLE Get() const { return m_handle; }
+  [[nodiscard]] bool Valid() const {
+    return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr;
+  }
   // Closes it now; false when closing failed (for a file written to, the last writes did).
   bool Close() {
     if (!Valid()) return true;
@@ -33,4 +35,4 @@ class UniqueHandle {
   HANDLE m_handle;
 };
 
-}  // namespace batch
+}  // namespace base::win32
