@@ -431,7 +431,8 @@ class CInsideModalLoop {
   UINT_PTR m_timer;
 };
 
-// The first window of this thread with `caption`.
+// The first window of this thread with `caption`, shown yet or not: a modal dialog shows itself
+// once its loop has run dry.
 HWND FindCaption(const wchar_t* caption) {
   struct Search {
     const wchar_t* caption;
@@ -444,7 +445,7 @@ HWND FindCaption(const wchar_t* caption) {
             reinterpret_cast<Search*>(parameter);  // NOLINT(*-reinterpret-cast, *-int-to-ptr)
         wchar_t text[64] = {};
         GetWindowTextW(window, text, 64);
-        if (std::wstring(text) != wanted->caption || IsWindowVisible(window) == 0) return TRUE;
+        if (std::wstring(text) != wanted->caption) return TRUE;
         wanted->found = window;
         return FALSE;
       },
