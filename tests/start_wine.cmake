@@ -22,3 +22,9 @@ if(NOT status EQUAL 0)
   file(READ ${LOG} said)
   message(FATAL_ERROR "wineboot --init failed (${status}):\n${said}")
 endif()
+# After wineboot, which writes Wine's own debugger settings back when it updates the prefix.
+execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/wine_without_debugger.sh ${WINE}
+                INPUT_FILE /dev/null RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "wine_without_debugger.sh failed (${status})")
+endif()
