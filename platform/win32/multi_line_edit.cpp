@@ -2,7 +2,8 @@
 
 #include <commctrl.h>
 
-#include <optional>  // std::optional
+#include <algorithm>  // std::max, std::ranges::count
+#include <optional>   // std::optional
 
 #include "platform/clipboard_text.h"
 
@@ -10,6 +11,10 @@ namespace platform::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
+
+std::size_t LineBreaks(std::u16string_view lines) {
+  return static_cast<std::size_t>(std::ranges::count(lines, u'\n'));
+}
 
 std::u16string WithCrLfBreaks(std::u16string_view text) {
   std::u16string lines;
@@ -35,11 +40,48 @@ int InsertionRoom(HWND edit) {
   return limit - (GetWindowTextLengthW(edit) - static_cast<int>(end - start));
 }
 
+// The lines that the box shows at once, as the edit control counts them: its formatting
+// rectangle's height in lines of its font.
+int VisibleLines(HWND edit) {
+  RECT format{};
+  // NOLINTNEXTLINE(*-reinterpret-cast): EM_GETRECT writes the formatting rectangle
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  TEXTMETRICW metrics{};
+  if (HDC dc = GetDC(edit)) {
+    // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): the box's own font
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
+    GetTextMetricsW(dc, &metrics);
+    if (previous != nullptr) SelectObject(dc, previous);
+    ReleaseDC(edit, dc);
+  }
+  if (metrics.tmHeight <= 0) return 1;
+  return std::max(1, static_cast<int>((format.bottom - format.top) / metrics.tmHeight));
+}
+
+// Whether the box still shows all its lines once `breaks` line breaks replace its selection;
+// the box does not wrap (ES_AUTOHSCROLL), so its lines are its breaks and one. Without
+// ES_AUTOVSCROLL the edit control takes no more lines than it shows: it refuses such an
+// insertion and puts the text back as it was. Wine's control gets that wrong when the
+// insertion replaces a selection: it copies stale characters, or memory beyond the text, into
+// the box, and the program can crash later. So a text that does not fit never reaches it.
+bool BreaksFit(HWND edit, std::size_t breaks) {
+  if ((GetWindowLongW(edit, GWL_STYLE) & ES_AUTOVSCROLL) != 0) return true;
+  DWORD start = 0;
+  DWORD end = 0;
+  // NOLINTNEXTLINE(*-reinterpret-cast): EM_GETSEL writes the selection's ends
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto lines = static_cast<std::size_t>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+  const auto selectedBreaks = static_cast<std::size_t>(
+      SendMessageW(edit, EM_LINEFROMCHAR, end, 0) - SendMessageW(edit, EM_LINEFROMCHAR, start, 0));
+  return lines - selectedBreaks + breaks <= static_cast<std::size_t>(VisibleLines(edit));
+}
+
 void Paste(HWND edit) {
   const std::optional<CString> clipboard = ClipboardText();
   if (!clipboard) return;
   const std::u16string pasted = PastedLines(clipboard->View(), InsertionRoom(edit));
-  if (pasted.empty()) return;
+  if (pasted.empty() || !BreaksFit(edit, LineBreaks(pasted))) return;
   // NOLINTNEXTLINE(*-reinterpret-cast): wchar_t and char16_t are both UTF-16 units here
   SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
@@ -52,7 +94,10 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
       return 0;
     case WM_CHAR:
       // A typed break (Ctrl+Enter) is two characters: with room for one only, none goes in.
-      if ((wParam == L'\n' || wParam == L'\r') && InsertionRoom(edit) < 2) return 0;
+      if ((wParam == L'\n' || wParam == L'\r') &&
+          (InsertionRoom(edit) < 2 || !BreaksFit(edit, 1))) {
+        return 0;
+      }
       break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(edit, &EditProc, kSubclassId);

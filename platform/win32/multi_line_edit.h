@@ -1,7 +1,9 @@
 #pragma once
 // The element-set box takes pasted text as lines: every line break in it, CR LF, a lone LF or a
 // lone CR, becomes the CR LF of the edit control, and a text longer than the room that the
-// limit leaves is cut at the room, never between the CR and the LF of a break.
+// limit leaves is cut at the room, never between the CR and the LF of a break. Like an edit
+// control without ES_AUTOVSCROLL, the box takes no more lines than it shows: a paste or a typed
+// break (Ctrl+Enter) that would go beyond them leaves it as it was.
 
 #include <windows.h>
 
