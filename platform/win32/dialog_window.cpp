@@ -297,11 +297,14 @@ void CDialogWindow::SetLinkAddress(int id, const CString& address) {
 
 void CDialogWindow::Invalidate() {
   if (m_hWnd == nullptr) return;
-  InvalidateRect(m_hWnd, nullptr, TRUE);
+  // Of what the dialog shows, only the panels are drawn from the dialog's members; every other
+  // control repaints itself when its text or state changes, so repainting those as well would
+  // give the same picture at several times the cost. A panel draws its own background.
   for (const DialogControl& control : m_template.controls) {
-    if (control.kind == ControlKind::kPanel) InvalidateRect(Item(control.id), nullptr, TRUE);
+    if (control.kind == ControlKind::kPanel) InvalidateRect(Item(control.id), nullptr, FALSE);
   }
-  // Painted now, so that the next key meets the dialog as it stands.
+  // Painted now, with whatever the controls have pending, so that the next key meets the
+  // dialog as it stands.
   RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
