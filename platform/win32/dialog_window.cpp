@@ -55,7 +55,9 @@ CDialogWindow::~CDialogWindow() {
 }
 
 HWND CDialogWindow::Item(int id) const {
-  return m_hWnd == nullptr ? nullptr : GetDlgItem(m_hWnd, id);
+  if (m_hWnd == nullptr) return nullptr;
+  const auto found = m_items.find(id);
+  return found == m_items.end() ? GetDlgItem(m_hWnd, id) : found->second;
 }
 
 HWND CDialogWindow::OwnerHwnd() const {
@@ -133,6 +135,7 @@ INT_PTR CALLBACK CDialogWindow::DialogProc(HWND window, UINT message, WPARAM wPa
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, DWLP_USER, 0);
     self->m_hWnd = nullptr;
+    self->m_items.clear();
     return FALSE;
   }
   return self->OnMessage(message, wParam, lParam);
@@ -168,6 +171,10 @@ INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CDialogWindow::OnInitDialog() {
   ApplyIcon();
   for (const auto& [commandId, text] : m_menuCommands) ApplyMenuCommand(commandId, text);
+  m_items.clear();
+  for (const DialogControl& control : m_template.controls) {
+    if (HWND item = GetDlgItem(m_hWnd, control.id)) m_items[control.id] = item;
+  }
   for (const DialogControl& control : m_template.controls) {
     HWND item = Item(control.id);
     if (item == nullptr) continue;
