@@ -14,6 +14,7 @@
 #include "platform/win32/icon_win32.h"
 #include "platform/win32/multi_line_edit.h"
 #include "platform/win32/panel_control.h"
+#include "platform/win32/static_text.h"
 #include "platform/win32/wide_text.h"
 #include "res/strings.h"
 
@@ -196,8 +197,20 @@ BOOL CDialogWindow::OnInitDialog() {
         break;
     }
   }
+  FitOneLineLabels();
   const bool focusToFirst = m_dialog.OnInitDialog();
   return focusToFirst ? TRUE : FALSE;
+}
+
+// Labels share the identifier IDC_STATIC, so they are found by their place: the dialog manager
+// makes the controls in the template's order, each after the one before.
+void CDialogWindow::FitOneLineLabels() {
+  HWND child = GetWindow(m_hWnd, GW_CHILD);
+  for (const DialogControl& control : m_template.controls) {
+    if (child == nullptr) return;
+    if (control.kind == ControlKind::kStaticText) win32::FitOneLineLabel(child);
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
 }
 
 void CDialogWindow::OnCommand(int id, unsigned code) {

@@ -53,6 +53,8 @@ class CDialogWindow {
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   BOOL OnInitDialog();
+  // Keeps each one-line label of the template on one line, widened to its words.
+  void FitOneLineLabels();
   void OnCommand(int id, unsigned code);
   bool OnSysCommand(WPARAM command);
   void OnVScroll(WPARAM wParam, HWND sender);

@@ -120,6 +120,40 @@ TEST_F(QuorvelDialogTest, ControlsHaveTheirStyles) {
             reinterpret_cast<LRESULT>(GetDlgItem(dialog, IDC_NORAD_ID)));  // NOLINT
 }
 
+// Wine's stand-in dialog font is wider than Windows' own, and "TLE epoch:" no longer fits the
+// box the template gives it: a label one line high keeps all its words on that line.
+TEST_F(QuorvelDialogTest, OneLineLabelsShowAllTheirWords) {
+  HWND dialog = Open();
+  HWND child = GetWindow(dialog, GW_CHILD);
+  int labels = 0;
+  for (const platform::DialogControl& control : res::kMainDialogTemplate.controls) {
+    ASSERT_NE(child, nullptr);
+    if (control.kind == platform::ControlKind::kStaticText) {
+      std::wstring text(256, L'\0');
+      text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), 256)));
+      HDC dc = GetDC(child);
+      HGDIOBJ kept = SelectObject(dc, reinterpret_cast<HGDIOBJ>(  // NOLINT(*-reinterpret-cast)
+                                          SendMessageW(child, WM_GETFONT, 0, 0)));
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(dc, &metrics);
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      SelectObject(dc, kept);
+      ReleaseDC(child, dc);
+      RECT box{};
+      GetClientRect(child, &box);
+      if (box.bottom < 2 * metrics.tmHeight && !text.empty()) {
+        ++labels;
+        EXPECT_GE(box.right, extent.cx) << control.text;
+        EXPECT_EQ(GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK, SS_LEFTNOWORDWRAP)
+            << control.text;
+      }
+    }
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+  EXPECT_GE(labels, 5);
+}
+
 // The range's top, the low 16 bits of 99999, reads as a negative number below the bottom.
 TEST_F(QuorvelDialogTest, UpDownRangeRunsFromZeroDownToTheLowBitsOf99999) {
   HWND dialog = Open();
@@ -431,7 +465,8 @@ class CInsideModalLoop {
   UINT_PTR m_timer;
 };
 
-// The first window of this thread with `caption`.
+// The first window of this thread with `caption`, shown yet or not: a modal dialog shows itself
+// once its loop has run dry.
 HWND FindCaption(const wchar_t* caption) {
   struct Search {
     const wchar_t* caption;
@@ -444,7 +479,7 @@ HWND FindCaption(const wchar_t* caption) {
             reinterpret_cast<Search*>(parameter);  // NOLINT(*-reinterpret-cast, *-int-to-ptr)
         wchar_t text[64] = {};
         GetWindowTextW(window, text, 64);
-        if (std::wstring(text) != wanted->caption || IsWindowVisible(window) == 0) return TRUE;
+        if (std::wstring(text) != wanted->caption) return TRUE;
         wanted->found = window;
         return FALSE;
       },
