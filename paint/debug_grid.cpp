@@ -40,10 +40,10 @@ void DrawDebugGrid(platform::CDC& dc, platform::ClientRect rect, const tle::Line
   GridFrame frame(dc, rect);
   const std::array<CheckedLine, 2> lines{
       {{1, line1, ExpectedDigit(line1)}, {2, line2, ExpectedDigit(line2)}}};
+  frame.DrawRulerAndSelectBold();
+  dc.SetTextColor(kColours.black);
+  dc.SetBkColor(kColours.white);
   for (int index = 0; index < tle::kTleLineLength; ++index) {
-    frame.DrawRulerAndSelectBold(index);
-    dc.SetTextColor(kColours.black);
-    dc.SetBkColor(kColours.white);
     for (const CheckedLine& line : lines) DrawCheckedCell(dc, frame.Geometry(), line, index);
   }
 }

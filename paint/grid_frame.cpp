@@ -66,9 +66,11 @@ GridFrame::GridFrame(platform::CDC& dc, platform::ClientRect rect)
 
 GridFrame::~GridFrame() { m_dc.SelectObject(*m_kept); }
 
-void GridFrame::DrawRulerAndSelectBold(int index) {
+void GridFrame::DrawRulerAndSelectBold() {
   m_dc.SelectObject(m_small);
-  m_dc.TextOut(m_geometry.ColumnX(index), m_geometry.rulerTop, RulerText(index + 1));
+  for (int index = 0; index < tle::kTleLineLength; ++index) {
+    m_dc.TextOut(m_geometry.ColumnX(index), m_geometry.rulerTop, RulerText(index + 1));
+  }
   m_dc.SelectObject(m_bold);
 }
 

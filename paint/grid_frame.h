@@ -54,9 +54,10 @@ class GridFrame {
   ~GridFrame();
 
   [[nodiscard]] const GridGeometry& Geometry() const { return m_geometry; }
-  // Draws the ruler's number for column `index` in the colours in force, then selects the
-  // character font.
-  void DrawRulerAndSelectBold(int index);
+  // Draws the ruler's numbers of every column in the colours in force, then selects the
+  // character font. The ruler's row lies clear of the cells, so it is drawn whole before them:
+  // two font selections in place of two a column, which on Wine cost tens of microseconds each.
+  void DrawRulerAndSelectBold();
 
  private:
   platform::CDC& m_dc;

@@ -11,8 +11,8 @@ void DrawTemplateGrid(platform::CDC& dc, platform::ClientRect rect) {
   const GridGeometry& geometry = frame.Geometry();
   dc.SetTextColor(platform::kColours.black);
   dc.SetBkColor(platform::kColours.white);
+  frame.DrawRulerAndSelectBold();
   for (int index = 0; index < tle::kTleLineLength; ++index) {
-    frame.DrawRulerAndSelectBold(index);
     const int x = geometry.ColumnX(index);
     dc.TextOut(x, geometry.line1Top, CellText(tle::kTemplateLine1[index]));
     dc.TextOut(x, geometry.line2Top, CellText(tle::kTemplateLine2[index]));

@@ -56,7 +56,9 @@ CDialogWindow::~CDialogWindow() {
 }
 
 HWND CDialogWindow::Item(int id) const {
-  return m_hWnd == nullptr ? nullptr : GetDlgItem(m_hWnd, id);
+  if (m_hWnd == nullptr) return nullptr;
+  const auto found = m_items.find(id);
+  return found == m_items.end() ? GetDlgItem(m_hWnd, id) : found->second;
 }
 
 HWND CDialogWindow::OwnerHwnd() const {
@@ -134,6 +136,7 @@ INT_PTR CALLBACK CDialogWindow::DialogProc(HWND window, UINT message, WPARAM wPa
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, DWLP_USER, 0);
     self->m_hWnd = nullptr;
+    self->m_items.clear();
     return FALSE;
   }
   return self->OnMessage(message, wParam, lParam);
@@ -169,6 +172,10 @@ INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CDialogWindow::OnInitDialog() {
   ApplyIcon();
   for (const auto& [commandId, text] : m_menuCommands) ApplyMenuCommand(commandId, text);
+  m_items.clear();
+  for (const DialogControl& control : m_template.controls) {
+    if (HWND item = GetDlgItem(m_hWnd, control.id)) m_items[control.id] = item;
+  }
   for (const DialogControl& control : m_template.controls) {
     HWND item = Item(control.id);
     if (item == nullptr) continue;
@@ -310,11 +317,14 @@ void CDialogWindow::SetLinkAddress(int id, const CString& address) {
 
 void CDialogWindow::Invalidate() {
   if (m_hWnd == nullptr) return;
-  InvalidateRect(m_hWnd, nullptr, TRUE);
+  // Of what the dialog shows, only the panels are drawn from the dialog's members; every other
+  // control repaints itself when its text or state changes, so repainting those as well would
+  // give the same picture at several times the cost. A panel draws its own background.
   for (const DialogControl& control : m_template.controls) {
-    if (control.kind == ControlKind::kPanel) InvalidateRect(Item(control.id), nullptr, TRUE);
+    if (control.kind == ControlKind::kPanel) InvalidateRect(Item(control.id), nullptr, FALSE);
   }
-  // Painted now, so that the next key meets the dialog as it stands.
+  // Painted now, with whatever the controls have pending, so that the next key meets the
+  // dialog as it stands.
   RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

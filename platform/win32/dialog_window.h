@@ -83,6 +83,9 @@ class CDialogWindow {
   // The items borrow their fonts for as long as the window lives.
   std::map<int, win32::CGdiObject<HFONT>> m_fonts;
   std::map<int, CString> m_linkAddresses;
+  // The template's controls by identifier, found once as the window is made: under Wine each
+  // search of the window's children is a round trip to the server, and a check makes dozens.
+  std::map<int, HWND> m_items;
 };
 
 }  // namespace platform

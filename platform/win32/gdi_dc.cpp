@@ -1,8 +1,12 @@
 #include "platform/win32/gdi_dc.h"
 
+#include <map>      // std::map
 #include <memory>   // std::make_unique
+#include <string>   // std::u16string
+#include <tuple>    // std::tuple
 #include <utility>  // std::move
 
+#include "platform/win32/gdi_object.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform {
@@ -31,18 +35,37 @@ TextMetrics ScreenMetrics(HFONT font) {
 CFont LentFont(HDC dc) {
   auto handle = std::make_unique<CFont::Handle>();
   handle->font = static_cast<HFONT>(::GetCurrentObject(dc, OBJ_FONT));
-  handle->metrics = MetricsOf(dc);
+  handle->lentMetrics = MetricsOf(dc);
+  handle->metrics = &handle->lentMetrics;
   return CFont(std::move(handle));
+}
+
+struct CKeptFont {
+  win32::CGdiObject<HFONT> font;
+  std::optional<TextMetrics> metrics;
+};
+
+// The font of `face`, `cellHeight` and `weight`, made when first asked for and deleted as the
+// program ends. The painters ask for the same few fonts at every paint, and Wine's GDI takes
+// some 40 us to make, select and delete each. Painting happens on one thread.
+CKeptFont& KeptFont(const CString& face, int cellHeight, int weight) {
+  static std::map<std::tuple<std::u16string, int, int>, CKeptFont> kept;
+  CKeptFont& font = kept[{std::u16string(face.View()), cellHeight, weight}];
+  if (font.font.Get() == nullptr) {
+    font.font.Reset(::CreateFontW(cellHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                  OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                                  FF_SWISS | DEFAULT_PITCH, win32::Wide(face)));
+  }
+  return font;
 }
 
 }  // namespace
 
 CFont::CFont(const CString& face, int cellHeight, int weight)
     : m_handle(std::make_unique<Handle>()) {
-  m_handle->owned.Reset(::CreateFontW(cellHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                                      ANSI_CHARSET, OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS,
-                                      PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, win32::Wide(face)));
-  m_handle->font = m_handle->owned.Get();
+  CKeptFont& kept = KeptFont(face, cellHeight, weight);
+  m_handle->font = kept.font.Get();
+  m_handle->metrics = &kept.metrics;
 }
 
 CFont::CFont(std::unique_ptr<Handle> handle) : m_handle(std::move(handle)) {}
@@ -52,8 +75,9 @@ CFont::CFont(CFont&& other) noexcept = default;
 CFont& CFont::operator=(CFont&& other) noexcept = default;
 
 TextMetrics CFont::Metrics() const {
-  if (!m_handle->metrics) m_handle->metrics = ScreenMetrics(m_handle->font);
-  return *m_handle->metrics;
+  std::optional<TextMetrics>& metrics = *m_handle->metrics;
+  if (!metrics) metrics = ScreenMetrics(m_handle->font);
+  return *metrics;
 }
 
 namespace win32 {

@@ -13,17 +13,17 @@
 #include <optional>  // std::optional
 
 #include "platform/device_context.h"
-#include "platform/win32/gdi_object.h"
 
 namespace platform {
 
-// A GDI font, owned or lent by the context it is selected in. Its measures are taken when first
-// asked for: a paint reads them from the context it draws on, and a screen context made only
-// to measure would cost each paint as much as its text.
+// A GDI font: one that the backend keeps for the program's life, or one lent by the context it
+// is selected in. A kept font's measures are taken when first asked for, once: a paint reads
+// them from the context it draws on, and a screen context made only to measure costs as much
+// as a panel's text.
 struct CFont::Handle {
-  win32::CGdiObject<HFONT> owned;  // empty for a font that a context lends
   HFONT font = nullptr;
-  mutable std::optional<TextMetrics> metrics;
+  std::optional<TextMetrics>* metrics = nullptr;  // the kept font's, or `lentMetrics`
+  std::optional<TextMetrics> lentMetrics;
 };
 
 namespace win32 {

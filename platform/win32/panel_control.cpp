@@ -9,6 +9,7 @@
 #include "platform/panel_painter.h"
 #include "platform/win32/acc_annotations.h"
 #include "platform/win32/buffered_paint.h"
+#include "platform/win32/gdi_object.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform::win32 {
