@@ -9,14 +9,14 @@
 #include "platform/win32/buffered_paint.h"
 #include "platform/win32/gdi_object.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/window_hook.h"
 
 namespace platform::win32 {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x514C;  // "QL": Quorvel's link
 constexpr UINT kLabelFormat = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
 
-struct CLinkState {
+struct CLinkState : CWindowHook {
   explicit CLinkState(HWND link) : annotations(link) {}
 
   HFONT fontUnderlined = nullptr;  // the font that `underlined` underlines
@@ -80,10 +80,10 @@ void SendClicked(HWND link) {
                  reinterpret_cast<LPARAM>(link));  // NOLINT(*-reinterpret-cast)
 }
 
-LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam,
-                          UINT_PTR /*subclassId*/, DWORD_PTR data) {
-  auto& state =
-      *reinterpret_cast<CLinkState*>(data);  // NOLINT(*-reinterpret-cast, *-no-int-to-ptr)
+LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam) {
+  CLinkState* hooked = HookedState<CLinkState>(link);
+  if (hooked == nullptr) return ::DefWindowProcW(link, message, wParam, lParam);
+  CLinkState& state = *hooked;
   switch (message) {
     case WM_PAINT:
       PaintBuffered(link, [&](HDC dc) { Render(link, state, dc); });
@@ -105,7 +105,7 @@ LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam,
     // Enter would press the dialog's default button: while the label has the focus, it asks
     // for Enter and Space itself.
     case WM_GETDLGCODE: {
-      LRESULT code = ::DefSubclassProc(link, message, wParam, lParam);
+      LRESULT code = CallPrevious(state, link, message, wParam, lParam);
       const auto* pending =
           reinterpret_cast<const MSG*>(lParam);  // NOLINT(*-reinterpret-cast, *-no-int-to-ptr)
       if (pending != nullptr && pending->message == WM_KEYDOWN &&
@@ -122,27 +122,27 @@ LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam,
       }
       break;
     case WM_SETTEXT: {
-      const LRESULT result = ::DefSubclassProc(link, message, wParam, lParam);
+      const LRESULT result = CallPrevious(state, link, message, wParam, lParam);
       state.annotations.SetText(PROPID_ACC_NAME, TextOf(link));
       ::InvalidateRect(link, nullptr, FALSE);
       return result;
     }
-    case WM_NCDESTROY:
-      ::RemoveWindowSubclass(link, &LinkProc, kSubclassId);
+    case WM_NCDESTROY: {
+      const WNDPROC previous = Unhook(link, &LinkProc, state);
       delete &state;  // NOLINT(cppcoreguidelines-owning-memory): made by AttachHyperLink
-      return ::DefSubclassProc(link, message, wParam, lParam);
+      return ::CallWindowProcW(previous, link, message, wParam, lParam);
+    }
     default:
       break;
   }
-  return ::DefSubclassProc(link, message, wParam, lParam);
+  return CallPrevious(state, link, message, wParam, lParam);
 }
 
 }  // namespace
 
 void AttachHyperLink(HWND link) {
-  auto* state = new CLinkState(link);                    // NOLINT(cppcoreguidelines-owning-memory)
-  const auto data = reinterpret_cast<DWORD_PTR>(state);  // NOLINT(*-reinterpret-cast)
-  if (::SetWindowSubclass(link, &LinkProc, kSubclassId, data) == FALSE) {
+  auto* state = new CLinkState(link);  // NOLINT(cppcoreguidelines-owning-memory)
+  if (!Hook(link, &LinkProc, *state)) {
     delete state;  // NOLINT(cppcoreguidelines-owning-memory)
     return;
   }

@@ -1,16 +1,13 @@
 #include "platform/win32/multi_line_edit.h"
 
-#include <commctrl.h>
-
 #include <algorithm>  // std::max, std::ranges::count
 #include <optional>   // std::optional
 
 #include "platform/clipboard_text.h"
+#include "platform/win32/window_hook.h"
 
 namespace platform::win32 {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 std::size_t LineBreaks(std::u16string_view lines) {
   return static_cast<std::size_t>(std::ranges::count(lines, u'\n'));
@@ -86,8 +83,9 @@ void Paste(HWND edit) {
   SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
 
-LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                          UINT_PTR /*subclass*/, DWORD_PTR /*data*/) {
+LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  CWindowHook* hook = HookedState<CWindowHook>(edit);
+  if (hook == nullptr) return ::DefWindowProcW(edit, message, wParam, lParam);
   switch (message) {
     case WM_PASTE:
       if ((GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) == 0) Paste(edit);
@@ -99,13 +97,15 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
         return 0;
       }
       break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(edit, &EditProc, kSubclassId);
-      break;
+    case WM_NCDESTROY: {
+      const WNDPROC previous = Unhook(edit, &EditProc, *hook);
+      delete hook;  // NOLINT(cppcoreguidelines-owning-memory): made by AttachMultiLineEdit
+      return ::CallWindowProcW(previous, edit, message, wParam, lParam);
+    }
     default:
       break;
   }
-  return DefSubclassProc(edit, message, wParam, lParam);
+  return CallPrevious(*hook, edit, message, wParam, lParam);
 }
 
 }  // namespace
@@ -121,6 +121,9 @@ std::u16string PastedLines(std::u16string_view text, int room) {
   return lines;
 }
 
-void AttachMultiLineEdit(HWND edit) { SetWindowSubclass(edit, &EditProc, kSubclassId, 0); }
+void AttachMultiLineEdit(HWND edit) {
+  auto* hook = new CWindowHook;  // NOLINT(cppcoreguidelines-owning-memory): freed on WM_NCDESTROY
+  if (!Hook(edit, &EditProc, *hook)) delete hook;  // NOLINT(cppcoreguidelines-owning-memory)
+}
 
 }  // namespace platform::win32

@@ -11,11 +11,11 @@
 #include "platform/win32/buffered_paint.h"
 #include "platform/win32/gdi_object.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/window_hook.h"
 
 namespace platform::win32 {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x5150;  // "QP": Quorvel's panel
 constexpr UINT_PTR kToolId = 1;
 // The panel's property that holds its tooltip control.
 constexpr const wchar_t* kToolTipProperty = L"Quorvel.PanelToolTip";
@@ -24,7 +24,7 @@ constexpr const wchar_t* kToolTipProperty = L"Quorvel.PanelToolTip";
 constexpr LPARAM kToolTipWidth = 640;
 
 // What a panel keeps between messages: nothing of what it shows, which its painter gives anew.
-struct CPanelState {
+struct CPanelState : CWindowHook {
   CPanelState(HWND panel, const CPanelSite& panelSite) : site(panelSite), annotations(panel) {}
 
   const CPanelSite& site;
@@ -68,9 +68,9 @@ void UpdateDescription(HWND panel, CPanelState& state, const CPanelPainter* pain
 // The static control draws its background and its text as the template gives them, in its
 // font; the painter then draws over them, starting with that font.
 void Render(HWND panel, CPanelState& state, HDC dc) {
-  ::DefSubclassProc(panel, WM_PRINTCLIENT,
-                    reinterpret_cast<WPARAM>(dc),  // NOLINT(*-reinterpret-cast)
-                    PRF_CLIENT | PRF_ERASEBKGND);
+  CallPrevious(state, panel, WM_PRINTCLIENT,
+               reinterpret_cast<WPARAM>(dc),  // NOLINT(*-reinterpret-cast)
+               PRF_CLIENT | PRF_ERASEBKGND);
   const CPanelPainter* painter = PainterOf(panel, state);
   UpdateDescription(panel, state, painter);
   if (painter == nullptr) return;
@@ -132,10 +132,10 @@ LRESULT AnswerToolTip(HWND panel, CPanelState& state, NMTTDISPINFOW& info) {
   return 0;
 }
 
-LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam,
-                           UINT_PTR /*subclassId*/, DWORD_PTR data) {
-  auto& state =
-      *reinterpret_cast<CPanelState*>(data);  // NOLINT(*-reinterpret-cast, *-no-int-to-ptr)
+LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  CPanelState* hooked = HookedState<CPanelState>(panel);
+  if (hooked == nullptr) return ::DefWindowProcW(panel, message, wParam, lParam);
+  CPanelState& state = *hooked;
   switch (message) {
     case WM_PAINT:
       PaintBuffered(panel, [&](HDC dc) { Render(panel, state, dc); });
@@ -163,13 +163,13 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
       break;
     }
     case WM_NCDESTROY: {
-      ::RemoveWindowSubclass(panel, &PanelProc, kSubclassId);
+      const WNDPROC previous = Unhook(panel, &PanelProc, state);
       ::RemovePropW(panel, kToolTipProperty);
       if (state.toolTip != nullptr && ::IsWindow(state.toolTip) != FALSE) {
         ::DestroyWindow(state.toolTip);
       }
       delete &state;  // NOLINT(cppcoreguidelines-owning-memory): made by AttachPanel
-      return ::DefSubclassProc(panel, message, wParam, lParam);
+      return ::CallWindowProcW(previous, panel, message, wParam, lParam);
     }
     default:
       if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && state.toolTip != nullptr) {
@@ -177,7 +177,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
       }
       break;
   }
-  return ::DefSubclassProc(panel, message, wParam, lParam);
+  return CallPrevious(state, panel, message, wParam, lParam);
 }
 
 }  // namespace
@@ -185,8 +185,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 void AttachPanel(HWND panel, const CPanelSite& site) {
   auto* state = new CPanelState(panel, site);  // NOLINT(cppcoreguidelines-owning-memory)
   CreateToolTip(panel, *state);
-  const auto data = reinterpret_cast<DWORD_PTR>(state);  // NOLINT(*-reinterpret-cast)
-  if (::SetWindowSubclass(panel, &PanelProc, kSubclassId, data) == FALSE) {
+  if (!Hook(panel, &PanelProc, *state)) {
     if (state->toolTip != nullptr) ::DestroyWindow(state->toolTip);
     ::RemovePropW(panel, kToolTipProperty);
     delete state;  // NOLINT(cppcoreguidelines-owning-memory)
