@@ -21,8 +21,8 @@ inline bool Hook(HWND window, WNDPROC procedure, CWindowHook& hook) {
   // NOLINTNEXTLINE(*-reinterpret-cast): the state as the window's own value
   ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&hook));
   // NOLINTNEXTLINE(*-reinterpret-cast): the procedure as the window's own value
-  if (hook.previous == nullptr ||
-      ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)) == 0) {
+  const auto replacement = reinterpret_cast<LONG_PTR>(procedure);
+  if (hook.previous == nullptr || ::SetWindowLongPtrW(window, GWLP_WNDPROC, replacement) == 0) {
     ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     return false;
   }
@@ -32,9 +32,9 @@ inline bool Hook(HWND window, WNDPROC procedure, CWindowHook& hook) {
 // The state of a control hooked with a `State` that derives from CWindowHook.
 template <class State>
 State* HookedState(HWND window) {
+  const LONG_PTR stored = ::GetWindowLongPtrW(window, GWLP_USERDATA);
   // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): as Hook stored it
-  return static_cast<State*>(
-      reinterpret_cast<CWindowHook*>(::GetWindowLongPtrW(window, GWLP_USERDATA)));
+  return static_cast<State*>(reinterpret_cast<CWindowHook*>(stored));
 }
 
 // The control's own answer to a message.
