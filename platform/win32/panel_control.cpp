@@ -81,17 +81,23 @@ void Render(HWND panel, CPanelState& state, HDC dc) {
   painter->Paint(gdi, ClientOf(panel));
 }
 
+// The one tool of a panel's tooltip: the whole client area.
+TTTOOLINFOW PanelTool(HWND panel) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = panel;
+  tool.uId = kToolId;
+  ::GetClientRect(panel, &tool.rect);
+  return tool;
+}
+
 void CreateToolTip(HWND panel, CPanelState& state) {
   state.toolTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                     WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, panel, nullptr,
                                     ::GetModuleHandleW(nullptr), nullptr);
   if (state.toolTip == nullptr) return;
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = panel;
-  tool.uId = kToolId;
-  ::GetClientRect(panel, &tool.rect);
+  TTTOOLINFOW tool = PanelTool(panel);
   tool.lpszText = LPSTR_TEXTCALLBACKW;
   ::SendMessageW(state.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
   ::SendMessageW(state.toolTip, TTM_SETMAXTIPWIDTH, 0, kToolTipWidth);
@@ -100,11 +106,7 @@ void CreateToolTip(HWND panel, CPanelState& state) {
 
 void ResizeTool(HWND panel, const CPanelState& state) {
   if (state.toolTip == nullptr) return;
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = panel;
-  tool.uId = kToolId;
-  ::GetClientRect(panel, &tool.rect);
+  TTTOOLINFOW tool = PanelTool(panel);
   ::SendMessageW(state.toolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
 }
 
