@@ -17,8 +17,7 @@ void DDX_Text(CDataExchange& dx, int id, CString& value) {
   CDialog& dialog = dx.Dialog();
   if (dx.m_bSaveAndValidate) {
     value = dialog.GetDlgItemText(id);
-  } else if (dialog.GetDlgItemTextLength(id) != value.GetLength() ||
-             dialog.GetDlgItemText(id) != value) {
+  } else if (dialog.GetDlgItemText(id) != value) {
     dialog.SetDlgItemText(id, value);
   }
 }

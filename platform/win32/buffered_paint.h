@@ -12,4 +12,9 @@ namespace platform::win32 {
 // which is then copied to the screen.
 void PaintBuffered(HWND window, const std::function<void(HDC)>& render);
 
+// Draws `window` the same way at once, outside WM_PAINT, for a control that the program knows
+// to show something new: Windows' own path through an invalidation and WM_PAINT costs Wine
+// several round trips to its server for each control, and this one costs one.
+void RepaintBuffered(HWND window, const std::function<void(HDC)>& render);
+
 }  // namespace platform::win32

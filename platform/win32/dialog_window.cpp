@@ -4,8 +4,10 @@
 
 #include <shellapi.h>
 
-#include <algorithm>  // std::max, std::ranges::find_if
-#include <string>     // std::u16string
+#include <algorithm>    // std::max, std::ranges::find_if
+#include <array>        // std::array
+#include <string>       // std::u16string
+#include <string_view>  // std::u16string_view
 
 #include "platform/message_box.h"
 #include "platform/win32/dialog_hwnd.h"
@@ -38,11 +40,21 @@ HICON SmallIcon(IconHandle icon) { return icon == nullptr ? nullptr : icon->hSma
 
 CString WindowText(HWND window) {
   if (window == nullptr) return {};
+  // Most texts fit a line's buffer and come in one message; a control that another process
+  // hooks, as the up-down control does its buddy, costs Wine a server round trip a message.
+  constexpr int kLineBuffer = 256;
+  std::array<wchar_t, kLineBuffer> line{};
+  const int copied = GetWindowTextW(window, line.data(), kLineBuffer);
+  if (copied < kLineBuffer - 1) {
+    // NOLINTNEXTLINE(*-reinterpret-cast): wchar_t and char16_t are both UTF-16 units here
+    return CString(std::u16string_view(reinterpret_cast<const char16_t*>(line.data()),
+                                       static_cast<std::size_t>(std::max(copied, 0))));
+  }
   const int length = GetWindowTextLengthW(window);
   std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
   // NOLINTNEXTLINE(*-reinterpret-cast): wchar_t and char16_t are both UTF-16 units here
-  const int copied = GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
-  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  const int whole = GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(whole, 0)));
   return CString(text);
 }
 
@@ -137,6 +149,7 @@ INT_PTR CALLBACK CDialogWindow::DialogProc(HWND window, UINT message, WPARAM wPa
     SetWindowLongPtrW(window, DWLP_USER, 0);
     self->m_hWnd = nullptr;
     self->m_items.clear();
+    self->m_textLimits.clear();
     return FALSE;
   }
   return self->OnMessage(message, wParam, lParam);
@@ -262,11 +275,26 @@ void CDialogWindow::OpenLink(int id) {
 void CDialogWindow::SetItemText(int id, const CString& text) {
   HWND item = Item(id);
   if (item == nullptr) return;
+  // A label given the text it shows is left alone: setting it would only repaint it.
+  const DialogControl* control = Control(id);
+  const bool editBox = control != nullptr && (control->kind == ControlKind::kMultiLineEdit ||
+                                              control->kind == ControlKind::kNumberEdit);
+  if (!editBox && WindowText(item) == text) return;
   // An edit box's limit holds for typing only, so the text is shown whole. A single-line box
   // reports the new text as a change, which it is not: the guard keeps it from the dialog.
   m_settingText = true;
   SetWindowTextW(item, Wide(text));
   m_settingText = false;
+}
+
+void CDialogWindow::LimitItemText(int id, int maxChars) {
+  HWND item = Item(id);
+  if (item == nullptr) return;
+  // Every exchange into the controls gives the limits again; only the first reaches the box.
+  const auto [given, added] = m_textLimits.try_emplace(id, maxChars);
+  if (!added && given->second == maxChars) return;
+  given->second = maxChars;
+  SendMessageW(item, EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
 }
 
 void CDialogWindow::SetIcon(IconHandle icon) {
@@ -321,11 +349,8 @@ void CDialogWindow::Invalidate() {
   // control repaints itself when its text or state changes, so repainting those as well would
   // give the same picture at several times the cost. A panel draws its own background.
   for (const DialogControl& control : m_template.controls) {
-    if (control.kind == ControlKind::kPanel) InvalidateRect(Item(control.id), nullptr, FALSE);
+    if (control.kind == ControlKind::kPanel) win32::RepaintPanel(Item(control.id));
   }
-  // Painted now, with whatever the controls have pending, so that the next key meets the
-  // dialog as it stands.
-  RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 bool CDialogWindow::PaintMinimised() {
@@ -369,11 +394,7 @@ int CDialog::GetDlgItemTextLength(int id) const {
 void CDialog::SetDlgItemText(int id, const CString& text) { m_window->SetItemText(id, text); }
 
 // NOLINTNEXTLINE(readability-make-member-function-const)
-void CDialog::LimitDlgItemText(int id, int maxChars) {
-  if (HWND item = m_window->Item(id)) {
-    SendMessageW(item, EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
-  }
-}
+void CDialog::LimitDlgItemText(int id, int maxChars) { m_window->LimitItemText(id, maxChars); }
 
 // NOLINTNEXTLINE(readability-make-member-function-const)
 void CDialog::GotoDlgCtrl(int id) {

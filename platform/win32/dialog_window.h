@@ -41,6 +41,7 @@ class CDialogWindow {
 
   // Sets an item's text whole, however long, without reporting it as the user's change.
   void SetItemText(int id, const CString& text);
+  void LimitItemText(int id, int maxChars);
   void SetIcon(IconHandle icon);
   void AppendMenuCommand(int commandId, const CString& text);
   void SetItemFont(int id, const LogFont& font);
@@ -86,6 +87,8 @@ class CDialogWindow {
   // The template's controls by identifier, found once as the window is made: under Wine each
   // search of the window's children is a round trip to the server, and a check makes dozens.
   std::map<int, HWND> m_items;
+  // The limit last given to each edit box.
+  std::map<int, int> m_textLimits;
 };
 
 }  // namespace platform

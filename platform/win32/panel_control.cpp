@@ -197,6 +197,15 @@ void AttachPanel(HWND panel, const CPanelSite& site) {
   ::InvalidateRect(panel, nullptr, FALSE);
 }
 
+void RepaintPanel(HWND panel) {
+  CPanelState* state = HookedState<CPanelState>(panel);
+  if (state == nullptr || ::IsWindowVisible(panel) == FALSE) {
+    ::InvalidateRect(panel, nullptr, FALSE);  // painted as it shows
+    return;
+  }
+  RepaintBuffered(panel, [&](HDC dc) { Render(panel, *state, dc); });
+}
+
 HWND PanelToolTip(HWND panel) { return static_cast<HWND>(::GetPropW(panel, kToolTipProperty)); }
 
 }  // namespace platform::win32

@@ -17,6 +17,9 @@ namespace platform::win32 {
 // painter's words when COM is initialised on the thread, as the program's start does.
 void AttachPanel(HWND panel, const CPanelSite& site);
 
+// Paints the panel at once, for a change of what its painter shows.
+void RepaintPanel(HWND panel);
+
 // The tooltip control of a panel, whose one tool covers the panel's client area.
 HWND PanelToolTip(HWND panel);
 

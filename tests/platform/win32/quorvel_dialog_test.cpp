@@ -322,11 +322,14 @@ TEST_F(QuorvelDialogCalls, TextThatTheProgramSetsIsNoChange) {
 
 TEST_F(QuorvelDialogCalls, TextThatTheProgramSetsIsShownWholeAndTheLimitStays) {
   HWND dialog = OpenCounting();
-  const std::u16string longText(300, u'a');
-  m_counting.SetDlgItemText(IDC_TLE_EDIT, platform::CString(longText));
+  // Lengths about the size that a text is first read in.
+  for (const std::size_t length : {254, 255, 256, 300}) {
+    const std::u16string longText(length, u'a');
+    m_counting.SetDlgItemText(IDC_TLE_EDIT, platform::CString(longText));
+    EXPECT_EQ(m_counting.GetDlgItemText(IDC_TLE_EDIT).View(), longText) << length;
+    EXPECT_EQ(m_counting.GetDlgItemTextLength(IDC_TLE_EDIT), static_cast<int>(length));
+  }
   m_counting.SetDlgItemText(IDC_NORAD_ID, u"100,000");
-  EXPECT_EQ(m_counting.GetDlgItemText(IDC_TLE_EDIT).View(), longText);
-  EXPECT_EQ(m_counting.GetDlgItemTextLength(IDC_TLE_EDIT), 300);
   EXPECT_EQ(m_counting.GetDlgItemText(IDC_NORAD_ID).View(), u"100,000");
   EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_TLE_EDIT, EM_GETLIMITTEXT, 0, 0), 180);
   EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_NORAD_ID, EM_GETLIMITTEXT, 0, 0), 6);
