@@ -82,7 +82,20 @@ TextMetrics CFont::Metrics() const {
 
 namespace win32 {
 
-CGdiDC::CGdiDC(HDC dc) : m_dc(dc), m_savedState(::SaveDC(dc)), m_stockFont(LentFont(dc)) {
+// The state is saved and given back piece by piece, not with SaveDC and RestoreDC: under Wine
+// each selection of a font asks the X server's resources for its antialiasing, which Xlib reads
+// from files anew when the server has none, and RestoreDC selects the font again even when the
+// paint left it as it was.
+CGdiDC::CGdiDC(HDC dc)
+    : m_dc(dc),
+      m_found{.bkMode = ::GetBkMode(dc),
+              .textAlign = ::GetTextAlign(dc),
+              .textColour = ::GetTextColor(dc),
+              .bkColour = ::GetBkColor(dc),
+              .pen = ::GetCurrentObject(dc, OBJ_PEN),
+              .brush = ::GetCurrentObject(dc, OBJ_BRUSH)},
+      m_stockFont(LentFont(dc)),
+      m_selectedFont(m_stockFont.GetHandle().font) {
   ::SetBkMode(m_dc, OPAQUE);
   ::SetTextAlign(m_dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
   ::SetTextColor(m_dc, kColours.black);
@@ -91,10 +104,24 @@ CGdiDC::CGdiDC(HDC dc) : m_dc(dc), m_savedState(::SaveDC(dc)), m_stockFont(LentF
   ::SelectObject(m_dc, ::GetStockObject(WHITE_BRUSH));
 }
 
-CGdiDC::~CGdiDC() { ::RestoreDC(m_dc, m_savedState); }
+CGdiDC::~CGdiDC() {
+  if (m_selectedFont != m_stockFont.GetHandle().font) {
+    ::SelectObject(m_dc, m_stockFont.GetHandle().font);
+  }
+  ::SetBkMode(m_dc, m_found.bkMode);
+  ::SetTextAlign(m_dc, m_found.textAlign);
+  ::SetTextColor(m_dc, m_found.textColour);
+  ::SetBkColor(m_dc, m_found.bkColour);
+  ::SelectObject(m_dc, m_found.pen);
+  ::SelectObject(m_dc, m_found.brush);
+}
 
 CFont* CGdiDC::SelectObject(CFont& font) {
-  ::SelectObject(m_dc, font.GetHandle().font);
+  // Selecting the font that is in already would cost as much as a new one.
+  if (font.GetHandle().font != m_selectedFont) {
+    m_selectedFont = font.GetHandle().font;
+    ::SelectObject(m_dc, m_selectedFont);
+  }
   CFont* previous = m_font;
   m_font = &font;
   return previous;

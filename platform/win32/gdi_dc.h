@@ -48,10 +48,21 @@ class CGdiDC final : public CDC {
   void Rectangle(int left, int top, int right, int bottom) override;
 
  private:
+  // What the context had of what this one sets, given back as it ends.
+  struct CFoundState {
+    int bkMode;
+    UINT textAlign;
+    COLORREF textColour;
+    COLORREF bkColour;
+    HGDIOBJ pen;
+    HGDIOBJ brush;
+  };
+
   HDC m_dc;
-  int m_savedState;
+  CFoundState m_found;
   CFont m_stockFont;
   CFont* m_font = &m_stockFont;
+  HFONT m_selectedFont;
 };
 
 }  // namespace win32
