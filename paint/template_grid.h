@@ -19,6 +19,7 @@ class CTemplateGridPainter final : public platform::CPanelPainter {
   [[nodiscard]] platform::CString PaintedText() const override;
   [[nodiscard]] platform::CString ToolTipAt(const platform::ClientRect& client, int x,
                                             int y) const override;
+  [[nodiscard]] bool FollowsState() const override { return false; }  // the one template
 };
 
 }  // namespace paint

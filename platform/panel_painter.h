@@ -22,6 +22,9 @@ class CPanelPainter {
   // The tooltip of the point (x, y) of the client area `client`, in pixels; empty where there is
   // none. The grids' cells are as wide as the panel allows, hence the rectangle.
   [[nodiscard]] virtual CString ToolTipAt(const ClientRect& client, int x, int y) const = 0;
+  // Whether the picture follows the dialog's state. One that does not changes with the panel's
+  // size alone, and a backend may leave it as it is when the state changes.
+  [[nodiscard]] virtual bool FollowsState() const { return true; }
 
  protected:
   CPanelPainter() = default;

@@ -150,6 +150,7 @@ INT_PTR CALLBACK CDialogWindow::DialogProc(HWND window, UINT message, WPARAM wPa
     self->m_hWnd = nullptr;
     self->m_items.clear();
     self->m_textLimits.clear();
+    self->m_readTexts.clear();
     return FALSE;
   }
   return self->OnMessage(message, wParam, lParam);
@@ -235,6 +236,7 @@ void CDialogWindow::OnCommand(int id, unsigned code) {
     m_dialog.EndDialog(0);
     return;
   }
+  if (code == EN_CHANGE) m_readTexts.erase(id);
   if (code == EN_CHANGE && m_settingText) return;
   const DialogControl* control = Control(id);
   if (control != nullptr && control->kind == ControlKind::kHyperLink) {
@@ -285,6 +287,18 @@ void CDialogWindow::SetItemText(int id, const CString& text) {
   m_settingText = true;
   SetWindowTextW(item, Wide(text));
   m_settingText = false;
+  m_readTexts.erase(id);
+}
+
+CString CDialogWindow::ItemText(int id) const {
+  HWND item = Item(id);
+  const DialogControl* control = Control(id);
+  if (item == nullptr || control == nullptr || control->kind != ControlKind::kNumberEdit) {
+    return WindowText(item);
+  }
+  const auto [read, added] = m_readTexts.try_emplace(id);
+  if (added) read->second = WindowText(item);
+  return read->second;
 }
 
 void CDialogWindow::LimitItemText(int id, int maxChars) {
@@ -382,7 +396,7 @@ int CDialog::DoModal() { return m_window->RunModal(); }
 
 void CDialog::EndDialog(int result) { m_window->End(result); }
 
-CString CDialog::GetDlgItemText(int id) const { return WindowText(m_window->Item(id)); }
+CString CDialog::GetDlgItemText(int id) const { return m_window->ItemText(id); }
 
 int CDialog::GetDlgItemTextLength(int id) const {
   HWND item = m_window->Item(id);

@@ -41,6 +41,7 @@ class CDialogWindow {
 
   // Sets an item's text whole, however long, without reporting it as the user's change.
   void SetItemText(int id, const CString& text);
+  [[nodiscard]] CString ItemText(int id) const;
   void LimitItemText(int id, int maxChars);
   void SetIcon(IconHandle icon);
   void AppendMenuCommand(int commandId, const CString& text);
@@ -89,6 +90,11 @@ class CDialogWindow {
   std::map<int, HWND> m_items;
   // The limit last given to each edit box.
   std::map<int, int> m_textLimits;
+  // The number box's text as last read, kept until the box reports a change, as a single-line
+  // box does for every change, its program's or another's. The up-down control hooks the box
+  // through a window property, and under Wine each message to it then costs three round trips
+  // to the server.
+  mutable std::map<int, CString> m_readTexts;
 };
 
 }  // namespace platform

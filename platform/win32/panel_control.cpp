@@ -203,6 +203,8 @@ void RepaintPanel(HWND panel) {
     ::InvalidateRect(panel, nullptr, FALSE);  // painted as it shows
     return;
   }
+  const CPanelPainter* painter = PainterOf(panel, *state);
+  if (painter != nullptr && !painter->FollowsState()) return;
   RepaintBuffered(panel, [&](HDC dc) { Render(panel, *state, dc); });
 }
 

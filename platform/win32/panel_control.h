@@ -17,7 +17,8 @@ namespace platform::win32 {
 // painter's words when COM is initialised on the thread, as the program's start does.
 void AttachPanel(HWND panel, const CPanelSite& site);
 
-// Paints the panel at once, for a change of what its painter shows.
+// Paints the panel at once, for a change of the dialog's state; a panel whose painter does not
+// follow the state keeps its picture.
 void RepaintPanel(HWND panel);
 
 // The tooltip control of a panel, whose one tool covers the panel's client area.
