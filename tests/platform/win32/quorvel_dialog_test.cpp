@@ -320,6 +320,24 @@ TEST_F(QuorvelDialogCalls, TextThatTheProgramSetsIsNoChange) {
   EXPECT_EQ(m_counting.m_numberChanges, 1);
 }
 
+// The number box's text is read once and kept until the box reports a change, whoever makes it.
+TEST_F(QuorvelDialogCalls, NumberBoxTextIsReadAfterEveryChange) {
+  HWND dialog = OpenCounting();
+  HWND box = GetDlgItem(dialog, IDC_NORAD_ID);
+  m_counting.SetDlgItemText(IDC_NORAD_ID, u"12");
+  EXPECT_EQ(m_counting.GetDlgItemText(IDC_NORAD_ID).View(), u"12");
+  SendMessageW(box, EM_SETSEL, 2, 2);
+  SendMessageW(box, WM_CHAR, L'3', 1);
+  EXPECT_EQ(m_counting.GetDlgItemText(IDC_NORAD_ID).View(), u"123");
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"900"));  // NOLINT
+  EXPECT_EQ(m_counting.GetDlgItemText(IDC_NORAD_ID).View(), u"900");
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"45"));  // NOLINT
+  EXPECT_EQ(m_counting.GetDlgItemText(IDC_NORAD_ID).View(), u"45");
+  SendMessageW(box, EM_UNDO, 0, 0);
+  EXPECT_EQ(m_counting.GetDlgItemText(IDC_NORAD_ID).View(), u"900");
+}
+
 TEST_F(QuorvelDialogCalls, TextThatTheProgramSetsIsShownWholeAndTheLimitStays) {
   HWND dialog = OpenCounting();
   // Lengths about the size that a text is first read in.
