@@ -40,8 +40,9 @@ HICON SmallIcon(IconHandle icon) { return icon == nullptr ? nullptr : icon->hSma
 
 CString WindowText(HWND window) {
   if (window == nullptr) return {};
-  // Most texts fit a line's buffer and come in one message; a control that another process
-  // hooks, as the up-down control does its buddy, costs Wine a server round trip a message.
+  // Most texts fit a line's buffer and come in one message. Under Wine each message to a control
+  // that the common controls hook, as the up-down control hooks its buddy, costs three round
+  // trips to the server.
   constexpr int kLineBuffer = 256;
   std::array<wchar_t, kLineBuffer> line{};
   const int copied = GetWindowTextW(window, line.data(), kLineBuffer);
