@@ -26,6 +26,7 @@ class CDebugGridPainter final : public platform::CPanelPainter {
   [[nodiscard]] platform::CString PaintedText() const override;
   [[nodiscard]] platform::CString ToolTipAt(const platform::ClientRect& client, int x,
                                             int y) const override;
+  [[nodiscard]] bool CoversPanel() const override { return true; }  // the grid's frame
 
  private:
   const CPanelOwner& m_owner;

@@ -20,6 +20,7 @@ class CTemplateGridPainter final : public platform::CPanelPainter {
   [[nodiscard]] platform::CString ToolTipAt(const platform::ClientRect& client, int x,
                                             int y) const override;
   [[nodiscard]] bool FollowsState() const override { return false; }  // the one template
+  [[nodiscard]] bool CoversPanel() const override { return true; }    // the grid's frame
 };
 
 }  // namespace paint

@@ -25,6 +25,9 @@ class CPanelPainter {
   // Whether the picture follows the dialog's state. One that does not changes with the panel's
   // size alone, and a backend may leave it as it is when the state changes.
   [[nodiscard]] virtual bool FollowsState() const { return true; }
+  // Whether Paint covers the whole panel, so that nothing of the panel's own text shows: a
+  // backend may then leave that text undrawn, and the painter starts with any font.
+  [[nodiscard]] virtual bool CoversPanel() const { return false; }
 
  protected:
   CPanelPainter() = default;

@@ -98,8 +98,8 @@ CGdiDC::CGdiDC(HDC dc)
       m_selectedFont(m_stockFont.GetHandle().font) {
   ::SetBkMode(m_dc, OPAQUE);
   ::SetTextAlign(m_dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-  ::SetTextColor(m_dc, kColours.black);
-  ::SetBkColor(m_dc, kColours.white);
+  ::SetTextColor(m_dc, m_textColour);
+  ::SetBkColor(m_dc, m_bkColour);
   ::SelectObject(m_dc, ::GetStockObject(BLACK_PEN));
   ::SelectObject(m_dc, ::GetStockObject(WHITE_BRUSH));
 }
@@ -127,9 +127,19 @@ CFont* CGdiDC::SelectObject(CFont& font) {
   return previous;
 }
 
-void CGdiDC::SetTextColor(COLORREF colour) { ::SetTextColor(m_dc, colour); }
+// The grids give each cell its colours and then black on white again; only a change reaches
+// the context.
+void CGdiDC::SetTextColor(COLORREF colour) {
+  if (colour == m_textColour) return;
+  m_textColour = colour;
+  ::SetTextColor(m_dc, colour);
+}
 
-void CGdiDC::SetBkColor(COLORREF colour) { ::SetBkColor(m_dc, colour); }
+void CGdiDC::SetBkColor(COLORREF colour) {
+  if (colour == m_bkColour) return;
+  m_bkColour = colour;
+  ::SetBkColor(m_dc, colour);
+}
 
 // With an opaque background mode, TextOutW fills the box that the text's advance and the
 // font's cell make before it draws the glyphs.

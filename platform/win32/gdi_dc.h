@@ -63,6 +63,8 @@ class CGdiDC final : public CDC {
   CFont m_stockFont;
   CFont* m_font = &m_stockFont;
   HFONT m_selectedFont;
+  COLORREF m_textColour = kColours.black;
+  COLORREF m_bkColour = kColours.white;
 };
 
 }  // namespace win32

@@ -66,13 +66,20 @@ void UpdateDescription(HWND panel, CPanelState& state, const CPanelPainter* pain
 }
 
 // The static control draws its background and its text as the template gives them, in its
-// font; the painter then draws over them, starting with that font.
+// font; the painter then draws over them, starting with that font. A painter that covers the
+// whole panel is left to draw alone: under Wine the static's own paint and its font's selection
+// and restoring cost a round trip to the server and several readings of the X resources.
 void Render(HWND panel, CPanelState& state, HDC dc) {
+  const CPanelPainter* painter = PainterOf(panel, state);
+  UpdateDescription(panel, state, painter);
+  if (painter != nullptr && painter->CoversPanel()) {
+    CGdiDC gdi(dc);
+    painter->Paint(gdi, ClientOf(panel));
+    return;
+  }
   CallPrevious(state, panel, WM_PRINTCLIENT,
                reinterpret_cast<WPARAM>(dc),  // NOLINT(*-reinterpret-cast)
                PRF_CLIENT | PRF_ERASEBKGND);
-  const CPanelPainter* painter = PainterOf(panel, state);
-  UpdateDescription(panel, state, painter);
   if (painter == nullptr) return;
   const auto font = reinterpret_cast<HFONT>(::SendMessageW(panel, WM_GETFONT, 0, 0));  // NOLINT
   const CSelection selection(
