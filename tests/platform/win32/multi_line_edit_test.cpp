@@ -6,25 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>  // std::memcpy
-#include <cwchar>   // std::wcslen
-#include <string>   // std::wstring
+#include <cwchar>  // std::wcslen
+#include <string>  // std::wstring
+
+#include "tests/platform/win32/clipboard_fill.h"
 
 namespace platform::win32 {
 namespace {
 
 constexpr int kShownLines = 3;
-
-void PutTextOnClipboard(const std::wstring& text) {
-  ASSERT_NE(OpenClipboard(nullptr), 0);
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-  GlobalUnlock(memory);
-  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
-  CloseClipboard();
-}
 
 std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -97,7 +87,7 @@ TEST_F(MultiLineEditTest, TakesNoMoreLinesThanItShows) {
     Show(insertion.shown);
     Select(insertion.selectionStart, insertion.selectionEnd);
     if (insertion.pasted != nullptr) {
-      PutTextOnClipboard(insertion.pasted);
+      win32_test::PutTextOnClipboard(insertion.pasted);
       SendMessageW(m_edit, WM_PASTE, 0, 0);
     } else {
       SendMessageW(m_edit, WM_CHAR, L'\n', 1);

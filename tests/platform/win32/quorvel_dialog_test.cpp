@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <array>        // std::to_array
-#include <cstring>      // std::memcpy
 #include <ostream>      // std::ostream
 #include <string>       // std::wstring, std::u16string
 #include <string_view>  // std::string_view
@@ -23,6 +22,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "res/strings.h"
+#include "tests/platform/win32/clipboard_fill.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -444,14 +444,8 @@ TEST_F(QuorvelDialogTest, LongOddClipboardTextIsTakenWhole) {
   std::u16string text(std::size_t{1} << 16U, u'7');
   text.insert(0, u"\U0001F6F0 \xD800 ");
   text += u"\r\n2 43017";
-  ASSERT_NE(OpenClipboard(nullptr), 0);
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
+  // NOLINTNEXTLINE(*-reinterpret-cast): wchar_t and char16_t are both UTF-16 units here
+  win32_test::PutTextOnClipboard({reinterpret_cast<const wchar_t*>(text.data()), text.size()});
   SendDlgItemMessageW(dialog, IDC_CLIPBOARD, BM_CLICK, 0, 0);
   Pump();
   EXPECT_EQ(m_dialog->GetDlgItemTextLength(IDC_TLE_EDIT), static_cast<int>(text.size()));
