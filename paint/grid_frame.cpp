@@ -1,6 +1,7 @@
 #include "paint/grid_frame.h"
 
 #include <array>        // std::array
+#include <string>       // std::u16string
 #include <string_view>  // std::u16string_view
 
 #include "paint/panel_fonts.h"
@@ -72,6 +73,36 @@ void GridFrame::DrawRulerAndSelectBold() {
     m_dc.TextOut(m_geometry.ColumnX(index), m_geometry.rulerTop, RulerText(index + 1));
   }
   m_dc.SelectObject(m_bold);
+}
+
+void GridFrame::DrawLine(int lineNumber, const tle::LineBuffer& bytes, const LineMarks& marks) {
+  const int top = m_geometry.LineTop(lineNumber);
+  m_dc.SetTextColor(platform::kColours.black);
+  m_dc.SetBkColor(platform::kColours.white);
+  std::u16string stretch;
+  int stretchStart = 0;
+  const auto drawStretch = [&] {
+    m_dc.TextOutInCells(m_geometry.ColumnX(stretchStart), top, platform::CString(stretch),
+                        m_geometry.cellWidth);
+    stretch.clear();
+  };
+  for (int index = 0; index < tle::kTleLineLength; ++index) {
+    const unsigned char byte = bytes[index];
+    if (byte != 0 && !marks[index]) {
+      if (stretch.empty()) stretchStart = index;
+      stretch.push_back(byte);
+      continue;
+    }
+    drawStretch();
+    if (byte == 0) continue;
+    const CellMark& mark = *marks[index];
+    if (mark.text) m_dc.SetTextColor(*mark.text);
+    m_dc.SetBkColor(mark.background);
+    m_dc.TextOut(m_geometry.ColumnX(index), top, CellText(byte));
+    m_dc.SetTextColor(platform::kColours.black);
+    m_dc.SetBkColor(platform::kColours.white);
+  }
+  drawStretch();
 }
 
 }  // namespace paint

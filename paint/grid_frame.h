@@ -2,8 +2,10 @@
 // What the debug grid and the template grid share: their fonts, their geometry, the frame and
 // the column ruler, and the text of a cell.
 
+#include <array>     // std::array
 #include <optional>  // std::optional
 
+#include "paint/cell_marks.h"
 #include "platform/device_context.h"
 #include "tle/element_line.h"
 
@@ -43,6 +45,9 @@ std::optional<GridCell> GridCellAt(platform::ClientRect rect, int x, int y);
 // no-break space, looks blank).
 platform::CString CellText(unsigned char byte);
 
+// The marks of a line's cells by index, none for a cell drawn black on white.
+using LineMarks = std::array<std::optional<CellMark>, tle::kTleLineLength>;
+
 // One paint of a grid. Construction makes the fonts, takes both pitches and draws the frame over
 // the whole rectangle; destruction selects the font it found back into the context, and only
 // then are the fonts destroyed.
@@ -58,6 +63,11 @@ class GridFrame {
   // character font. The ruler's row lies clear of the cells, so it is drawn whole before them:
   // two font selections in place of two a column, which on Wine cost tens of microseconds each.
   void DrawRulerAndSelectBold();
+  // Draws the cells of line `lineNumber` (1 or 2) in the font in force, black on white but for
+  // the marked ones, and leaves black on white in force. A stretch of unmarked cells goes out as
+  // one text, since under Wine each text output costs as much as a dozen characters in one; a
+  // marked cell is drawn alone, its box as wide as its character. A zero byte's cell stays empty.
+  void DrawLine(int lineNumber, const tle::LineBuffer& bytes, const LineMarks& marks);
 
  private:
   platform::CDC& m_dc;

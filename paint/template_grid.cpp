@@ -8,15 +8,11 @@ namespace paint {
 
 void DrawTemplateGrid(platform::CDC& dc, platform::ClientRect rect) {
   GridFrame frame(dc, rect);
-  const GridGeometry& geometry = frame.Geometry();
   dc.SetTextColor(platform::kColours.black);
   dc.SetBkColor(platform::kColours.white);
   frame.DrawRulerAndSelectBold();
-  for (int index = 0; index < tle::kTleLineLength; ++index) {
-    const int x = geometry.ColumnX(index);
-    dc.TextOut(x, geometry.line1Top, CellText(tle::kTemplateLine1[index]));
-    dc.TextOut(x, geometry.line2Top, CellText(tle::kTemplateLine2[index]));
-  }
+  frame.DrawLine(1, tle::kTemplateLine1, {});
+  frame.DrawLine(2, tle::kTemplateLine2, {});
 }
 
 void CTemplateGridPainter::Paint(platform::CDC& dc, const platform::ClientRect& client) const {

@@ -4,6 +4,7 @@
 #include <QGlyphRun>        // QGlyphRun
 #include <QPainter>         // QPainter
 #include <QPen>             // QPen
+#include <QPoint>           // QPoint
 #include <QStringView>      // QStringView
 #include <QVarLengthArray>  // QVarLengthArray
 
@@ -56,6 +57,26 @@ QColor ToQColor(COLORREF colour) {
   return QColor(channel(0), channel(8), channel(16));
 }
 
+// The colours a text is drawn in.
+struct TextColours {
+  COLORREF ink;
+  COLORREF background;
+};
+
+// Fills the box behind the glyphs, as wide as the line and as high as the font's cell, then
+// draws them with the top left corner of the cell at `at`.
+void DrawGlyphLine(QPainter& painter, const CFont::Handle& font, QPoint at, const GlyphLine& line,
+                   TextColours colours) {
+  painter.fillRect(at.x(), at.y(), qRound(line.width), font.metrics.tmHeight,
+                   ToQColor(colours.background));
+  QGlyphRun run;
+  run.setRawFont(font.glyphs);
+  run.setRawData(line.glyphs.constData(), line.positions.constData(),
+                 static_cast<int>(line.glyphs.size()));
+  painter.setPen(ToQColor(colours.ink));
+  painter.drawGlyphRun(QPointF(at.x(), at.y() + font.ascent), run);
+}
+
 }  // namespace
 
 CFont FontOf(const QFont& font) {
@@ -97,15 +118,18 @@ void CPainterDC::SetBkColor(COLORREF colour) { m_bkColour = colour; }
 
 void CPainterDC::TextOut(int x, int y, const CString& text) {
   if (text.IsEmpty()) return;
-  const CFont::Handle& font = m_font->GetHandle();
-  const GlyphLine line = LayOutGlyphs(font.glyphs, QStringView(text.View()));
-  m_painter.fillRect(x, y, qRound(line.width), font.metrics.tmHeight, ToQColor(m_bkColour));
-  QGlyphRun run;
-  run.setRawFont(font.glyphs);
-  run.setRawData(line.glyphs.constData(), line.positions.constData(),
-                 static_cast<int>(line.glyphs.size()));
-  m_painter.setPen(ToQColor(m_textColour));
-  m_painter.drawGlyphRun(QPointF(x, y + font.ascent), run);
+  const GlyphLine line = LayOutGlyphs(m_font->GetHandle().glyphs, QStringView(text.View()));
+  DrawGlyphLine(m_painter, m_font->GetHandle(), QPoint(x, y), line, {m_textColour, m_bkColour});
+}
+
+void CPainterDC::TextOutInCells(int x, int y, const CString& text, int cellWidth) {
+  if (text.IsEmpty()) return;
+  GlyphLine line = LayOutGlyphs(m_font->GetHandle().glyphs, QStringView(text.View()));
+  for (qsizetype index = 0; index < line.positions.size(); ++index) {
+    line.positions[index] = QPointF(static_cast<qreal>(index) * cellWidth, 0);
+  }
+  line.width = static_cast<qreal>(text.GetLength()) * cellWidth;
+  DrawGlyphLine(m_painter, m_font->GetHandle(), QPoint(x, y), line, {m_textColour, m_bkColour});
 }
 
 TextMetrics CPainterDC::GetTextMetrics() const { return m_font->Metrics(); }

@@ -1,10 +1,12 @@
 #include "platform/win32/gdi_dc.h"
 
+#include <cstddef>  // std::size_t
 #include <map>      // std::map
 #include <memory>   // std::make_unique
 #include <string>   // std::u16string
 #include <tuple>    // std::tuple
 #include <utility>  // std::move
+#include <vector>   // std::vector
 
 #include "platform/win32/gdi_object.h"
 #include "platform/win32/wide_text.h"
@@ -146,6 +148,15 @@ void CGdiDC::SetBkColor(COLORREF colour) {
 void CGdiDC::TextOut(int x, int y, const CString& text) {
   if (text.IsEmpty()) return;
   ::TextOutW(m_dc, x, y, Wide(text), text.GetLength());
+}
+
+// ExtTextOutW sets each glyph the given distance after the one before, and in an opaque
+// background mode fills the box those distances make.
+void CGdiDC::TextOutInCells(int x, int y, const CString& text, int cellWidth) {
+  if (text.IsEmpty()) return;
+  const std::vector<INT> distances(static_cast<std::size_t>(text.GetLength()), cellWidth);
+  ::ExtTextOutW(m_dc, x, y, 0, nullptr, Wide(text), static_cast<UINT>(text.GetLength()),
+                distances.data());
 }
 
 TextMetrics CGdiDC::GetTextMetrics() const { return MetricsOf(m_dc); }

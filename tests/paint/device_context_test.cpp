@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QtTest>
+#include <cstddef>      // std::size_t
+#include <string_view>  // std::u16string_view
 
 #include "paint/panel_fonts.h"
 #include "platform/qt/painter_dc.h"
@@ -28,6 +30,8 @@ class DeviceContextTest : public QObject {
   void selectObjectReturnsTheFontItReplaces();
   void textOutFillsTheBoxBehindTheText();
   void emptyTextDrawsNothing();
+  void cellsHoldTheirCharactersAsTextOutsOfEachWould();
+  void cellsShareOneBoxAsWideAsTheCells();
   void rectangleLeavesRightAndBottomEdgesOut();
 };
 
@@ -104,6 +108,66 @@ void DeviceContextTest::emptyTextDrawsNothing() {
   painter.end();
 
   QCOMPARE(image, GreyCanvas());
+}
+
+// On paper of the background's colour, a stretch of cells is what its characters drawn one by
+// one, each at its cell, would be.
+void DeviceContextTest::cellsHoldTheirCharactersAsTextOutsOfEachWould() {
+  constexpr int kCellWidth = 13;
+  const std::u16string_view text = u"1 2.U-9";
+  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
+  const auto draw = [&](auto&& drawText) {
+    QImage image(120, 30, QImage::Format_RGB32);
+    image.fill(kGrey);
+    QPainter painter(&image);
+    platform::CPainterDC dc(painter);
+    dc.SelectObject(bold);
+    dc.SetTextColor(platform::kColours.blue);
+    dc.SetBkColor(0x808080);  // the canvas's grey
+    drawText(dc);
+    painter.end();
+    return image;
+  };
+
+  const QImage stretch =
+      draw([&](platform::CDC& dc) { dc.TextOutInCells(3, 4, platform::CString(text), kCellWidth);
+  });
+  const QImage oneByOne = draw([&](platform::CDC& dc) {
+    for (std::size_t index = 0; index < text.size(); ++index) {
+      dc.TextOut(3 + static_cast<int>(index) * kCellWidth, 4,
+                 platform::CString(text.substr(index, 1)));
+    }
+  });
+
+  QCOMPARE(stretch, oneByOne);
+  int inkPixels = 0;
+  for (int y = 0; y < stretch.height(); ++y) {
+    for (int x = 0; x < stretch.width(); ++x) inkPixels += stretch.pixel(x, y) == 0xFF0000FF;
+  }
+  QVERIFY(inkPixels > 50);
+}
+
+// The box runs under every cell, the narrow point's spare room included.
+void DeviceContextTest::cellsShareOneBoxAsWideAsTheCells() {
+  QImage image = GreyCanvas();
+  QPainter painter(&image);
+  platform::CPainterDC dc(painter);
+  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
+  dc.SelectObject(bold);
+  dc.SetBkColor(platform::kColours.yellow);
+
+  dc.TextOutInCells(10, 5, u"1.", 13);
+  dc.TextOutInCells(40, 5, platform::CString(), 13);
+  painter.end();
+
+  QCOMPARE(image.pixel(10, 5), 0xFFFFFF00);
+  QCOMPARE(image.pixel(10 + 26 - 1, 5), 0xFFFFFF00);
+  QCOMPARE(image.pixel(10 + 26 - 1, 5 + 19 - 1), 0xFFFFFF00);
+  QCOMPARE(image.pixel(9, 5), kGrey);
+  QCOMPARE(image.pixel(10 + 26, 5), kGrey);
+  QCOMPARE(image.pixel(10, 4), kGrey);
+  QCOMPARE(image.pixel(10, 5 + 19), kGrey);
+  QCOMPARE(image.pixel(40, 5), kGrey);
 }
 
 void DeviceContextTest::rectangleLeavesRightAndBottomEdgesOut() {

@@ -40,6 +40,13 @@ class CRecordingDC final : public platform::CDC {
   void TextOut(int x, int y, const platform::CString& text) override {
     m_texts.push_back({x, y, std::u16string(text.View()), m_ink, m_background});
   }
+  // Kept as the texts of its cells, one by one.
+  void TextOutInCells(int x, int y, const platform::CString& text, int cellWidth) override {
+    for (const char16_t character : text.View()) {
+      m_texts.push_back({x, y, std::u16string(1, character), m_ink, m_background});
+      x += cellWidth;
+    }
+  }
   [[nodiscard]] platform::TextMetrics GetTextMetrics() const override { return m_font->Metrics(); }
   void Rectangle(int left, int top, int right, int bottom) override {
     m_rectangles.push_back({left, top, right, bottom});

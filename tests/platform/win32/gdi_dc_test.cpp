@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>  // std::min, std::max
+#include <algorithm>    // std::min, std::max
+#include <cstddef>      // std::size_t
+#include <string_view>  // std::u16string_view
 
 #include "tests/platform/win32/memory_canvas.h"
 
@@ -115,6 +117,54 @@ TEST(GdiDC, EmptyTextDrawsNothing) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) ASSERT_EQ(canvas.At(x, y), kBlue) << x << "," << y;
   }
+}
+
+// On paper of the background's colour, a stretch of cells is what its characters drawn one by
+// one, each at its cell, would be; with another background, one box runs under all the cells,
+// the spare room of a narrow character included.
+TEST(GdiDC, CellsHoldTheirCharactersAsTextOutsOfEachWould) {
+  constexpr int kCellWidth = 16;
+  const std::u16string_view text = u"1 .W";
+  CFont font(u"Courier New", 20, FW_MEDIUM);
+  const auto draw = [&](CMemoryCanvas& canvas, COLORREF paper, auto&& drawText) {
+    CGdiDC dc(canvas.Dc());
+    dc.SelectObject(font);
+    dc.SetTextColor(kRed);
+    dc.SetBkColor(paper);
+    drawText(dc);
+  };
+  CMemoryCanvas stretch(kWidth + 20, kHeight, kBlue);
+  CMemoryCanvas oneByOne(kWidth + 20, kHeight, kBlue);
+  CMemoryCanvas box(kWidth + 20, kHeight, kBlue);
+  draw(stretch, kBlue, [&](CDC& dc) { dc.TextOutInCells(3, 4, CString(text), kCellWidth); });
+  draw(oneByOne, kBlue, [&](CDC& dc) {
+    for (std::size_t index = 0; index < text.size(); ++index) {
+      dc.TextOut(3 + static_cast<int>(index) * kCellWidth, 4, CString(text.substr(index, 1)));
+    }
+  });
+  int cellHeight = 0;
+  draw(box, kYellow, [&](CDC& dc) {
+    dc.TextOutInCells(3, 4, CString(text), kCellWidth);
+    dc.TextOutInCells(70, 4, CString(), kCellWidth);
+    cellHeight = dc.GetTextMetrics().tmHeight;
+  });
+
+  int inkPixels = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth + 20; ++x) {
+      ASSERT_EQ(stretch.At(x, y), oneByOne.At(x, y)) << x << "," << y;
+      inkPixels += stretch.At(x, y) == kRed ? 1 : 0;
+      const bool inBox = x >= 3 && x < 3 + 4 * kCellWidth && y >= 4 && y < 4 + cellHeight;
+      if (!inBox) {
+        ASSERT_EQ(box.At(x, y), kBlue) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(inkPixels, 20);
+  for (const int column : {0, 1, 2, 3}) {
+    EXPECT_EQ(box.At(3 + column * kCellWidth + kCellWidth - 1, 4), kYellow) << column;
+  }
+  EXPECT_EQ(box.At(3 + 4 * kCellWidth - 1, 4 + cellHeight - 1), kYellow);
 }
 
 struct FontCase {
