@@ -27,7 +27,7 @@ bool IsWrongByte(tle::ColumnRule rule, unsigned char byte, int expectedDigit);
 // The colours of a marked cell. Without a text colour the text stays black.
 struct CellMark {
   std::optional<platform::COLORREF> text;
-  platform::COLORREF background;
+  platform::COLORREF background{};
 };
 
 // The mark of a cell of line `lineNumber`, or none when the byte is right or no rule applies.
