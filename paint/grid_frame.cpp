@@ -57,12 +57,9 @@ GridFrame::GridFrame(platform::CDC& dc, platform::ClientRect rect)
     : m_dc(dc),
       m_small(CreatePanelFont(kSmallFont)),
       m_bold(CreatePanelFont(kBoldFont)),
-      m_kept(dc.SelectObject(m_small)) {
-  const platform::TextMetrics small = m_dc.GetTextMetrics();
-  m_dc.SelectObject(m_bold);
-  const platform::TextMetrics bold = m_dc.GetTextMetrics();
+      m_kept(dc.SelectObject(m_small)),
+      m_geometry(MakeGridGeometry(rect, m_small.Metrics(), m_bold.Metrics())) {
   m_dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
-  m_geometry = MakeGridGeometry(rect, small, bold);
 }
 
 GridFrame::~GridFrame() { m_dc.SelectObject(*m_kept); }

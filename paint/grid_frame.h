@@ -48,9 +48,10 @@ platform::CString CellText(unsigned char byte);
 // The marks of a line's cells by index, none for a cell drawn black on white.
 using LineMarks = std::array<std::optional<CellMark>, tle::kTleLineLength>;
 
-// One paint of a grid. Construction makes the fonts, takes both pitches and draws the frame over
-// the whole rectangle; destruction selects the font it found back into the context, and only
-// then are the fonts destroyed.
+// One paint of a grid. Construction makes the fonts, takes both pitches from the fonts' own
+// measures (no selection needed: under Wine each one rereads the X resources) and draws the frame
+// over the whole rectangle; destruction selects the font it found back into the context, and
+// only then are the fonts destroyed.
 class GridFrame {
  public:
   GridFrame(platform::CDC& dc, platform::ClientRect rect);
@@ -58,7 +59,6 @@ class GridFrame {
   GridFrame& operator=(const GridFrame&) = delete;
   ~GridFrame();
 
-  [[nodiscard]] const GridGeometry& Geometry() const { return m_geometry; }
   // Draws the ruler's numbers of every column in the colours in force, then selects the
   // character font. The ruler's row lies clear of the cells, so it is drawn whole before them:
   // two font selections in place of two a column, which on Wine cost tens of microseconds each.

@@ -33,11 +33,11 @@ TextMetrics ScreenMetrics(HFONT font) {
   return metrics;
 }
 
-// The font selected in `dc` as the context's own, which the context keeps.
+// The font selected in `dc` as the context's own, which the context keeps. Its measures are
+// taken only when asked for, as a kept font's are: few paints ask for them.
 CFont LentFont(HDC dc) {
   auto handle = std::make_unique<CFont::Handle>();
   handle->font = static_cast<HFONT>(::GetCurrentObject(dc, OBJ_FONT));
-  handle->lentMetrics = MetricsOf(dc);
   handle->metrics = &handle->lentMetrics;
   return CFont(std::move(handle));
 }
