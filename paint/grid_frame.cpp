@@ -1,6 +1,5 @@
 #include "paint/grid_frame.h"
 
-#include <array>        // std::array
 #include <string>       // std::u16string
 #include <string_view>  // std::u16string_view
 
@@ -16,11 +15,17 @@ constexpr int kWidthDivisor = tle::kTleLineLength - 1;
 
 int Pitch(platform::TextMetrics metrics) { return metrics.tmHeight + metrics.tmInternalLeading; }
 
-// The column number as "%2d" formats it, a blank before a single digit.
-platform::CString RulerText(int column) {
-  const std::array<char16_t, 2> text{static_cast<char16_t>(column < 10 ? u' ' : u'0' + column / 10),
-                                     static_cast<char16_t>(u'0' + column % 10)};
-  return platform::CString(std::u16string_view(text.data(), text.size()));
+// Each column's number as "%2d" formats it, a blank before a single digit: two characters a
+// column.
+constexpr int kRulerCharacters = 2;
+
+platform::CString RulerText() {
+  std::u16string text;
+  for (int column = 1; column <= tle::kTleLineLength; ++column) {
+    text.push_back(static_cast<char16_t>(column < 10 ? u' ' : u'0' + column / 10));
+    text.push_back(static_cast<char16_t>(u'0' + column % 10));
+  }
+  return platform::CString(text);
 }
 
 }  // namespace
@@ -66,9 +71,8 @@ GridFrame::~GridFrame() { m_dc.SelectObject(*m_kept); }
 
 void GridFrame::DrawRulerAndSelectBold() {
   m_dc.SelectObject(m_small);
-  for (int index = 0; index < tle::kTleLineLength; ++index) {
-    m_dc.TextOut(m_geometry.ColumnX(index), m_geometry.rulerTop, RulerText(index + 1));
-  }
+  m_dc.TextOutInCells(m_geometry.ColumnX(0), m_geometry.rulerTop, RulerText(), m_geometry.cellWidth,
+                      kRulerCharacters);
   m_dc.SelectObject(m_bold);
 }
 
@@ -80,7 +84,7 @@ void GridFrame::DrawLine(int lineNumber, const tle::LineBuffer& bytes, const Lin
   int stretchStart = 0;
   const auto drawStretch = [&] {
     m_dc.TextOutInCells(m_geometry.ColumnX(stretchStart), top, platform::CString(stretch),
-                        m_geometry.cellWidth);
+                        m_geometry.cellWidth, 1);
     stretch.clear();
   };
   for (int index = 0; index < tle::kTleLineLength; ++index) {

@@ -59,9 +59,9 @@ class GridFrame {
   GridFrame& operator=(const GridFrame&) = delete;
   ~GridFrame();
 
-  // Draws the ruler's numbers of every column in the colours in force, then selects the
-  // character font. The ruler's row lies clear of the cells, so it is drawn whole before them:
-  // two font selections in place of two a column, which on Wine cost tens of microseconds each.
+  // Draws the ruler's numbers of every column in one text, in the colours in force, then selects
+  // the character font. The ruler's row lies clear of the cells, so it is drawn whole before
+  // them, with one selection of each font.
   void DrawRulerAndSelectBold();
   // Draws the cells of line `lineNumber` (1 or 2) in the font in force, black on white but for
   // the marked ones, and leaves black on white in force. A stretch of unmarked cells goes out as

@@ -93,11 +93,12 @@ class CDC {
   // colour as wide as the text's advance and as high as the font's cell. An empty text draws
   // nothing at all. The glyphs stand side by side by their advances, without kerning.
   virtual void TextOut(int x, int y, const CString& text) = 0;
-  // Draws each character of `text` at the left of a cell of its own, the cells `cellWidth` apart
-  // from (x, y) on, over one box of the background colour as wide as the cells together and as
-  // high as the font's cell. A glyph wider than its cell reaches into the next one. An empty
-  // text draws nothing at all.
-  virtual void TextOutInCells(int x, int y, const CString& text, int cellWidth) = 0;
+  // Draws `text` in cells `cellWidth` apart from (x, y) on, each `charactersPerCell` of its
+  // characters in a cell, set from the cell's left edge by their advances, over one box of the
+  // background colour as wide as the cells together and as high as the font's cell. Text wider
+  // than its cell reaches into the next one. An empty text draws nothing at all.
+  virtual void TextOutInCells(int x, int y, const CString& text, int cellWidth,
+                              int charactersPerCell) = 0;
   [[nodiscard]] virtual TextMetrics GetTextMetrics() const = 0;
   // A black outline over columns left to right - 1 and rows top to bottom - 1, filled with white.
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;

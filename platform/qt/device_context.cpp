@@ -122,13 +122,21 @@ void CPainterDC::TextOut(int x, int y, const CString& text) {
   DrawGlyphLine(m_painter, m_font->GetHandle(), QPoint(x, y), line, {m_textColour, m_bkColour});
 }
 
-void CPainterDC::TextOutInCells(int x, int y, const CString& text, int cellWidth) {
-  if (text.IsEmpty()) return;
+void CPainterDC::TextOutInCells(int x, int y, const CString& text, int cellWidth,
+                                int charactersPerCell) {
+  if (text.IsEmpty() || charactersPerCell < 1) return;
   GlyphLine line = LayOutGlyphs(m_font->GetHandle().glyphs, QStringView(text.View()));
+  // Each cell's characters keep their advances from the cell's left edge.
+  qreal cellLeft = 0;
+  qreal shift = 0;
   for (qsizetype index = 0; index < line.positions.size(); ++index) {
-    line.positions[index] = QPointF(static_cast<qreal>(index) * cellWidth, 0);
+    if (index % charactersPerCell == 0) {
+      shift = cellLeft - line.positions[index].x();
+      cellLeft += cellWidth;
+    }
+    line.positions[index].rx() += shift;
   }
-  line.width = static_cast<qreal>(text.GetLength()) * cellWidth;
+  line.width = cellLeft;
   DrawGlyphLine(m_painter, m_font->GetHandle(), QPoint(x, y), line, {m_textColour, m_bkColour});
 }
 

@@ -61,6 +61,29 @@ CKeptFont& KeptFont(const CString& face, int cellHeight, int weight) {
   return font;
 }
 
+// The distance from each character of `text` to the next as it stands in its cell: within a
+// cell its advance, as TextOutW would set it; from a cell's last character, the rest of the
+// cell.
+std::vector<INT> DistancesInCells(HDC dc, const CString& text, int cellWidth,
+                                  int charactersPerCell) {
+  const int length = text.GetLength();
+  std::vector<INT> distances(static_cast<std::size_t>(length), cellWidth);
+  if (charactersPerCell == 1) return distances;
+  std::vector<INT> extents(distances.size());  // each character's end from the text's start
+  SIZE size{};
+  ::GetTextExtentExPointW(dc, win32::Wide(text), length, 0, nullptr, extents.data(), &size);
+  int origin = 0;  // of the character, from the text's start
+  for (int index = 0; index < length; ++index) {
+    const auto at = static_cast<std::size_t>(index);
+    const int advance = extents[at] - (index == 0 ? 0 : extents[at - 1]);
+    const bool endsCell = (index + 1) % charactersPerCell == 0 || index + 1 == length;
+    const int next = endsCell ? (index / charactersPerCell + 1) * cellWidth : origin + advance;
+    distances[at] = next - origin;
+    origin = next;
+  }
+  return distances;
+}
+
 }  // namespace
 
 CFont::CFont(const CString& face, int cellHeight, int weight)
@@ -152,9 +175,10 @@ void CGdiDC::TextOut(int x, int y, const CString& text) {
 
 // ExtTextOutW sets each glyph the given distance after the one before, and in an opaque
 // background mode fills the box those distances make.
-void CGdiDC::TextOutInCells(int x, int y, const CString& text, int cellWidth) {
-  if (text.IsEmpty()) return;
-  const std::vector<INT> distances(static_cast<std::size_t>(text.GetLength()), cellWidth);
+void CGdiDC::TextOutInCells(int x, int y, const CString& text, int cellWidth,
+                            int charactersPerCell) {
+  if (text.IsEmpty() || charactersPerCell < 1) return;
+  const std::vector<INT> distances = DistancesInCells(m_dc, text, cellWidth, charactersPerCell);
   ::ExtTextOutW(m_dc, x, y, 0, nullptr, Wide(text), static_cast<UINT>(text.GetLength()),
                 distances.data());
 }

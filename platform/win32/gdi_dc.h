@@ -44,7 +44,8 @@ class CGdiDC final : public CDC {
   void SetTextColor(COLORREF colour) override;
   void SetBkColor(COLORREF colour) override;
   void TextOut(int x, int y, const CString& text) override;
-  void TextOutInCells(int x, int y, const CString& text, int cellWidth) override;
+  void TextOutInCells(int x, int y, const CString& text, int cellWidth,
+                      int charactersPerCell) override;
   [[nodiscard]] TextMetrics GetTextMetrics() const override;
   void Rectangle(int left, int top, int right, int bottom) override;
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <cstddef>      // std::size_t
+#include <string>       // std::u16string
 #include <string_view>  // std::u16string_view
 
 #include "paint/panel_fonts.h"
@@ -30,6 +31,7 @@ class DeviceContextTest : public QObject {
   void selectObjectReturnsTheFontItReplaces();
   void textOutFillsTheBoxBehindTheText();
   void emptyTextDrawsNothing();
+  void cellsHoldTheirCharactersAsTextOutsOfEachWould_data();
   void cellsHoldTheirCharactersAsTextOutsOfEachWould();
   void cellsShareOneBoxAsWideAsTheCells();
   void rectangleLeavesRightAndBottomEdgesOut();
@@ -110,18 +112,30 @@ void DeviceContextTest::emptyTextDrawsNothing() {
   QCOMPARE(image, GreyCanvas());
 }
 
-// On paper of the background's colour, a stretch of cells is what its characters drawn one by
-// one, each at its cell, would be.
+void DeviceContextTest::cellsHoldTheirCharactersAsTextOutsOfEachWould_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("charactersPerCell");
+  QTest::addColumn<int>("cellWidth");
+  QTest::newRow("one a cell") << QStringLiteral("1 2.U-9") << 1 << 13;
+  QTest::newRow("two a cell") << QStringLiteral(" 1 2 9101169") << 2 << 13;
+  QTest::newRow("last cell short") << QStringLiteral(" 1 2 3") << 4 << 30;
+}
+
+// On paper of the background's colour, a stretch of cells is what the texts of its cells drawn
+// one by one, each at its cell, would be.
 void DeviceContextTest::cellsHoldTheirCharactersAsTextOutsOfEachWould() {
-  constexpr int kCellWidth = 13;
-  const std::u16string_view text = u"1 2.U-9";
+  QFETCH(QString, text);
+  QFETCH(int, charactersPerCell);
+  QFETCH(int, cellWidth);
+  const std::u16string characters = text.toStdU16String();
+  platform::CFont small = paint::CreatePanelFont(paint::kSmallFont);
   platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
   const auto draw = [&](auto&& drawText) {
     QImage image(120, 30, QImage::Format_RGB32);
     image.fill(kGrey);
     QPainter painter(&image);
     platform::CPainterDC dc(painter);
-    dc.SelectObject(bold);
+    dc.SelectObject(charactersPerCell == 1 ? bold : small);
     dc.SetTextColor(platform::kColours.blue);
     dc.SetBkColor(0x808080);  // the canvas's grey
     drawText(dc);
@@ -129,22 +143,23 @@ void DeviceContextTest::cellsHoldTheirCharactersAsTextOutsOfEachWould() {
     return image;
   };
 
-  const QImage stretch =
-      draw([&](platform::CDC& dc) { dc.TextOutInCells(3, 4, platform::CString(text), kCellWidth);
+  const QImage stretch = draw([&](platform::CDC& dc) {
+    dc.TextOutInCells(3, 4, platform::CString(characters), cellWidth, charactersPerCell);
   });
   const QImage oneByOne = draw([&](platform::CDC& dc) {
-    for (std::size_t index = 0; index < text.size(); ++index) {
-      dc.TextOut(3 + static_cast<int>(index) * kCellWidth, 4,
-                 platform::CString(text.substr(index, 1)));
+    const auto perCell = static_cast<std::size_t>(charactersPerCell);
+    for (std::size_t first = 0; first < characters.size(); first += perCell) {
+      dc.TextOut(3 + static_cast<int>(first / perCell) * cellWidth, 4,
+                 platform::CString(std::u16string_view(characters).substr(first, perCell)));
     }
   });
 
   QCOMPARE(stretch, oneByOne);
   int inkPixels = 0;
   for (int y = 0; y < stretch.height(); ++y) {
-    for (int x = 0; x < stretch.width(); ++x) inkPixels += stretch.pixel(x, y) == 0xFF0000FF;
+    for (int x = 0; x < stretch.width(); ++x) inkPixels += stretch.pixel(x, y) != kGrey;
   }
-  QVERIFY(inkPixels > 50);
+  QVERIFY(inkPixels > 20);
 }
 
 // The box runs under every cell, the narrow point's spare room included.
@@ -156,8 +171,8 @@ void DeviceContextTest::cellsShareOneBoxAsWideAsTheCells() {
   dc.SelectObject(bold);
   dc.SetBkColor(platform::kColours.yellow);
 
-  dc.TextOutInCells(10, 5, u"1.", 13);
-  dc.TextOutInCells(40, 5, platform::CString(), 13);
+  dc.TextOutInCells(10, 5, u"1.", 13, 1);
+  dc.TextOutInCells(40, 5, platform::CString(), 13, 1);
   painter.end();
 
   QCOMPARE(image.pixel(10, 5), 0xFFFFFF00);

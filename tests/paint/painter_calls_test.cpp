@@ -4,8 +4,10 @@
 // its word at (1, 1) or nothing.
 
 #include <QtTest>
-#include <string>  // std::u16string
-#include <vector>  // std::vector
+#include <cstddef>      // std::size_t
+#include <string>       // std::u16string
+#include <string_view>  // std::u16string_view
+#include <vector>       // std::vector
 
 #include "paint/debug_grid.h"
 #include "paint/status_badge.h"
@@ -41,9 +43,12 @@ class CRecordingDC final : public platform::CDC {
     m_texts.push_back({x, y, std::u16string(text.View()), m_ink, m_background});
   }
   // Kept as the texts of its cells, one by one.
-  void TextOutInCells(int x, int y, const platform::CString& text, int cellWidth) override {
-    for (const char16_t character : text.View()) {
-      m_texts.push_back({x, y, std::u16string(1, character), m_ink, m_background});
+  void TextOutInCells(int x, int y, const platform::CString& text, int cellWidth,
+                      int charactersPerCell) override {
+    const std::u16string_view characters = text.View();
+    for (std::size_t first = 0; first < characters.size(); first += charactersPerCell) {
+      m_texts.push_back(
+          {x, y, std::u16string(characters.substr(first, charactersPerCell)), m_ink, m_background});
       x += cellWidth;
     }
   }

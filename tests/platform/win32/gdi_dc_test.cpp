@@ -136,7 +136,7 @@ TEST(GdiDC, CellsHoldTheirCharactersAsTextOutsOfEachWould) {
   CMemoryCanvas stretch(kWidth + 20, kHeight, kBlue);
   CMemoryCanvas oneByOne(kWidth + 20, kHeight, kBlue);
   CMemoryCanvas box(kWidth + 20, kHeight, kBlue);
-  draw(stretch, kBlue, [&](CDC& dc) { dc.TextOutInCells(3, 4, CString(text), kCellWidth); });
+  draw(stretch, kBlue, [&](CDC& dc) { dc.TextOutInCells(3, 4, CString(text), kCellWidth, 1); });
   draw(oneByOne, kBlue, [&](CDC& dc) {
     for (std::size_t index = 0; index < text.size(); ++index) {
       dc.TextOut(3 + static_cast<int>(index) * kCellWidth, 4, CString(text.substr(index, 1)));
@@ -144,8 +144,8 @@ TEST(GdiDC, CellsHoldTheirCharactersAsTextOutsOfEachWould) {
   });
   int cellHeight = 0;
   draw(box, kYellow, [&](CDC& dc) {
-    dc.TextOutInCells(3, 4, CString(text), kCellWidth);
-    dc.TextOutInCells(70, 4, CString(), kCellWidth);
+    dc.TextOutInCells(3, 4, CString(text), kCellWidth, 1);
+    dc.TextOutInCells(70, 4, CString(), kCellWidth, 1);
     cellHeight = dc.GetTextMetrics().tmHeight;
   });
 
@@ -165,6 +165,36 @@ TEST(GdiDC, CellsHoldTheirCharactersAsTextOutsOfEachWould) {
     EXPECT_EQ(box.At(3 + column * kCellWidth + kCellWidth - 1, 4), kYellow) << column;
   }
   EXPECT_EQ(box.At(3 + 4 * kCellWidth - 1, 4 + cellHeight - 1), kYellow);
+}
+
+// Two characters a cell stand as two-character texts drawn one by one at their cells would: the
+// ruler's numbers, the second digit after the first's advance.
+TEST(GdiDC, CellsOfTwoCharactersHoldThemAsTextOutsOfEachWould) {
+  constexpr int kCellWidth = 13;
+  const std::u16string_view text = u" 1 2 9101169";
+  CFont font(u"Arial", 12, FW_NORMAL);
+  CMemoryCanvas stretch(kWidth + 20, kHeight, kBlue);
+  CMemoryCanvas oneByOne(kWidth + 20, kHeight, kBlue);
+  for (CMemoryCanvas* canvas : {&stretch, &oneByOne}) {
+    CGdiDC dc(canvas->Dc());
+    dc.SelectObject(font);
+    dc.SetBkColor(kBlue);
+    if (canvas == &stretch) {
+      dc.TextOutInCells(3, 4, CString(text), kCellWidth, 2);
+      continue;
+    }
+    for (std::size_t first = 0; first < text.size(); first += 2) {
+      dc.TextOut(3 + static_cast<int>(first / 2) * kCellWidth, 4, CString(text.substr(first, 2)));
+    }
+  }
+  int inkPixels = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth + 20; ++x) {
+      ASSERT_EQ(stretch.At(x, y), oneByOne.At(x, y)) << x << "," << y;
+      inkPixels += stretch.At(x, y) != kBlue ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inkPixels, 20);
 }
 
 struct FontCase {
