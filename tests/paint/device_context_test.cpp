@@ -29,11 +29,11 @@ class DeviceContextTest : public QObject {
   void fontsMatchArialCells_data();
   void fontsMatchArialCells();
   void selectObjectReturnsTheFontItReplaces();
-  void textOutFillsTheBoxBehindTheText();
+  void textFillsTheBoxBehindIt_data();
+  void textFillsTheBoxBehindIt();
   void emptyTextDrawsNothing();
   void cellsHoldTheirCharactersAsTextOutsOfEachWould_data();
   void cellsHoldTheirCharactersAsTextOutsOfEachWould();
-  void cellsShareOneBoxAsWideAsTheCells();
   void rectangleLeavesRightAndBottomEdgesOut();
 };
 
@@ -74,7 +74,17 @@ void DeviceContextTest::selectObjectReturnsTheFontItReplaces() {
   QCOMPARE(dc.SelectObject(*stock), &bold);
 }
 
-void DeviceContextTest::textOutFillsTheBoxBehindTheText() {
+void DeviceContextTest::textFillsTheBoxBehindIt_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("inCells");
+  QTest::newRow("as wide as its advance") << QStringLiteral("1") << false;
+  QTest::newRow("as wide as its cells, a narrow point's too") << QStringLiteral("1.") << true;
+}
+
+void DeviceContextTest::textFillsTheBoxBehindIt() {
+  QFETCH(QString, text);
+  QFETCH(bool, inCells);
+  constexpr int kCellWidth = 13;
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CPainterDC dc(painter);
@@ -83,19 +93,26 @@ void DeviceContextTest::textOutFillsTheBoxBehindTheText() {
   dc.SetTextColor(platform::kColours.blue);
   dc.SetBkColor(platform::kColours.yellow);
 
-  dc.TextOut(10, 5, u"1");
+  const platform::CString drawn(text.toStdU16String());
+  if (inCells) {
+    dc.TextOutInCells(10, 5, drawn, kCellWidth, 1);
+  } else {
+    dc.TextOut(10, 5, drawn);
+  }
   painter.end();
 
-  const int advance = QFontMetrics(bold.GetHandle().font).horizontalAdvance(QLatin1Char('1'));
+  const int width = inCells ? kCellWidth * static_cast<int>(text.size())
+                            : QFontMetrics(bold.GetHandle().font).horizontalAdvance(text);
   QCOMPARE(image.pixel(10, 5), 0xFFFFFF00);
-  QCOMPARE(image.pixel(10 + advance - 1, 5 + 19 - 1), 0xFFFFFF00);
+  QCOMPARE(image.pixel(10 + width - 1, 5), 0xFFFFFF00);
+  QCOMPARE(image.pixel(10 + width - 1, 5 + 19 - 1), 0xFFFFFF00);
   QCOMPARE(image.pixel(9, 5), kGrey);
-  QCOMPARE(image.pixel(10 + advance, 5), kGrey);
+  QCOMPARE(image.pixel(10 + width, 5), kGrey);
   QCOMPARE(image.pixel(10, 4), kGrey);
   QCOMPARE(image.pixel(10, 5 + 19), kGrey);
   bool blueInk = false;
   for (int y = 5; y < 24; ++y) {
-    for (int x = 10; x < 10 + advance; ++x) blueInk |= image.pixel(x, y) == 0xFF0000FF;
+    for (int x = 10; x < 10 + width; ++x) blueInk |= image.pixel(x, y) == 0xFF0000FF;
   }
   QVERIFY(blueInk);
 }
@@ -107,6 +124,7 @@ void DeviceContextTest::emptyTextDrawsNothing() {
   dc.SetBkColor(platform::kColours.yellow);
 
   dc.TextOut(10, 5, platform::CString());
+  dc.TextOutInCells(10, 5, platform::CString(), 13, 1);
   painter.end();
 
   QCOMPARE(image, GreyCanvas());
@@ -160,29 +178,6 @@ void DeviceContextTest::cellsHoldTheirCharactersAsTextOutsOfEachWould() {
     for (int x = 0; x < stretch.width(); ++x) inkPixels += stretch.pixel(x, y) != kGrey;
   }
   QVERIFY(inkPixels > 20);
-}
-
-// The box runs under every cell, the narrow point's spare room included.
-void DeviceContextTest::cellsShareOneBoxAsWideAsTheCells() {
-  QImage image = GreyCanvas();
-  QPainter painter(&image);
-  platform::CPainterDC dc(painter);
-  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
-  dc.SelectObject(bold);
-  dc.SetBkColor(platform::kColours.yellow);
-
-  dc.TextOutInCells(10, 5, u"1.", 13, 1);
-  dc.TextOutInCells(40, 5, platform::CString(), 13, 1);
-  painter.end();
-
-  QCOMPARE(image.pixel(10, 5), 0xFFFFFF00);
-  QCOMPARE(image.pixel(10 + 26 - 1, 5), 0xFFFFFF00);
-  QCOMPARE(image.pixel(10 + 26 - 1, 5 + 19 - 1), 0xFFFFFF00);
-  QCOMPARE(image.pixel(9, 5), kGrey);
-  QCOMPARE(image.pixel(10 + 26, 5), kGrey);
-  QCOMPARE(image.pixel(10, 4), kGrey);
-  QCOMPARE(image.pixel(10, 5 + 19), kGrey);
-  QCOMPARE(image.pixel(40, 5), kGrey);
 }
 
 void DeviceContextTest::rectangleLeavesRightAndBottomEdgesOut() {
