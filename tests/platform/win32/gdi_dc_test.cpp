@@ -119,72 +119,40 @@ TEST(GdiDC, EmptyTextDrawsNothing) {
   }
 }
 
-// On paper of the background's colour, a stretch of cells is what its characters drawn one by
-// one, each at its cell, would be; with another background, one box runs under all the cells,
-// the spare room of a narrow character included.
-TEST(GdiDC, CellsHoldTheirCharactersAsTextOutsOfEachWould) {
-  constexpr int kCellWidth = 16;
-  const std::u16string_view text = u"1 .W";
-  CFont font(u"Courier New", 20, FW_MEDIUM);
-  const auto draw = [&](CMemoryCanvas& canvas, COLORREF paper, auto&& drawText) {
-    CGdiDC dc(canvas.Dc());
-    dc.SelectObject(font);
-    dc.SetTextColor(kRed);
-    dc.SetBkColor(paper);
-    drawText(dc);
-  };
-  CMemoryCanvas stretch(kWidth + 20, kHeight, kBlue);
-  CMemoryCanvas oneByOne(kWidth + 20, kHeight, kBlue);
-  CMemoryCanvas box(kWidth + 20, kHeight, kBlue);
-  draw(stretch, kBlue, [&](CDC& dc) { dc.TextOutInCells(3, 4, CString(text), kCellWidth, 1); });
-  draw(oneByOne, kBlue, [&](CDC& dc) {
-    for (std::size_t index = 0; index < text.size(); ++index) {
-      dc.TextOut(3 + static_cast<int>(index) * kCellWidth, 4, CString(text.substr(index, 1)));
-    }
-  });
-  int cellHeight = 0;
-  draw(box, kYellow, [&](CDC& dc) {
-    dc.TextOutInCells(3, 4, CString(text), kCellWidth, 1);
-    dc.TextOutInCells(70, 4, CString(), kCellWidth, 1);
-    cellHeight = dc.GetTextMetrics().tmHeight;
-  });
+struct CellsCase {
+  const char* name;
+  const char16_t* face;
+  int cellHeight;
+  int weight;
+  const char16_t* text;
+  int charactersPerCell;
+  int cellWidth;
+};
 
-  int inkPixels = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth + 20; ++x) {
-      ASSERT_EQ(stretch.At(x, y), oneByOne.At(x, y)) << x << "," << y;
-      inkPixels += stretch.At(x, y) == kRed ? 1 : 0;
-      const bool inBox = x >= 3 && x < 3 + 4 * kCellWidth && y >= 4 && y < 4 + cellHeight;
-      if (!inBox) {
-        ASSERT_EQ(box.At(x, y), kBlue) << x << "," << y;
-      }
-    }
-  }
-  EXPECT_GT(inkPixels, 20);
-  for (const int column : {0, 1, 2, 3}) {
-    EXPECT_EQ(box.At(3 + column * kCellWidth + kCellWidth - 1, 4), kYellow) << column;
-  }
-  EXPECT_EQ(box.At(3 + 4 * kCellWidth - 1, 4 + cellHeight - 1), kYellow);
-}
+class CellsTest : public testing::TestWithParam<CellsCase> {};
 
-// Two characters a cell stand as two-character texts drawn one by one at their cells would: the
-// ruler's numbers, the second digit after the first's advance.
-TEST(GdiDC, CellsOfTwoCharactersHoldThemAsTextOutsOfEachWould) {
-  constexpr int kCellWidth = 13;
-  const std::u16string_view text = u" 1 2 9101169";
-  CFont font(u"Arial", 12, FW_NORMAL);
+// On paper of the background's colour, a stretch of cells is what the texts of its cells drawn
+// one by one, each at its cell, would be: with two characters a cell, as the ruler's numbers
+// stand, the second after the first's advance.
+TEST_P(CellsTest, HoldTheirTextsAsTextOutsOfEachWould) {
+  const CellsCase& cells = GetParam();
+  const std::u16string_view text = cells.text;
+  const auto perCell = static_cast<std::size_t>(cells.charactersPerCell);
+  CFont font(cells.face, cells.cellHeight, cells.weight);
   CMemoryCanvas stretch(kWidth + 20, kHeight, kBlue);
   CMemoryCanvas oneByOne(kWidth + 20, kHeight, kBlue);
   for (CMemoryCanvas* canvas : {&stretch, &oneByOne}) {
     CGdiDC dc(canvas->Dc());
     dc.SelectObject(font);
+    dc.SetTextColor(kRed);
     dc.SetBkColor(kBlue);
     if (canvas == &stretch) {
-      dc.TextOutInCells(3, 4, CString(text), kCellWidth, 2);
+      dc.TextOutInCells(3, 4, CString(text), cells.cellWidth, cells.charactersPerCell);
       continue;
     }
-    for (std::size_t first = 0; first < text.size(); first += 2) {
-      dc.TextOut(3 + static_cast<int>(first / 2) * kCellWidth, 4, CString(text.substr(first, 2)));
+    for (std::size_t first = 0; first < text.size(); first += perCell) {
+      dc.TextOut(3 + static_cast<int>(first / perCell) * cells.cellWidth, 4,
+                 CString(text.substr(first, perCell)));
     }
   }
   int inkPixels = 0;
@@ -195,6 +163,42 @@ TEST(GdiDC, CellsOfTwoCharactersHoldThemAsTextOutsOfEachWould) {
     }
   }
   EXPECT_GT(inkPixels, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stretches, CellsTest,
+    testing::Values(CellsCase{"OneACell", u"Courier New", 20, FW_MEDIUM, u"1 .W", 1, 16},
+                    CellsCase{"TwoACell", u"Arial", 12, FW_NORMAL, u" 1 2 9101169", 2, 13}),
+    [](const testing::TestParamInfo<CellsCase>& each) { return each.param.name; });
+
+// With a background of another colour, one box runs under all the cells, the spare room of a
+// narrow character included, and an empty text draws nothing.
+TEST(GdiDC, CellsShareOneBoxAsWideAsTheCells) {
+  constexpr int kCellWidth = 16;
+  CFont font(u"Courier New", 20, FW_MEDIUM);
+  CMemoryCanvas box(kWidth + 20, kHeight, kBlue);
+  int cellHeight = 0;
+  {
+    CGdiDC dc(box.Dc());
+    dc.SelectObject(font);
+    dc.SetTextColor(kRed);
+    dc.SetBkColor(kYellow);
+    dc.TextOutInCells(3, 4, u"1 .W", kCellWidth, 1);
+    dc.TextOutInCells(70, 4, CString(), kCellWidth, 1);
+    cellHeight = dc.GetTextMetrics().tmHeight;
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth + 20; ++x) {
+      const bool inBox = x >= 3 && x < 3 + 4 * kCellWidth && y >= 4 && y < 4 + cellHeight;
+      if (!inBox) {
+        ASSERT_EQ(box.At(x, y), kBlue) << x << "," << y;
+      }
+    }
+  }
+  for (const int column : {0, 1, 2, 3}) {
+    EXPECT_EQ(box.At(3 + column * kCellWidth + kCellWidth - 1, 4), kYellow) << column;
+  }
+  EXPECT_EQ(box.At(3 + 4 * kCellWidth - 1, 4 + cellHeight - 1), kYellow);
 }
 
 struct FontCase {
