@@ -3,7 +3,7 @@
 // cannot write into. The sets read before are checked, the cause is named, the status tells,
 // and no file loses a byte.
 
-#include <fcntl.h>  // open, O_WRONLY, O_CLOEXEC
+#include <fcntl.h>  // open, fcntl, F_GETPIPE_SZ, O_WRONLY, O_CLOEXEC
 #include <gtest/gtest.h>
 #include <poll.h>        // poll
 #include <sys/mount.h>   // mount, umount
@@ -17,6 +17,7 @@
 
 #include "batch_support.h"
 #include "checker_run.h"
+#include "cli/chunk_run.h"
 #include "tests/support/case_name.h"
 
 namespace batch {
@@ -108,45 +109,67 @@ TEST(FailingSources, SpecialFilesAreNotRewrittenInPlace) {
 // it holds open, to its old end.
 struct ChangeCase {
   const char* what;
-  std::function<void(const std::string& path)> change;
-  std::size_t keptBytes;
+  std::function<void(const std::string& path, std::size_t cutAt)> change;
+  bool readToTheCut;  // else to the old end
   int status;
 };
 
-constexpr std::size_t kSets = 50'000;  // about 7 MB, many times what the checker buffers
-constexpr std::size_t kCutAt = kSets / 2 * 146 + 40;  // within the line 1 of a set
+constexpr std::size_t kSetBytes = 146;
+
+// The most the checker can have read while nobody reads its output, which stops where the pipe
+// is full: each of its threads (as many as the processors, but never more than kMaxThreads)
+// holds at most two chunks, one whose output waits for its turn and one in hand; the splitter
+// holds no more than a chunk's size read past the last chunk, and the standard output's buffer
+// less than a chunk. A chunk ends at the first line 2 that ends past its size.
+std::size_t MostReadAhead(int pipe) {
+  const int pipeBytes = ::fcntl(pipe, F_GETPIPE_SZ);
+  EXPECT_GT(pipeBytes, 0);
+  constexpr std::size_t kChunkBytes = ChunkPlan::kDefaultChunkBytes;
+  constexpr std::size_t kLongestChunk = kChunkBytes + 2 * kSetBytes;
+  constexpr std::size_t kChunksHeld = 2 * std::size_t{ChunkPlan::kMaxThreads} + 1;
+  return static_cast<std::size_t>(pipeBytes) + kChunksHeld * kLongestChunk + kChunkBytes;
+}
 
 class ChangedWhileRead : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangedWhileRead, IsReadAsItStandsWhenReached) {
   TempDir dir;
-  std::string catalog;
-  for (std::size_t index = 0; index < kSets; ++index) catalog += kAo91;
-  ASSERT_EQ(kAo91.size(), 146u);
-  const std::string path = dir.Write("big.tle", catalog);
+  ASSERT_EQ(kAo91.size(), kSetBytes);
   int pipe[2];
   ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+  // Past all that the checker may have read when the file changes, within the line 1 of a set;
+  // the file goes on as far again.
+  const std::size_t cutAt = (MostReadAhead(pipe[1]) / kSetBytes + 1) * kSetBytes + 40;
+  std::string catalog;
+  while (catalog.size() < 2 * cutAt) catalog += kAo91;
+  const std::string path = dir.Write("big.tle", catalog);
   const pid_t pid = support::StartChecker({"--fix-checksums", "big.tle"}, dir.Path(""),
                                           ChildStreams{-1, pipe[1], -1});
   ::close(pipe[1]);
   pollfd ready{pipe[0], POLLIN, 0};
   ASSERT_EQ(::poll(&ready, 1, 10'000), 1) << "the checker has begun to write";
-  GetParam().change(path);
+  GetParam().change(path, cutAt);
   const std::string out = support::ReadToEnd(pipe[0]);
   ::close(pipe[0]);
+  const std::size_t kept = GetParam().readToTheCut ? cutAt : catalog.size();
   EXPECT_EQ(support::WaitForChild(pid).status, GetParam().status);
-  EXPECT_EQ(out.size(), GetParam().keptBytes);
-  EXPECT_TRUE(out == catalog.substr(0, GetParam().keptBytes));
+  EXPECT_EQ(out.size(), kept);
+  EXPECT_TRUE(out == catalog.substr(0, kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedWhileRead,
-    ::testing::Values(
-        ChangeCase{"truncated",
-                   [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), kCutAt), 0); },
-                   kCutAt, 1},
-        ChangeCase{"removed", [](const std::string& path) { ASSERT_EQ(::unlink(path.c_str()), 0); },
-                   kSets * 146, 0}),
+    ::testing::Values(ChangeCase{"truncated",
+                                 [](const std::string& path, std::size_t cutAt) {
+                                   ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(cutAt)),
+                                             0);
+                                 },
+                                 true, 1},
+                      ChangeCase{"removed",
+                                 [](const std::string& path, std::size_t) {
+                                   ASSERT_EQ(::unlink(path.c_str()), 0);
+                                 },
+                                 false, 0}),
     test_support::CaseName());
 
 // A folder that --in-place cannot write into: the file keeps its bytes, nothing is left
