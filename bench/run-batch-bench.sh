@@ -11,21 +11,7 @@ build=$root/build-batch-bench
 runs=${1:-10}
 slowRuns=3  # the Python and JavaScript runs take many seconds each
 
-packages=(python3-sgp4 time hyperfine libbenchmark-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-# Node.js may come from elsewhere with npm inside it; Debian's packages only when there is none.
-command -v node >/dev/null || missing+=(nodejs)
-command -v npm >/dev/null || missing+=(npm)
-if [[ ${#missing[@]} -gt 0 ]]; then
-  sudo_cmd=()
-  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bench/install-missing.sh --node python3-sgp4 time hyperfine libbenchmark-dev
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON \
   -DQUORVEL_GUI=OFF >/dev/null
