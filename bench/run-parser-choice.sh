@@ -20,15 +20,6 @@ cmake --build "$build" --target parser_choice >/dev/null
 data=$build/data
 [[ -f $data/gp-$records.json ]] || /usr/bin/python3 bench/make_gp_files.py "$records" "$data"
 
-# One line per run: wall seconds, user and system seconds, peak KB.
-measure() {
-  local i
-  for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f '%e %U %S %M' -o "$build/time" "$@" >/dev/null
-    cat "$build/time"
-  done
-}
-
 printf '| parser | file | seconds (median of %s) | processor seconds | peak memory |\n' "$runs"
 printf '|---|---|---|---|---|\n'
 for entry in expat:xml pugixml:xml wc:xml rapidjson:json simdjson:json nlohmann:json wc:json; do
@@ -40,12 +31,9 @@ for entry in expat:xml pugixml:xml wc:xml rapidjson:json simdjson:json nlohmann:
   else
     command=("$build/bench/parser_choice" "$name" "$file")
   fi
-  measure "${command[@]}" | sort -n | awk -v runs="$runs" -v name="$name" \
-    -v file="${file##*/}" -v size="$(stat -c %s "$file")" '
-    { wall[NR] = $1; cpu[NR] = $2 + $3; if ($4 > peak) peak = $4 }
-    END {
-      middle = int((runs + 1) / 2)
-      printf "| %s | %s (%d MB) | %.2f s | %.2f s | %.1f MB |\n", name, file, size / 1e6,
-             wall[middle], cpu[middle], peak / 1024
-    }'
+  read -r seconds cpuSeconds peak < <(bench/measure-runs.sh "$runs" "${command[@]}")
+  awk -v name="$name" -v file="${file##*/}" -v size="$(stat -c %s "$file")" -v s="$seconds" \
+    -v cpu="$cpuSeconds" -v peak="$peak" 'BEGIN {
+      printf "| %s | %s (%d MB) | %.2f s | %.2f s | %.1f MB |\n", name, file, size / 1e6, s, cpu,
+             peak / 1024 }'
 done
