@@ -74,6 +74,7 @@ void WriteFault(int lineNumber, const LineCharacters& line, const tle::TleFault&
     case tle::TleFaultKind::kCharacter:
       out.Write("expected ");
       WriteCharacter(fault.expected, out);
+      if (fault.rule == tle::ColumnRule::kExponentSign) out.Write(" or '+'");
       out.Write(", found ");
       WriteCharacter(found, out);
       WriteField(lineNumber, fault.column, out);

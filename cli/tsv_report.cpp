@@ -15,8 +15,8 @@ void TsvReport::WriteSet(std::string_view file, const Record& set, const SetChec
   WriteField(file);
   WriteField(set.firstLine);
   WriteField(DisplayName(set, m_name));
-  WriteField(CatalogNumber(set.line1.bytes));
-  WriteField(CatalogNumber(set.line2.bytes));
+  WriteField(tle::LineCatalogNumber(set.line1.bytes));
+  WriteField(tle::LineCatalogNumber(set.line2.bytes));
   WriteField(check.sum1);
   WriteField(check.sum2);
   WriteField(check.valid ? "VALID" : "INVALID");
@@ -48,10 +48,6 @@ void TsvReport::WriteFindings(std::span<const tle::StrictFinding> findings) {
     m_out.Write(tle::StrictRuleId(finding.rule));
     separator = ",";
   }
-}
-
-int TsvReport::CatalogNumber(const tle::LineBuffer& line) const {
-  return m_strict ? tle::DecodeCatalogNumber(line) : tle::LineCatalogNumber(line);
 }
 
 void TsvReport::WriteField(std::string_view text) {

@@ -13,7 +13,7 @@ namespace batch {
 
 class TsvReport final : public ReportWriter {
  public:
-  // `strict` adds the column of the strict check's findings and reads Alpha-5 catalog numbers.
+  // `strict` adds the column of the strict check's findings.
   explicit TsvReport(Output& out, bool strict = false) : m_out(out), m_strict(strict) {}
 
   // The header row, written once before the rows of every input.
@@ -32,7 +32,6 @@ class TsvReport final : public ReportWriter {
   void WriteField(long long number);
 
   void WriteFindings(std::span<const tle::StrictFinding> findings);
-  [[nodiscard]] int CatalogNumber(const tle::LineBuffer& line) const;
 
   Output& m_out;
   bool m_strict;

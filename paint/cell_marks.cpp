@@ -1,6 +1,7 @@
 #include "paint/cell_marks.h"
 
 #include "tle/checksum.h"
+#include "tle/layout.h"
 
 namespace paint {
 namespace {
@@ -23,8 +24,8 @@ bool IsWrongByte(tle::ColumnRule rule, unsigned char byte, int expectedDigit) {
       return byte != ' ' && byte != kNoBreakSpace;
     case tle::ColumnRule::kPoint:
       return byte != '.';
-    case tle::ColumnRule::kMinus:
-      return byte != '-';
+    case tle::ColumnRule::kExponentSign:
+      return !tle::IsExponentSign(byte);
     case tle::ColumnRule::kChecksum:
       return byte != '0' + expectedDigit;
     case tle::ColumnRule::kNone:
@@ -43,7 +44,7 @@ std::optional<CellMark> MarkCell(int lineNumber, tle::ColumnRule rule, unsigned 
       // Line 2's points are marked by their background alone.
       if (lineNumber == 2) return CellMark{std::nullopt, kColours.yellow};
       return CellMark{kColours.green, kColours.yellow};
-    case tle::ColumnRule::kMinus:
+    case tle::ColumnRule::kExponentSign:
       return CellMark{kColours.blue, kColours.yellow};
     case tle::ColumnRule::kChecksum:
       return CellMark{kColours.white, kColours.black};

@@ -7,6 +7,7 @@
 #include <vector>       // std::vector
 
 #include "paint/cell_marks.h"
+#include "tle/catalog_number.h"
 #include "tle/fields.h"
 #include "tle/strict_rules.h"
 #include "tle/strict_words.h"
@@ -55,8 +56,8 @@ std::string_view Requirement(tle::ColumnRule rule) {
       return "a blank";
     case tle::ColumnRule::kPoint:
       return "'.'";
-    case tle::ColumnRule::kMinus:
-      return "'-'";
+    case tle::ColumnRule::kExponentSign:
+      return "'-' or '+'";
     case tle::ColumnRule::kChecksum:
     case tle::ColumnRule::kNone:
       break;
@@ -80,6 +81,19 @@ std::string FaultLine(int lineNumber, const tle::LineBuffer& line, int index) {
          ByteName(byte);
 }
 
+// The number that the cell's line holds in its catalog columns, as the dialog reads it: "Reads
+// as catalog number 270446, Alpha-5 T0446"; empty for a cell outside those columns.
+std::string CatalogLine(const tle::LineBuffer& line, int index) {
+  if (!tle::kCatalogNumberColumns.Holds(index)) return {};
+  const int number = tle::LineCatalogNumber(line);
+  std::string words = "Reads as catalog number " + Number(number);
+  if (tle::ReadsAsAlpha5(line)) {
+    tle::CatalogText text{};
+    words.append(", Alpha-5 ").append(tle::EncodeCatalogNumber(number, text));
+  }
+  return words;
+}
+
 // What the strict check finds in the cell's column, or in the number that holds it.
 std::string FindingLine(const tle::LineBuffer& line1, const tle::LineBuffer& line2, GridCell cell) {
   std::vector<tle::StrictFinding> findings;
@@ -100,13 +114,14 @@ std::string FindingLine(const tle::LineBuffer& line1, const tle::LineBuffer& lin
 
 platform::CString GridCellToolTip(const GridLines& grid, GridCell cell) {
   const tle::LineBuffer& line = cell.lineNumber == 1 ? grid.line1 : grid.line2;
-  std::array<std::string, 3> parts{
+  std::array<std::string, 4> parts{
       "Line " + Number(cell.lineNumber) + ", column " + Number(cell.index + 1),
       FieldLine(cell.lineNumber, cell.index + 1)};
   // A marked cell is explained by its mark; the strict check speaks where the grid shows none.
   if (grid.checked) {
-    parts[2] = FaultLine(cell.lineNumber, line, cell.index);
-    if (parts[2].empty()) parts[2] = FindingLine(grid.line1, grid.line2, cell);
+    parts[2] = CatalogLine(line, cell.index);
+    parts[3] = FaultLine(cell.lineNumber, line, cell.index);
+    if (parts[3].empty()) parts[3] = FindingLine(grid.line1, grid.line2, cell);
   }
   std::string tip;
   for (const std::string& part : parts) {

@@ -24,7 +24,8 @@ inline constexpr std::array<int, 7> kLine2SpaceColumns{1, 7, 16, 25, 33, 42, 51}
 inline constexpr std::array<int, 2> kLine1DotColumns{23, 34};
 // Decimal points of line 2: inclination, node, argument of perigee, mean anomaly, mean motion.
 inline constexpr std::array<int, 5> kLine2DotColumns{11, 20, 37, 46, 54};
-// Exponent signs of line 1: the second derivative's and the drag term's. Line 2 has none.
+// Exponent signs of line 1, "-" or "+": the second derivative's and the drag term's. Line 2 has
+// none.
 inline constexpr std::array<int, 2> kLine1MinusColumns{50, 59};
 
 static_assert(std::is_sorted(kLine1SpaceColumns.begin(), kLine1SpaceColumns.end()));
@@ -35,7 +36,7 @@ static_assert(std::is_sorted(kLine1MinusColumns.begin(), kLine1MinusColumns.end(
 
 // What a column of an element line must hold. Index 0, the line number, has no rule here: the
 // layout check compares it with the line's own number.
-enum class ColumnRule : unsigned char { kNone, kBlank, kPoint, kMinus, kChecksum };
+enum class ColumnRule : unsigned char { kNone, kBlank, kPoint, kExponentSign, kChecksum };
 
 // One rule for each index (0 to 68) of an element line.
 using LineRules = std::array<ColumnRule, kTleLineLength>;
@@ -53,7 +54,7 @@ constexpr LineRules MakeLineRules(std::span<const int> blanks, std::span<const i
   LineRules rules{};
   for (const int index : blanks) rules[index] = ColumnRule::kBlank;
   for (const int index : points) rules[index] = ColumnRule::kPoint;
-  for (const int index : minusSigns) rules[index] = ColumnRule::kMinus;
+  for (const int index : minusSigns) rules[index] = ColumnRule::kExponentSign;
   rules[kChecksumIndex] = ColumnRule::kChecksum;
   return rules;
 }

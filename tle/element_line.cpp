@@ -27,7 +27,7 @@ int ReadDigitRun(const LineBuffer& line, int first, int last) {
   int value = 0;
   for (int index = first; index <= last; ++index) {
     const unsigned char byte = line[index];
-    if (byte < '0' || byte > '9') break;
+    if (!IsDigit(byte)) break;
     value = value * 10 + (byte - '0');
   }
   return value;

@@ -22,6 +22,9 @@ using LineBuffer = std::array<unsigned char, kLineBufferBytes>;
 inline constexpr std::size_t kSatNameUnits = 48;
 using SatNameBuffer = std::array<char16_t, kSatNameUnits>;
 
+// The digits "0" to "9"; every reader of a number takes these and no other byte for a digit.
+constexpr bool IsDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+
 // Number of bytes before the first zero byte (at most kTleLineLength in a stored line).
 int LineLength(const LineBuffer& line);
 

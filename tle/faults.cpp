@@ -27,7 +27,7 @@ void ListLineFaults(int lineNumber, const LineBuffer& line, std::vector<TleFault
       if (column.index >= length) break;
       if (!IsAcceptedInColumn(column, line[column.index])) {
         faults.push_back({TleFaultKind::kCharacter, column.index + 1, line[column.index],
-                          RequiredCharacter(column.rule)});
+                          RequiredCharacter(column.rule), column.rule});
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include <vector>  // std::vector
 
+#include "tle/column_tables.h"
 #include "tle/element_line.h"
 
 namespace tle {
@@ -15,11 +16,13 @@ enum class TleFaultKind {
 };
 
 struct TleFault {
-  TleFaultKind kind;
-  int column;              // counted from 1; for kEndsEarly, the first column the line lacks
-  unsigned char found;     // the byte in that column (0 where the line has ended)
-  unsigned char expected;  // what the column must hold; a blank column also takes any byte
-                           // from 0x80 up, except the one after the line number
+  TleFaultKind kind = TleFaultKind::kCharacter;
+  int column = 1;              // counted from 1; for kEndsEarly, the first column the line lacks
+  unsigned char found = 0;     // the byte in that column (0 where the line has ended)
+  unsigned char expected = 0;  // what the column must hold; a blank column also takes any byte
+                               // from 0x80 up, except the one after the line number, and an
+                               // exponent's column "+" as well as "-"
+  ColumnRule rule = ColumnRule::kNone;  // the rule of the column; kNone for the line number
 };
 
 // Every fault of element line `lineNumber` (1 or 2), in column order. The list is empty exactly

@@ -20,7 +20,7 @@ bool KeepsRules(const LineBuffer& line) {
   constexpr auto kIndices = std::make_index_sequence<kChecksumIndex>();
   return KeepsRule<kRules, ColumnRule::kBlank>(line, kIndices) &&
          KeepsRule<kRules, ColumnRule::kPoint>(line, kIndices) &&
-         KeepsRule<kRules, ColumnRule::kMinus>(line, kIndices);
+         KeepsRule<kRules, ColumnRule::kExponentSign>(line, kIndices);
 }
 
 }  // namespace

@@ -17,14 +17,18 @@ inline constexpr int kLineNumberBlankIndex = 1;
 static_assert(kLine1Rules[kLineNumberBlankIndex] == ColumnRule::kBlank &&
               kLine2Rules[kLineNumberBlankIndex] == ColumnRule::kBlank);
 
-// The character that a fixed column of rule `rule` must hold: the blank, the point or the minus.
+// An exponent's sign: "-", or "+", with which the format's sources write a zero ("00000+0").
+constexpr bool IsExponentSign(unsigned char byte) { return byte == '-' || byte == '+'; }
+
+// The character that a fixed column of rule `rule` holds in the usual case: the blank, the
+// point, the minus sign.
 constexpr unsigned char RequiredCharacter(ColumnRule rule) {
   switch (rule) {
     case ColumnRule::kBlank:
       return ' ';
     case ColumnRule::kPoint:
       return '.';
-    case ColumnRule::kMinus:
+    case ColumnRule::kExponentSign:
       return '-';
     case ColumnRule::kNone:
     case ColumnRule::kChecksum:
@@ -38,11 +42,12 @@ constexpr bool IsAcceptedInColumn(FixedColumn column, unsigned char byte) {
   if (column.rule == ColumnRule::kBlank && column.index != kLineNumberBlankIndex) {
     return IsAcceptedSeparator(byte);
   }
+  if (column.rule == ColumnRule::kExponentSign) return IsExponentSign(byte);
   return byte == RequiredCharacter(column.rule);
 }
 
 // True when both lines are 69 bytes long, begin with "1 " and "2 " (a plain 0x20 blank), and
-// hold every separator, decimal point and line-1 exponent minus sign that the tables require.
+// hold every separator, decimal point and line-1 exponent sign that the tables require.
 bool CheckTleLayout(const LineBuffer& line1, const LineBuffer& line2);
 
 // CheckTleLayout without the lengths, for two lines already known to be 69 bytes long.

@@ -85,7 +85,7 @@ constexpr bool AgreesWithRules(std::string_view codes, const LineRules& rules) {
     const ColumnRule rule = rules[index];
     if ((code == ' ') != (rule == ColumnRule::kBlank) ||
         (code == '.') != (rule == ColumnRule::kPoint) ||
-        (code == '-') != (rule == ColumnRule::kMinus) ||
+        (code == '-') != (rule == ColumnRule::kExponentSign) ||
         (rule == ColumnRule::kChecksum && code != '#')) {
       return false;
     }

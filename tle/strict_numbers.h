@@ -5,14 +5,13 @@
 
 #include <cstring>  // std::memcmp
 
+#include "tle/catalog_number.h"
 #include "tle/element_line.h"
 #include "tle/strict_columns.h"
 
 namespace tle::strict_numbers {
 
 // Indices (0-based) of what is judged as a whole.
-inline constexpr int kCatalogFirst = 2;
-inline constexpr int kCatalogLast = 6;
 inline constexpr int kClassificationIndex = 7;
 inline constexpr int kDesignatorFirst = 9;
 inline constexpr int kPieceFirst = 14;
@@ -23,8 +22,8 @@ inline constexpr int kEpochDayLast = 22;
 inline constexpr int kMeanMotionFirst = 52;
 inline constexpr int kMeanMotionLast = 62;
 
-static_assert(kLine1Classes[kCatalogFirst] == ColumnClass::kCatalogFirst);
-static_assert(kLine1Classes[kCatalogLast] == ColumnClass::kCatalogDigit);
+static_assert(kLine1Classes[kCatalogNumberColumns.first] == ColumnClass::kCatalogFirst);
+static_assert(kLine1Classes[kCatalogNumberColumns.last] == ColumnClass::kCatalogDigit);
 static_assert(kLine1Classes[kClassificationIndex] == ColumnClass::kClassification);
 static_assert(kLine1Classes[kDesignatorFirst] == ColumnClass::kDesignatorDigit);
 static_assert(kLine1Classes[kPieceFirst] == ColumnClass::kPieceFirst);
@@ -32,8 +31,6 @@ static_assert(kLine1Classes[kDesignatorLast] == ColumnClass::kPiece);
 static_assert(kLine1Classes[kEpochDayLast + 1] == ColumnClass::kVerdictOnly);  // the point
 static_assert(kLine2Classes[kMeanMotionFirst - 1] == ColumnClass::kSeparator);
 static_assert(kLine2Classes[kMeanMotionLast] == ColumnClass::kDigit);
-
-constexpr bool IsDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
 
 constexpr bool IsRun(const LineBuffer& line, int first, int last, bool (*holds)(unsigned char)) {
   for (int index = first; index <= last; ++index) {
@@ -51,8 +48,8 @@ constexpr bool IsDigitRun(const LineBuffer& line, int first, int last) {
 }
 
 inline bool CatalogNumbersAgree(const LineBuffer& line1, const LineBuffer& line2) {
-  return std::memcmp(&line1[kCatalogFirst], &line2[kCatalogFirst],
-                     kCatalogLast - kCatalogFirst + 1) == 0;
+  return std::memcmp(&line1[kCatalogNumberColumns.first], &line2[kCatalogNumberColumns.first],
+                     kCatalogNumberColumns.Width()) == 0;
 }
 
 // The days of the epoch's year: 366 also where its year is unreadable, so as to flag no day

@@ -108,8 +108,6 @@ bool ColumnsHold(const LineBuffer& line, const PassTables& tables) {
   return wrong == 0;
 }
 
-constexpr bool IsDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
-
 // The columns of the signs before the derivatives and the drag term.
 constexpr std::array<int, 3> kSignColumns = [] {
   std::array<int, 3> columns{};
@@ -125,7 +123,7 @@ static_assert(kLine1Classes[kSignColumns[2]] == ColumnClass::kSign);
 bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
   using namespace strict_numbers;
   const unsigned char classification = line1[kClassificationIndex];
-  const unsigned char first = line1[kCatalogFirst];
+  const unsigned char first = line1[kCatalogNumberColumns.first];
   // The launch year, number and piece's first letter are all there, or all blank.
   const bool blank = line1[kDesignatorFirst] == ' ';
   bool designator = true;
@@ -135,9 +133,8 @@ bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
   bool signs = true;
   for (const int index : kSignColumns) signs &= line1[index] != ',';
   return (classification == 'U' || classification == 'C' || classification == 'S') &&
-         (IsDigit(first) || (first >= 'A' && first != 'I' && first != 'O')) && designator &&
-         signs && CatalogNumbersAgree(line1, line2) && EpochDayInRange(line1) &&
-         !IsZeroMeanMotion(line2);
+         (IsDigit(first) || IsAlpha5Letter(first)) && designator && signs &&
+         CatalogNumbersAgree(line1, line2) && EpochDayInRange(line1) && !IsZeroMeanMotion(line2);
 }
 
 }  // namespace

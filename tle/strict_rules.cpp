@@ -1,7 +1,6 @@
 #include "tle/strict_rules.h"
 
-#include <algorithm>  // std::ranges::none_of, std::ranges::upper_bound, std::min
-#include <cstdio>     // std::snprintf
+#include <algorithm>  // std::ranges::none_of, std::ranges::upper_bound
 
 #include "tle/catalog_number.h"
 #include "tle/strict_columns.h"
@@ -18,18 +17,6 @@ constexpr std::array<std::string_view, kStrictRuleCount> kRuleIds{
     "mean-motion"};
 
 constexpr bool IsCapital(unsigned char byte) { return byte >= 'A' && byte <= 'Z'; }
-constexpr bool IsAlpha5Letter(unsigned char byte) {
-  return IsCapital(byte) && byte != 'I' && byte != 'O';
-}
-
-int CatalogValue(const LineBuffer& line) {
-  const unsigned char first = line[kCatalogFirst];
-  const int rest = ReadDigitRun(line, kCatalogFirst + 1, kCatalogLast);
-  if (IsDigit(first)) return (first - '0') * 10000 + rest;
-  // A to Z stand for 10 to 33, skipping I and O, which look like 1 and 0.
-  const int letter = first - 'A' + 10 - (first > 'I' ? 1 : 0) - (first > 'O' ? 1 : 0);
-  return letter * 10000 + rest;
-}
 
 class Lister {
  public:
@@ -151,33 +138,16 @@ void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
   Lister second(2, line2, findings);
   second.ListColumns(kLine2Classes);
   // Line 2's number is compared where both are well formed; it is listed with line 2's columns.
-  if (first.WellFormed(kCatalogFirst, kCatalogLast) &&
-      second.WellFormed(kCatalogFirst, kCatalogLast) && !CatalogNumbersAgree(line1, line2)) {
-    second.Add(StrictRule::kCatalogMismatch, kCatalogFirst, kCatalogLast, CatalogValue(line2),
-               CatalogValue(line1));
+  if (first.WellFormed(kCatalogNumberColumns.first, kCatalogNumberColumns.last) &&
+      second.WellFormed(kCatalogNumberColumns.first, kCatalogNumberColumns.last) &&
+      !CatalogNumbersAgree(line1, line2)) {
+    second.Add(StrictRule::kCatalogMismatch, kCatalogNumberColumns.first,
+               kCatalogNumberColumns.last, CatalogColumnsNumber(line2).value_or(0),
+               CatalogColumnsNumber(line1).value_or(0));
   }
   if (second.WellFormed(kMeanMotionFirst, kMeanMotionLast) && IsZeroMeanMotion(line2)) {
     second.Add(StrictRule::kMeanMotion, kMeanMotionFirst, kMeanMotionLast);
   }
-}
-
-int DecodeCatalogNumber(const LineBuffer& line) {
-  if (IsAlpha5Letter(line[kCatalogFirst]) && IsDigitRun(line, kCatalogFirst + 1, kCatalogLast)) {
-    return CatalogValue(line);
-  }
-  return LineCatalogNumber(line);
-}
-
-std::string_view EncodeCatalogNumber(int number, CatalogText& text) {
-  constexpr std::string_view kLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
-  const int letter = number / 10000 - 10;
-  if (number < 100000 || letter >= static_cast<int>(kLetters.size())) {
-    const int length = std::snprintf(text.data(), text.size(), "%05d", number);
-    return {text.data(), std::min(static_cast<std::size_t>(length), text.size() - 1)};
-  }
-  static_cast<void>(
-      std::snprintf(text.data(), text.size(), "%c%04d", kLetters[letter], number % 10000));
-  return {text.data(), text.size() - 1};
 }
 
 }  // namespace tle

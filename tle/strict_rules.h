@@ -6,7 +6,6 @@
 // the day of the year, the eccentricity, a mean motion above zero, and separators that are plain
 // blanks. The verdict does not depend on it.
 
-#include <array>        // std::array
 #include <cstdint>      // std::uint8_t
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
@@ -57,16 +56,5 @@ bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2);
 // are the verdict's to report. A number with a wrong character in it is not judged as a whole.
 void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
                         std::vector<StrictFinding>& findings);
-
-// The catalog number of columns 3 to 7 when they hold an Alpha-5 number ("A0001" is 100001,
-// a capital letter other than I and O standing for 10 to 33 before four digits); otherwise the
-// digit run that LineCatalogNumber reads.
-int DecodeCatalogNumber(const LineBuffer& line);
-
-// Room for a catalog number as the format writes it: five characters and a zero.
-using CatalogText = std::array<char, 6>;
-// "00005", "43017", "A0001" for 100001; a number above 339999 has no five-character form and
-// gives its digits.
-std::string_view EncodeCatalogNumber(int number, CatalogText& text);
 
 }  // namespace tle

@@ -3,6 +3,7 @@
 #include <array>     // std::array
 #include <charconv>  // std::to_chars
 
+#include "tle/catalog_number.h"
 #include "tle/fields.h"
 #include "tle/strict_columns.h"
 

@@ -127,10 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "  line 1: 68 characters, expected 69\n"
                   "  line 1, column 62: expected ' ', found '0' in the blank between the drag "
                   "term and the ephemeris type\n"},
-        WordsCase{"plus exponent and tab", WithCharacter(WithCharacter(kLine1, 51, '+'), 69, '8'),
+        WordsCase{"blank exponent sign and tab",
+                  WithCharacter(WithCharacter(kLine1, 51, ' '), 69, '8'),
                   WithCharacter(kLine2, 8, '\t'),
-                  "  line 1, column 51: expected '-', found '+' in the second derivative of mean "
-                  "motion (decimal point assumed, with exponent)\n"
+                  "  line 1, column 51: expected '-' or '+', found ' ' in the second derivative of "
+                  "mean motion (decimal point assumed, with exponent)\n"
                   "  line 2, column 8: expected ' ', found U+0009 in the blank between the catalog "
                   "number and the inclination\n"},
         WordsCase{"a character with a zero low byte",
@@ -146,6 +147,16 @@ TEST(FaultWords, MalformedRecordsSayWhy) {
             "in.tle:1: MALFORMED: line 2 without a line 1 before it\n"
             "in.tle:2: MALFORMED: text that is neither an element line nor a set's name\n"
             "0 sets: 0 valid, 0 invalid, 2 malformed records\n");
+}
+
+// A set without a name is named after its catalog number, in either form.
+TEST(FaultWords, NamelessSetsByTheirCatalogNumber) {
+  const std::string alpha5 = "1 T0446" + kLine1.substr(7) + "\n2 T0446" + kLine2.substr(7) + "\n";
+  EXPECT_EQ(support::TextOf(alpha5),
+            "in.tle:1: catalog number 270446: INVALID\n"
+            "  line 1, column 69: checksum digit 9, computed 8\n"
+            "  line 2, column 69: checksum digit 3, computed 2\n"
+            "1 set: 0 valid, 1 invalid, 0 malformed records\n");
 }
 
 TEST(FaultWords, ValidSetsOnlyWhenVerbose) {

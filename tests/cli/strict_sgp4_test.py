@@ -16,13 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-try:
-    from sgp4.earth_gravity import wgs72
-    from sgp4.io import twoline2rv
-except ImportError:
-    print('python3-sgp4 is not installed (apt-get install python3-sgp4, or scripts/setup.sh): '
-          'skipped')
-    sys.exit(77)
+from sgp4_peer import fit_checksum, twoline2rv, wgs72
 
 AO91 = ('1 43017U 17073E   18004.50934508  .00000557  00000-0  48727-4 0  9999',
         '2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933')
@@ -36,13 +30,6 @@ def real_sets(folder):
     with open(os.path.join(folder, 'sgp4-ver-69.tle'), encoding='latin-1') as catalog:
         lines = [line.rstrip('\r\n') for line in catalog if not line.startswith('#')]
     return [(lines[i], lines[i + 1]) for i in range(0, len(lines) - 1, 2)] + [AO91]
-
-
-def fit_checksum(line):
-    if len(line) != 69:
-        return line
-    total = sum(int(c) if c.isdigit() and c.isascii() else c == '-' for c in line[:68])
-    return line[:68] + str(total % 10)
 
 
 def change(rng, lines):

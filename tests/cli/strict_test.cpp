@@ -1,5 +1,5 @@
-// quorvel-check --strict: the findings among the faults, the TSV's findings column and its
-// Alpha-5 catalog numbers, the exit status, and the real catalogs it must let pass.
+// quorvel-check --strict: the findings among the faults, the TSV's findings column, the
+// catalog numbers it reads, the exit status, and the real catalogs it must let pass.
 
 #include <gtest/gtest.h>
 
@@ -183,7 +183,8 @@ TEST_P(RealCatalog, HasNoFindingAndOtherwiseTheSameRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogs, RealCatalog,
-                         ::testing::Values("sgp4-ver.tle", "sgp4-ver-69.tle"),
+                         ::testing::Values("sgp4-ver.tle", "sgp4-ver-69.tle",
+                                           "celestrak-2021-2026.tle"),
                          [](const auto& test) { return test_support::TestName(test.param); });
 
 }  // namespace

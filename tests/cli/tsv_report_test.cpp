@@ -45,6 +45,11 @@ TEST_P(TsvRows, Columns) {
 const std::string kLine1 = Ao91Line(1);
 const std::string kLine2 = Ao91Line(2);
 
+// `line` with columns 3 to 7 replaced.
+std::string WithNumber(const std::string& line, const char* number) {
+  return line.substr(0, 2) + number + line.substr(7);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sets, TsvRows,
     ::testing::Values(
@@ -66,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"a name with a tab and trailing blanks",
                 "ISS\t(ZARYA)   \r\n" + kLine1 + "\r\n" + kLine2,
                 "in.tle\t1\tISS (ZARYA)\t43017\t43017\t9\t3\tVALID\t2018-01-04   12:13:27\n"},
+        RowCase{"Alpha-5 catalog numbers",
+                WithCharacter(WithNumber(kLine1, "T0446"), 69, '8') + "\n" +
+                    WithCharacter(WithNumber(kLine2, "T0446"), 69, '2') + "\n",
+                "in.tle\t1\t\t270446\t270446\t8\t2\tVALID\t2018-01-04   12:13:27\n"},
+        RowCase{"I, O and small letters are no Alpha-5 letters",
+                WithNumber(kLine1, "I0446") + "\n" + WithNumber(kLine2, "O0446") + "\n" +
+                    WithNumber(kLine1, "t0446") + "\n" + WithNumber(kLine2, "t0446") + "\n",
+                "in.tle\t1\t\t0\t0\t8\t2\tINVALID\t2018-01-04   12:13:27\n"
+                "in.tle\t3\t\t0\t0\t8\t2\tINVALID\t2018-01-04   12:13:27\n"},
         RowCase{"malformed records", "NAME\n" + kLine2 + "\n\nstray\n",
                 "in.tle\t1\tNAME\t\t\t\t\tMALFORMED\t\n"
                 "in.tle\t4\t\t\t\t\t\tMALFORMED\t\n"}),

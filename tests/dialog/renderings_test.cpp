@@ -15,11 +15,11 @@ QString With(QString line, int column, QChar character) {
   return line;
 }
 
-// Line 1: a letter in a blank column, a digit for the epoch's point, a plus exponent sign and a
-// wrong checksum digit. Line 2: a digit in a blank column and for the inclination's point, and a
-// no-break space in a blank column, which is not marked. Both checksum digits are wrong.
+// Line 1: a letter in a blank column, a digit for the epoch's point, an "E" for an exponent sign
+// and a wrong checksum digit. Line 2: a digit in a blank column and for the inclination's point,
+// and a no-break space in a blank column, which is not marked. Both checksum digits are wrong.
 const QString kFaultyLine1 =
-    With(With(With(With(kAo91Line1, 9, u'H'), 24, u'0'), 51, u'+'), 69, u'7');
+    With(With(With(With(kAo91Line1, 9, u'H'), 24, u'0'), 51, u'E'), 69, u'7');
 const QString kFaultyLine2 = With(With(With(kAo91Line2, 8, u'1'), 12, u'0'), 17, QChar(0xA0));
 
 struct Picture {

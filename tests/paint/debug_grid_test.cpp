@@ -42,9 +42,12 @@ void DebugGridTest::marksWrongCells_data() {
   QTest::newRow("wrong point in line 2 is black on yellow")
       << kLine1 << Edited(kLine2, 12, '0') << QPoint(2, 12) << kYellow << kBlack
       << QList<QPoint>{{2, 12}};
-  QTest::newRow("plus exponent in line 1 is blue on yellow")
-      << Edited(kLine1, 51, '+') << kLine2 << QPoint(1, 51) << kYellow << kBlue
+  QTest::newRow("star for an exponent sign in line 1 is blue on yellow")
+      << Edited(kLine1, 51, '*') << kLine2 << QPoint(1, 51) << kYellow << kBlue
       << QList<QPoint>{{1, 51}, {1, 69}};
+  QTest::newRow("plus exponent in line 1 is a sign, not marked")
+      << Edited(kLine1, 60, '+') << kLine2 << QPoint(1, 60) << kWhite << kBlack
+      << QList<QPoint>{{1, 69}};
   QTest::newRow("plus in line 2 is not checked")
       << kLine1 << Edited(kLine2, 51, '+') << QPoint(2, 51) << kWhite << kBlack
       << QList<QPoint>{{2, 69}};

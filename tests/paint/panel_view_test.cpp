@@ -128,8 +128,32 @@ void PanelViewTest::toolTipsExplainCells_data() {
       << QStringLiteral(
              "Line 2, column 5\n"
              "Columns 3\u20137: satellite catalog number\n"
+             "Reads as catalog number 43018\n"
              "Strict check: 43018 where line 1's number 43017 belongs in the satellite catalog "
              "number (columns 3\u20137)");
+  QTest::newRow("Alpha-5 catalog number")
+      << Edited(Edited(kLine1, 3, 'T'), 4, '0') << kLine2 << QPoint(1, 3)
+      << QStringLiteral(
+             "Line 1, column 3\n"
+             "Columns 3\u20137: satellite catalog number\n"
+             "Reads as catalog number 270017, Alpha-5 T0017");
+  QTest::newRow("I is no Alpha-5 letter") << kLine1 << Edited(kLine2, 3, 'I') << QPoint(2, 7)
+                                          << QStringLiteral(
+                                                 "Line 2, column 7\n"
+                                                 "Columns 3\u20137: satellite catalog number\n"
+                                                 "Reads as catalog number 0");
+  QTest::newRow("blank exponent sign")
+      << Edited(kLine1, 60, ' ') << kLine2 << QPoint(1, 60)
+      << QStringLiteral(
+             "Line 1, column 60\n"
+             "Columns 54\u201361: BSTAR drag term (decimal point assumed, with exponent)\n"
+             "Column 60 must be '-' or '+', found ' '");
+  QTest::newRow("plus exponent sign, unmarked")
+      << Edited(kLine1, 51, '+') << kLine2 << QPoint(1, 51)
+      << QStringLiteral(
+             "Line 1, column 51\n"
+             "Columns 45\u201352: second derivative of mean motion (decimal point assumed, with "
+             "exponent)");
 }
 
 void PanelViewTest::toolTipsExplainCells() {

@@ -137,8 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"lines swapped", kL2, kL1, false},
         LayoutCase{"comma for the epoch point", With(kL1, 23, ','), kL2, false},
         LayoutCase{"blank for the mean motion point", kL1, With(kL2, 54, ' '), false},
-        LayoutCase{"plus exponent in line 1 column 51", With(kL1, 50, '+'), kL2, false},
-        LayoutCase{"plus exponent in line 1 column 60", With(kL1, 59, '+'), kL2, false},
+        LayoutCase{"plus exponent in line 1 column 51", With(kL1, 50, '+'), kL2, true},
+        LayoutCase{"plus exponent in line 1 column 60", With(kL1, 59, '+'), kL2, true},
+        LayoutCase{"blank for an exponent sign", With(kL1, 59, ' '), kL2, false},
+        LayoutCase{"digit for an exponent sign", With(kL1, 50, '0'), kL2, false},
+        LayoutCase{"en dash's low byte for an exponent sign", With(kL1, 59, '\x13'), kL2, false},
         LayoutCase{"plus in line 2 columns 51 and 60", kL1, With(With(kL2, 50, '+'), 59, '+'),
                    true},
         LayoutCase{"plus sign of the first derivative", With(kL1, 33, '+'), kL2, true},
@@ -232,7 +235,7 @@ TEST(ColumnTables, TemplateHoldsWhatEveryRuleColumnRequires) {
         case tle::ColumnRule::kPoint:
           EXPECT_EQ(byte, '.');
           break;
-        case tle::ColumnRule::kMinus:
+        case tle::ColumnRule::kExponentSign:
           EXPECT_EQ(byte, '-');
           break;
         case tle::ColumnRule::kChecksum:

@@ -270,35 +270,4 @@ TEST(StrictCheck, QuickPassAgreesWithTheListing) {
   }
 }
 
-struct Alpha5Case {
-  const char* what;
-  const char* number;  // columns 3 to 7
-  int value;
-};
-
-class Alpha5 : public testing::TestWithParam<Alpha5Case> {};
-
-TEST_P(Alpha5, DecodesAndWritesBack) {
-  const Alpha5Case& c = GetParam();
-  EXPECT_EQ(tle::DecodeCatalogNumber(Line(Put(kL1, 3, c.number))), c.value);
-  tle::CatalogText text{};
-  EXPECT_EQ(tle::EncodeCatalogNumber(c.value, text), c.number);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, Alpha5,
-    testing::Values(Alpha5Case{"five digits", "43017", 43017},
-                    Alpha5Case{"leading zeros", "00005", 5}, Alpha5Case{"A is 10", "A0000", 100000},
-                    Alpha5Case{"H is 17", "H9999", 179999},
-                    Alpha5Case{"J follows H, as I is left out", "J0001", 180001},
-                    Alpha5Case{"P follows N, as O is left out", "P1234", 231234},
-                    Alpha5Case{"Z is 33", "Z9999", 339999}),
-    test_support::CaseName());
-
-// A letter the Alpha-5 numbers leave out reads as the digit run, which it ends at once.
-TEST(Alpha5, LeftOutLetterReadsAsNoNumber) {
-  EXPECT_EQ(tle::DecodeCatalogNumber(Line(Put(kL1, 3, "O0001"))), 0);
-  EXPECT_EQ(tle::DecodeCatalogNumber(Line(Put(kL1, 3, "1234 "))), 1234);
-}
-
 }  // namespace

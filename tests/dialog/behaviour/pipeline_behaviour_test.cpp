@@ -100,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         PastedCase{"short line keeps the digits", kLine1.substr(0, 68) + u'\n' + kLine2, u" ", u" ",
                    false, u""},
         PastedCase{"plus exponent in line 1",
-                   With(With(kLine1, 50, u'+'), 68, u'8') + u'\n' + kLine2, u"8", u"3", false,
+                   With(With(kLine1, 50, u'+'), 68, u'8') + u'\n' + kLine2, u"8", u"3", true, u""},
+        PastedCase{"blank exponent sign in line 1",
+                   With(With(kLine1, 59, u' '), 68, u'8') + u'\n' + kLine2, u"8", u"3", false,
                    u""}),
     test_support::CaseName());
 
@@ -134,6 +136,57 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DialogPipelineOtherCounts,
     testing::Values(OtherCountCase{"one line", kLine1}, OtherCountCase{"empty", u""},
                     OtherCountCase{"four lines", u"name\n" + kLine1 + u"\n" + kLine2 + u"\nmore"}),
+    test_support::CaseName());
+
+// Sets as their sources published them from 2021 to 2026: exponents written "+0" and "-0",
+// names padded with blanks, and one relabelled with an Alpha-5 catalog number.
+struct PublishedCase {
+  std::string_view what;
+  std::u16string text;
+  int noradId;
+  std::u16string_view epoch;
+  friend void PrintTo(const PublishedCase& published, std::ostream* out) { *out << published.what; }
+};
+
+class DialogPipelinePublished : public DialogPipeline,
+                                public testing::WithParamInterface<PublishedCase> {};
+
+TEST_P(DialogPipelinePublished, IsValid) {
+  const PublishedCase& published = GetParam();
+  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
+  Paste(IDC_TLE_EDIT, published.text);
+  EXPECT_TRUE(dialog.IsValid());
+  EXPECT_EQ(dialog.NoradId(), published.noradId);
+  EXPECT_EQ(Text(IDC_EPOCH), published.epoch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, DialogPipelinePublished,
+    testing::Values(
+        PublishedCase{"ISS, 2026",
+                      u"ISS (ZARYA)\r\n"
+                      u"1 25544U 98067A   26168.18949189  .00009113  00000+0  17172-3 0  9996\r\n"
+                      u"2 25544  51.6332 300.0813 0004737 195.1146 164.9702 15.49273435571752",
+                      25544, u"2026-06-17   04:32:52"},
+        PublishedCase{"GOES 19, two plus signs, 2026",
+                      u"GOES 19\n"
+                      u"1 60133U 24119A   26314.28750544 -.00000239  00000+0  00000+0 0  9994\n"
+                      u"2 60133   0.0034  70.9232 0000669 225.8123 141.0578  1.00272638  8428",
+                      60133, u"2026-11-10   06:54:00"},
+        PublishedCase{"a positive exponent of the drag term, name padded, 2023",
+                      u"FREGAT DEB              \r\n"
+                      u"1 49271U 11037PF  23086.19046645  .00040870  00000+0  11128+0 0  9999\r\n"
+                      u"2 49271  51.6554 174.1311 0996839 260.8145  87.8778 12.01954018 81026",
+                      49271, u"2023-03-27   04:34:16"},
+        PublishedCase{"a negative second derivative, 2021",
+                      u"TDO-4\n"
+                      u"1 48620U 21042C   21196.05607278  .00195249 -15658-5  58694-3 0  9999\n"
+                      u"2 48620  26.1589 138.3041 2377990 101.4959 285.9800 10.88066450  6184",
+                      48620, u"2021-07-15   01:20:44"},
+        PublishedCase{"Alpha-5 T0446",
+                      u"1 T0446U 98067A   26168.18949189  .00009113  00000+0  17172-3 0  9990\n"
+                      u"2 T0446  51.6332 300.0813 0004737 195.1146 164.9702 15.49273435571756",
+                      270446, u"2026-06-17   04:32:52"}),
     test_support::CaseName());
 
 TEST_F(DialogPipeline, ExchangeTakesTheSpunNumber) {
