@@ -1,0 +1,138 @@
+#include "gp/decimal.h"
+
+#include <charconv>  // std::from_chars
+#include <cstddef>   // std::size_t
+
+namespace gp {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Exponents beyond this are not numbers of GP data; the bound keeps the arithmetic in an int.
+constexpr int kExponentLimit = 10'000;
+
+void Normalise(Decimal& value) {
+  const std::size_t first = value.digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    value = Decimal{};
+    return;
+  }
+  const std::size_t last = value.digits.find_last_not_of('0');
+  value.exponent += static_cast<int>(value.digits.size() - 1 - last);
+  value.digits = value.digits.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::optional<Decimal> ParseDecimal(std::string_view text) {
+  Decimal value;
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) value.negative = text[at++] == '-';
+  int fractionDigits = 0;
+  int mantissaDigits = 0;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (IsDigit(c)) {
+      value.digits += c;
+      ++mantissaDigits;
+      fractionDigits += point ? 1 : 0;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (mantissaDigits == 0) return std::nullopt;
+  int exponent = 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && text[at] == '+' && at + 1 < text.size() && IsDigit(text[at + 1])) {
+      ++at;
+    }
+    const char* begin = text.data() + at;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(begin, end, exponent);
+    if (error != std::errc{} || rest != end || exponent > kExponentLimit ||
+        exponent < -kExponentLimit) {
+      return std::nullopt;
+    }
+    at = text.size();
+  }
+  if (at != text.size()) return std::nullopt;
+  value.exponent = exponent - fractionDigits;
+  Normalise(value);
+  return value;
+}
+
+std::optional<std::string> ScaledDigits(const Decimal& value, int decimals, int maxDigits) {
+  if (value.IsZero()) return std::string("0");
+  const int shift = value.exponent + decimals;
+  std::string digits = value.digits;
+  if (shift >= 0) {
+    if (static_cast<int>(digits.size()) + shift > maxDigits) return std::nullopt;
+    digits.append(static_cast<std::size_t>(shift), '0');
+  } else if (-shift >= static_cast<int>(digits.size())) {
+    digits = "0";
+  } else {
+    digits.resize(digits.size() - static_cast<std::size_t>(-shift));
+  }
+  if (static_cast<int>(digits.size()) > maxDigits) return std::nullopt;
+  return digits;
+}
+
+std::string FixedText(const Decimal& value, int decimals) {
+  std::string digits = ScaledDigits(value, decimals, kExponentLimit * 2).value_or("0");
+  if (static_cast<int>(digits.size()) <= decimals) {
+    digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
+  }
+  const bool negative = value.negative && digits.find_first_not_of('0') != std::string::npos;
+  std::string text = negative ? "-" : "";
+  text += digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+  if (decimals > 0) text += '.' + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+  return text;
+}
+
+std::string PlainText(const Decimal& value) {
+  if (value.IsZero()) return "0";
+  std::string text = value.negative ? "-" : "";
+  const int size = static_cast<int>(value.digits.size());
+  if (value.exponent >= 0) {
+    text += value.digits;
+    text.append(static_cast<std::size_t>(value.exponent), '0');
+  } else if (-value.exponent < size) {
+    const std::size_t whole = value.digits.size() - static_cast<std::size_t>(-value.exponent);
+    text += value.digits.substr(0, whole) + '.' + value.digits.substr(whole);
+  } else {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-value.exponent - size), '0');
+    text += value.digits;
+  }
+  return text;
+}
+
+std::string PointExponentText(const Decimal& value) {
+  if (value.IsZero()) return "0";
+  std::string text = value.negative ? "-." : ".";
+  text += value.digits;
+  const int power = value.LeadingPower() + 1;
+  if (power != 0) text += "E" + std::to_string(power);
+  return text;
+}
+
+std::string JsonNumberText(const Decimal& value) {
+  constexpr int kLowestPlainPower = -4;
+  constexpr int kFirstExponentPower = 15;
+  const int power = value.LeadingPower();
+  if (value.IsZero() || (power >= kLowestPlainPower && power < kFirstExponentPower)) {
+    return PlainText(value);
+  }
+  std::string text = value.negative ? "-" : "";
+  text += value.digits.substr(0, 1) + '.';
+  text += value.digits.size() > 1 ? value.digits.substr(1) : "0";
+  text += power < 0 ? "e" : "e+";
+  text += std::to_string(power);
+  return text;
+}
+
+}  // namespace gp

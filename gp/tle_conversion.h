@@ -1,0 +1,39 @@
+#pragma once
+// A record of GP data and the two element lines of a set, each made from the other. The fields
+// are placed where the keyword table says; the digits are moved, never computed in binary.
+
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+
+#include "base/outcome.h"
+#include "gp/faults.h"
+#include "gp/record.h"
+
+namespace gp {
+
+struct TleText {
+  std::string name;  // OBJECT_NAME, or the fallback when the record has none
+  std::string line1;
+  std::string line2;
+  bool xp = false;  // an SGP4-XP set: the drag fields hold BTERM and AGOM
+};
+
+// The set of a record, or the first fault that keeps it from being one: a value missing that a
+// set needs, a value beyond its columns, a catalog number above 339999. Values with more digits
+// than their columns hold are cut toward zero, as CelesTrak's own sets of its records are.
+base::Outcome<Fault, TleText> RecordToTle(const Record& record);
+
+// The record of an element set whose lines are 69 characters each: the keywords CelesTrak's
+// JSON gives, in its own forms (".9113E-4", "1998-067A"). Fails when a field's digits are not
+// digits.
+base::Outcome<Fault, Record> RecordFromTle(std::string_view name, std::string_view line1,
+                                           std::string_view line2);
+
+// The value of a catalog number field: five digits, or Alpha-5 (a capital other than I and O
+// for the ten-thousands, then four digits); nothing for anything else.
+std::optional<int> CatalogNumberFromField(std::string_view field);
+
+// The field of a catalog number up to 339999; nothing above.
+std::optional<std::string> CatalogField(int number);
+
+}  // namespace gp
