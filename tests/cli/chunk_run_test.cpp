@@ -33,6 +33,7 @@ namespace {
 
 using support::Ao91Line;
 using support::WithCharacter;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 constexpr const char* kEpoch = "2018-01-04   12:13:27";
 

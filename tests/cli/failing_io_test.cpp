@@ -27,6 +27,7 @@ using support::Ao91Line;
 using support::ChildStreams;
 using support::RunChecker;
 using support::TempDir;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 const std::string kAo91 = support::Ao91Catalog();
 constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"

@@ -21,6 +21,7 @@ namespace {
 
 using support::Ao91Line;
 using support::WithCharacter;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 // The fault list agrees with the verdict whatever byte stands in whatever column: a set that
 // passed intake is VALID exactly when neither line has a fault.

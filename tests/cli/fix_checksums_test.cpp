@@ -14,6 +14,7 @@ namespace {
 using support::Ao91Line;
 using support::FixedText;
 using support::WithCharacter;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 const std::string kLine1 = Ao91Line(1);
 const std::string kLine2 = Ao91Line(2);

@@ -13,6 +13,8 @@
 namespace batch {
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
+
 // "set@2[ISS]": the kind, the first line and, when there is one, the name of each record.
 std::string Summarize(const Record& record) {
   static constexpr const char* kKinds[] = {"set", "lone1", "lone2", "stray"};

@@ -26,6 +26,7 @@ using support::Ao91Line;
 using support::ChildStreams;
 using support::CreateFile;
 using support::TempDir;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 const std::string kAo91 = support::Ao91Catalog();
 

@@ -14,6 +14,8 @@
 namespace batch {
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
+
 // What is wrong with the arguments, or an empty text.
 std::string Parse(const std::vector<std::string_view>& arguments, Options& options) {
   const base::Outcome<std::string> parsed = ParseOptions(arguments, options);

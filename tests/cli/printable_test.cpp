@@ -12,6 +12,8 @@
 namespace batch {
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
+
 struct PrintableCase {
   const char* what;
   std::string text;

@@ -14,6 +14,7 @@ namespace {
 using support::Ao91Line;
 using support::TempDir;
 using support::WithCharacter;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 struct Outcome {
   std::string out;

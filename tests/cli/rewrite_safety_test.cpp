@@ -34,6 +34,7 @@ using support::Ao91Line;
 using support::RunChecker;
 using support::TempDir;
 using support::WithCharacter;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
 

@@ -23,6 +23,7 @@ namespace {
 using support::Ao91Line;
 using support::TempDir;
 using support::WithCharacter;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 // `line` with its checksum digit fitted to it, so that the verdict has nothing to say.
 std::string Fitted(std::string line) {

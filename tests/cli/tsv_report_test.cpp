@@ -15,6 +15,7 @@ using support::Ao91Line;
 using support::kTsvHeader;
 using support::TsvOf;
 using support::WithCharacter;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 // The AO-91 reference as the dialog saves it: its no-break spaces as single bytes 0xA0.
 std::string Ao91AsSaved() {

@@ -12,6 +12,7 @@
 namespace {
 
 using platform::CString;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 struct Utf8Case {
   const char* what;

@@ -15,6 +15,7 @@
 
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 using tle_test::kAo91Line1;
 using tle_test::Line;
 

@@ -17,6 +17,7 @@
 namespace {
 
 using LineColumn = std::pair<int, int>;  // line number, column counted from 1
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 TEST(Fields, CoverEveryColumnOfBothLinesExactlyOnce) {
   std::map<LineColumn, int> holders;

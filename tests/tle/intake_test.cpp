@@ -13,6 +13,7 @@
 
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 using tle_test::Bytes;
 using tle_test::kAo91Line1;
 using tle_test::kAo91Line2;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
+
 struct ParseCase {
   const char* what;
   std::u16string text;

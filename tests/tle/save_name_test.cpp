@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>      // std::ostream
 #include <string>       // std::u16string
 #include <string_view>  // std::u16string_view
 
+#include "tests/support/case_name.h"
+
 namespace {
+
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 tle::SatNameBuffer NameLine(std::u16string_view text) {
   tle::SatNameBuffer name{};
@@ -20,9 +23,6 @@ struct NamePartCase {
   int noradId;
   std::u16string_view expected;
 };
-
-// Names the row in test listings by what it shows.
-void PrintTo(const NamePartCase& row, std::ostream* out) { *out << row.what; }
 
 class SaveNamePartTest : public testing::TestWithParam<NamePartCase> {};
 
@@ -49,9 +49,7 @@ constexpr NamePartCase kNamePartCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveNamePartTest, testing::ValuesIn(kNamePartCases),
-                         [](const testing::TestParamInfo<NamePartCase>& row) {
-                           return std::string(row.param.what);
-                         });
+                         test_support::CaseName());
 
 TEST(SaveNamePart, FullNameBufferIsTakenWhole) {
   const std::u16string longest(tle::kSatNameUnits - 1, u'X');

@@ -23,6 +23,7 @@ using support::Ao91Line;
 using support::RunCheckerProcess;
 using support::TempDir;
 using support::WithCharacter;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 const std::string kRight = "AO-91\r\n" + Ao91Line(1) + "\r\n" + Ao91Line(2) + "\r\n";
 const std::string kWrong =

@@ -2,7 +2,6 @@
 // and checks it, and empties the box when the clipboard holds no text.
 #include <gtest/gtest.h>
 
-#include <ostream>      // std::ostream
 #include <string>       // std::u16string
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
@@ -13,12 +12,13 @@
 
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
+
 class DialogClipboard : public DialogBehaviourTest {};
 
 struct SetCase {
   std::string_view what;
   std::u16string text;
-  friend void PrintTo(const SetCase& set, std::ostream* out) { *out << set.what; }
 };
 
 class DialogClipboardValid : public DialogBehaviourTest,
@@ -59,7 +59,6 @@ TEST_F(DialogClipboard, InvalidSetSyncsNeitherEpochNorNumber) {
 struct NoTextCase {
   std::string_view what;
   bool picture = false;
-  friend void PrintTo(const NoTextCase& noText, std::ostream* out) { *out << noText.what; }
 };
 
 class DialogClipboardNoText : public DialogBehaviourTest,

@@ -2,7 +2,6 @@
 // and pasting stop at the limit, and OK stays open while the exchange asks for a shorter text.
 #include <gtest/gtest.h>
 
-#include <ostream>      // std::ostream
 #include <string>       // std::u16string
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
@@ -14,6 +13,7 @@
 namespace {
 
 using dialog_driver::Key;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 // `text` without its last `count` characters.
 std::u16string Chopped(const std::u16string& text, std::size_t count) {
@@ -31,7 +31,6 @@ struct ElementSetCase {
   std::u16string input;
   bool pasted = false;
   std::u16string after;
-  friend void PrintTo(const ElementSetCase& limit, std::ostream* out) { *out << limit.what; }
 };
 
 class DialogLimitsElementSet : public DialogBehaviourTest,
@@ -77,7 +76,6 @@ struct NumberCase {
   std::u16string typed;
   std::u16string pasted;
   std::u16string after;
-  friend void PrintTo(const NumberCase& number, std::ostream* out) { *out << number.what; }
 };
 
 class DialogLimitsNumber : public DialogBehaviourTest,

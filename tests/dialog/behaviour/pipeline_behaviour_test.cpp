@@ -2,7 +2,6 @@
 // epoch, verdict and catalog number follow every change.
 #include <gtest/gtest.h>
 
-#include <ostream>      // std::ostream
 #include <string>       // std::u16string
 #include <string_view>  // std::string_view
 
@@ -13,6 +12,7 @@
 namespace {
 
 using dialog_driver::Key;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 const std::u16string kAo91 = kLine1 + u"\r\n" + kLine2;
 
@@ -45,7 +45,6 @@ struct PastedCase {
   std::u16string_view sum2;
   bool valid = false;
   std::u16string_view satName;
-  friend void PrintTo(const PastedCase& pasted, std::ostream* out) { *out << pasted.what; }
 };
 
 class DialogPipelinePasted : public DialogPipeline,
@@ -109,7 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
 struct OtherCountCase {
   std::string_view what;
   std::u16string text;
-  friend void PrintTo(const OtherCountCase& other, std::ostream* out) { *out << other.what; }
 };
 
 class DialogPipelineOtherCounts : public DialogPipeline,

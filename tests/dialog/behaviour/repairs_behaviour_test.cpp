@@ -1,7 +1,6 @@
 // "change Norad ID" and "correct check sum" on any backend, clicked as a user clicks them.
 #include <gtest/gtest.h>
 
-#include <ostream>      // std::ostream
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view
 
@@ -10,6 +9,8 @@
 #include "tests/support/case_name.h"
 
 namespace {
+
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 const std::u16string kBadSum1 = kLine1.substr(0, 68) + u'0';
 const std::u16string kBadSum2 = kLine2.substr(0, 68) + u'0';
@@ -35,7 +36,6 @@ struct ChangeCase {
   std::u16string after;
   bool valid = false;
   int noradId = kUnchanged;
-  friend void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.what; }
 };
 
 class DialogChangeNoradId : public DialogRepairs, public testing::WithParamInterface<ChangeCase> {};
@@ -121,7 +121,6 @@ struct CorrectCase {
   bool valid = false;
   std::u16string_view sum1;
   std::u16string_view sum2;
-  friend void PrintTo(const CorrectCase& correct, std::ostream* out) { *out << correct.what; }
 };
 
 class DialogCorrectCheckSum : public DialogRepairs,

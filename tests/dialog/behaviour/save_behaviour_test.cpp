@@ -5,7 +5,6 @@
 #include <filesystem>   // std::filesystem
 #include <fstream>      // std::ifstream, std::ofstream
 #include <iterator>     // std::istreambuf_iterator
-#include <ostream>      // std::ostream
 #include <random>       // std::random_device
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view
@@ -17,6 +16,8 @@
 #include "tests/support/case_name.h"
 
 namespace {
+
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 namespace fs = std::filesystem;
 
@@ -86,7 +87,6 @@ struct NameCase {
   std::u16string text;
   std::u16string fileName;
   std::u16string firstLine;
-  friend void PrintTo(const NameCase& name, std::ostream* out) { *out << name.what; }
 };
 
 class DialogSaveName : public DialogBehaviourTest, public testing::WithParamInterface<NameCase> {};

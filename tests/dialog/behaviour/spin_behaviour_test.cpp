@@ -2,7 +2,6 @@
 // number in its box.
 #include <gtest/gtest.h>
 
-#include <ostream>      // std::ostream
 #include <string>       // std::u16string
 #include <string_view>  // std::string_view
 
@@ -14,6 +13,7 @@ namespace {
 
 using dialog_driver::Arrow;
 using dialog_driver::Key;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 enum class Step { kUpArrow, kDownArrow, kUpKey, kDownKey };
 
@@ -22,7 +22,6 @@ struct StepCase {
   std::u16string before;
   Step step = Step::kUpArrow;
   std::u16string after;
-  friend void PrintTo(const StepCase& stepCase, std::ostream* out) { *out << stepCase.what; }
 };
 
 class DialogSpin : public DialogBehaviourTest, public testing::WithParamInterface<StepCase> {};

@@ -126,10 +126,12 @@ class CClipboardHolder {
   std::thread m_thread;
 };
 
+// However slowly the holder's thread runs, its hold ends long before this patience does.
 TEST(ClipboardText, ClipboardHeldForAMomentIsReadWhenFree) {
+  constexpr milliseconds kPatienceBeyondTheHold{60'000};
   PutText(L"98,001");
   const CClipboardHolder holder(milliseconds(150));
-  EXPECT_EQ(ClipboardText(kTestPatience), CString(u"98,001"));
+  EXPECT_EQ(ClipboardText(kPatienceBeyondTheHold), CString(u"98,001"));
 }
 
 TEST(ClipboardText, ClipboardHeldLongerGivesNothingInTime) {

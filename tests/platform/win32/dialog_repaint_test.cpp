@@ -7,7 +7,6 @@
 
 #include <cstdint>  // std::uint32_t
 #include <memory>   // std::make_unique
-#include <ostream>  // std::ostream
 #include <string>   // std::u16string
 #include <vector>   // std::vector
 
@@ -21,6 +20,8 @@
 #include "tests/support/case_name.h"
 
 namespace {
+
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 constexpr const wchar_t* kCompanyKey = L"Software\\QuorvelRepaintTest";
 
@@ -85,8 +86,6 @@ struct TypedKey {
   int to;
   wchar_t key;
 };
-
-void PrintTo(const TypedKey& typed, std::ostream* out) { *out << typed.what; }
 
 class DialogRepaint : public testing::TestWithParam<TypedKey> {
  protected:

@@ -16,9 +16,12 @@
 #undef IDOK
 
 #include "res/dialog_templates.h"
+#include "tests/support/case_name.h"
 
 namespace platform::win32 {
 namespace {
+
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 // Reads a template word by word, as the dialog manager does.
 class CTemplateReader {
@@ -60,7 +63,7 @@ std::u16string Utf16(std::string_view utf8) {
 }
 
 struct DialogCase {
-  const char* name;
+  const char* what;
   const DialogTemplate& dialog;
   DialogFrame frame;
 };
@@ -208,9 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogTemplateTest,
     testing::Values(DialogCase{"Main", res::kMainDialogTemplate, kMainDialogFrame},
                     DialogCase{"About", res::kAboutBoxTemplate, kAboutBoxFrame}),
-    [](const testing::TestParamInfo<DialogCase>& testCase) {
-      return std::string(testCase.param.name);
-    });
+    test_support::CaseName());
 
 // The number box and its up-down control: the control sits inside the right edge of the box's
 // place in the template and takes its width from the box.

@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cctype>    // std::isalnum
 #include <optional>  // std::optional
-#include <ostream>   // std::ostream
 #include <string>    // std::string, std::wstring
 #include <vector>    // std::vector
 
 #include "base/win32/system_message.h"
 #include "platform/win32/file_write_failure.h"
 #include "platform/win32/wide_text.h"
+#include "tests/support/case_name.h"
 
 namespace platform {
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 using win32::FromWide;
 
 // A folder of the test's own in the temporary folder, removed with what it holds.
@@ -94,7 +94,7 @@ const std::string kAo91 =
     "2 43017  97.7008 167.4584 0236023 123.2364 239.1728 14.78166622 95214\r\n";
 
 struct WriteCase {
-  const char* name;
+  const char* what;
   std::wstring fileName;               // where the text goes, inside the test's folder
   std::optional<std::string> earlier;  // the file there before
   DWORD earlierAttributes = FILE_ATTRIBUTE_NORMAL;
@@ -102,9 +102,6 @@ struct WriteCase {
   std::wstring message;                   // empty where the write succeeds
   std::optional<std::string> bytesAfter;  // the file there after; nothing where there is none
 };
-
-// Failures name the case, not its bytes.
-void PrintTo(const WriteCase& write, std::ostream* out) { *out << write.name; }
 
 std::wstring Widened(const std::string& latin1) {
   return std::wstring(latin1.begin(), latin1.end());
@@ -160,13 +157,7 @@ TEST_P(FileWriterTest, WritesWholeOrKeepsTheEarlierFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileWriterTest, testing::ValuesIn(kWriteCases),
-                         [](const testing::TestParamInfo<WriteCase>& param) {
-                           std::string name = param.param.name;
-                           for (char& c : name) {
-                             if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
-                           }
-                           return name;
-                         });
+                         test_support::CaseName());
 
 // A folder by the file's name is no file to write, and stays as it is.
 TEST(FileWriter, FolderByTheFilesNameIsRefused) {

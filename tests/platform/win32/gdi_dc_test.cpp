@@ -9,10 +9,12 @@
 #include <string_view>  // std::u16string_view
 
 #include "tests/platform/win32/memory_canvas.h"
+#include "tests/support/case_name.h"
 
 namespace platform::win32 {
 namespace {
 
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 using win32_test::CMemoryCanvas;
 
 constexpr int kWidth = 64;
@@ -47,7 +49,7 @@ TEST(GdiDC, RectangleHasABlackBorderAndAWhiteInside) {
 }
 
 struct TextCase {
-  const char* name;
+  const char* what;
   bool setColours;  // red on yellow, else the context's starting black on white
   COLORREF ink;     // the colour that keeps its channel full where the glyph blends in
   COLORREF paper;
@@ -102,11 +104,11 @@ TEST_P(TextTest, TextFillsItsCellOnTheBackgroundColour) {
   EXPECT_GT(paperPixels, cell.cx * cell.cy / 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, TextTest,
-    testing::Values(TextCase{"RedOnYellow", true, kRed, kYellow},
-                    TextCase{"BlackOnWhiteFromTheStart", false, RGB(0, 0, 0), RGB(255, 255, 255)}),
-    [](const testing::TestParamInfo<TextCase>& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Colours, TextTest,
+                         testing::Values(TextCase{"RedOnYellow", true, kRed, kYellow},
+                                         TextCase{"BlackOnWhiteFromTheStart", false, RGB(0, 0, 0),
+                                                  RGB(255, 255, 255)}),
+                         test_support::CaseName());
 
 TEST(GdiDC, EmptyTextDrawsNothing) {
   CMemoryCanvas canvas(kWidth, kHeight, kBlue);
@@ -120,7 +122,7 @@ TEST(GdiDC, EmptyTextDrawsNothing) {
 }
 
 struct CellsCase {
-  const char* name;
+  const char* what;
   const char16_t* face;
   int cellHeight;
   int weight;
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     Stretches, CellsTest,
     testing::Values(CellsCase{"OneACell", u"Courier New", 20, FW_MEDIUM, u"1 .W", 1, 16},
                     CellsCase{"TwoACell", u"Arial", 12, FW_NORMAL, u" 1 2 9101169", 2, 13}),
-    [](const testing::TestParamInfo<CellsCase>& each) { return each.param.name; });
+    test_support::CaseName());
 
 // With a background of another colour, one box runs under all the cells, the spare room of a
 // narrow character included, and an empty text draws nothing.
@@ -202,6 +204,7 @@ TEST(GdiDC, CellsShareOneBoxAsWideAsTheCells) {
 }
 
 struct FontCase {
+  const char* what;
   const char16_t* face;
   int cellHeight;
   int weight;
@@ -225,10 +228,12 @@ TEST_P(FontTest, CellIsTheHeightAskedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PainterFonts, FontTest,
-                         testing::Values(FontCase{u"Courier New", 20, FW_MEDIUM},
-                                         FontCase{u"Arial", 12, FW_NORMAL},
-                                         FontCase{u"Arial", 19, FW_BOLD},
-                                         FontCase{u"Arial", 20, FW_EXTRABOLD}));
+                         testing::Values(FontCase{"CourierNewMedium20", u"Courier New", 20,
+                                                  FW_MEDIUM},
+                                         FontCase{"Arial12", u"Arial", 12, FW_NORMAL},
+                                         FontCase{"ArialBold19", u"Arial", 19, FW_BOLD},
+                                         FontCase{"ArialExtraBold20", u"Arial", 20, FW_EXTRABOLD}),
+                         test_support::CaseName());
 
 // Each selection gives back the font it replaces, the context's own first; at the end the
 // context has its own font again.

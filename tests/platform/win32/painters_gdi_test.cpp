@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>    // std::copy_n, std::min
-#include <ostream>      // std::ostream
 #include <set>          // std::set
 #include <string>       // std::string
 #include <string_view>  // std::string_view
@@ -20,6 +19,7 @@
 #include "platform/win32/gdi_dc.h"
 #include "tests/platform/win32/memory_canvas.h"
 #include "tests/support/ao91_set.h"
+#include "tests/support/case_name.h"
 #include "tests/support/panel_grid.h"
 #include "tle/template_set.h"
 
@@ -28,6 +28,7 @@ namespace {
 using platform::ClientRect;
 using test_support::kCellHeight;
 using test_support::kGridGeometry;
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 using win32_test::CMemoryCanvas;
 using win32_test::PixelIndex;
 
@@ -155,7 +156,7 @@ TEST(PaintersOnGdi, GridGeometryAtTheDialogsFont) {
 }
 
 struct MarkCase {
-  const char* name;
+  const char* what;
   std::string line1;
   std::string line2;
   std::pair<int, int> cell;  // (line, column)
@@ -163,8 +164,6 @@ struct MarkCase {
   COLORREF ink;  // the background again for a cell that shows no character
   Cells marked;
 };
-
-void PrintTo(const MarkCase& given, std::ostream* out) { *out << given.name; }
 
 class DebugGridMarks : public testing::TestWithParam<MarkCase> {};
 
@@ -236,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{
             "NoBreakSpaceUnmarked", Edited(kLine1, 18, 0xA0), kLine2, {1, 18}, kWhite, kWhite, {}},
         MarkCase{"ShortLine", kLine1.substr(0, 20), kLine2, {1, 24}, kWhite, kWhite, {}}),
-    [](const testing::TestParamInfo<MarkCase>& each) { return std::string(each.param.name); });
+    test_support::CaseName());
 
 TEST(PaintersOnGdi, EmptyBuffersShowFrameAndRulerOnly) {
   const std::vector<COLORREF> image = RenderDebugGrid("", "");
@@ -276,14 +275,12 @@ TEST(PaintersOnGdi, TemplateIsTheAo91SetWithoutMarks) {
 }
 
 struct BadgeCase {
-  const char* name;
+  const char* what;
   std::ptrdiff_t tleLength;
   bool valid;
   COLORREF ink;  // the word's colour; the face colour when no badge is drawn
   COLORREF background;
 };
-
-void PrintTo(const BadgeCase& given, std::ostream* out) { *out << given.name; }
 
 class StatusBadge : public testing::TestWithParam<BadgeCase> {};
 
@@ -311,8 +308,6 @@ INSTANTIATE_TEST_SUITE_P(PaintersOnGdi, StatusBadge,
                                          BadgeCase{"TwoCharacters", 2, false, kFace, kFace},
                                          BadgeCase{"Invalid", 3, false, kRed, kYellow},
                                          BadgeCase{"Valid", 3, true, kBlue, kWhite}),
-                         [](const testing::TestParamInfo<BadgeCase>& each) {
-                           return std::string(each.param.name);
-                         });
+                         test_support::CaseName());
 
 }  // namespace

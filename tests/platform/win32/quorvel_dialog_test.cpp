@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <array>        // std::to_array
-#include <ostream>      // std::ostream
 #include <string>       // std::wstring, std::u16string
 #include <string_view>  // std::string_view
 #include <utility>      // std::exchange
@@ -26,6 +25,8 @@
 #include "tests/support/case_name.h"
 
 namespace {
+
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 constexpr const wchar_t* kCompanyKey = L"Software\\QuorvelDialogTest";
 
@@ -172,7 +173,6 @@ struct ScrollCase {
   WORD code;
   short position;
   const wchar_t* after;
-  friend void PrintTo(const ScrollCase& scroll, std::ostream* out) { *out << scroll.what; }
 };
 
 class QuorvelDialogScroll : public QuorvelDialogTest,
@@ -213,7 +213,6 @@ struct ArrowsCase {
   const char16_t* stored;
   std::vector<bool> clicks;  // true: the up arrow
   const wchar_t* after;
-  friend void PrintTo(const ArrowsCase& arrows, std::ostream* out) { *out << arrows.what; }
 };
 
 class QuorvelDialogArrows : public QuorvelDialogTest,
@@ -406,7 +405,6 @@ struct WrongTypeCase {
   std::string_view what;
   DWORD type;
   std::vector<BYTE> bytes;
-  friend void PrintTo(const WrongTypeCase& wrong, std::ostream* out) { *out << wrong.what; }
 };
 
 class QuorvelDialogWrongType : public QuorvelDialogTest,
