@@ -65,6 +65,28 @@ std::optional<Decimal> ParseDecimal(std::string_view text) {
   return value;
 }
 
+Decimal RoundedTo(const Decimal& value, int power, Cut cut) {
+  if (value.IsZero() || value.exponent >= power) return value;
+  const int keep = static_cast<int>(value.digits.size()) - (power - value.exponent);
+  Decimal rounded;
+  rounded.negative = value.negative;
+  rounded.exponent = power;
+  if (keep >= 0) rounded.digits = value.digits.substr(0, static_cast<std::size_t>(keep));
+  const bool up =
+      cut == Cut::kRound && keep >= 0 && value.digits[static_cast<std::size_t>(keep)] >= '5';
+  if (up) {
+    std::size_t at = rounded.digits.size();
+    while (at > 0 && rounded.digits[at - 1] == '9') rounded.digits[--at] = '0';
+    if (at == 0) {
+      rounded.digits.insert(0, 1, '1');
+    } else {
+      ++rounded.digits[at - 1];
+    }
+  }
+  Normalise(rounded);
+  return rounded;
+}
+
 std::optional<std::string> ScaledDigits(const Decimal& value, int decimals, int maxDigits) {
   if (value.IsZero()) return std::string("0");
   const int shift = value.exponent + decimals;

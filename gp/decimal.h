@@ -19,6 +19,15 @@ struct Decimal {
   [[nodiscard]] int LeadingPower() const { return static_cast<int>(digits.size()) + exponent - 1; }
 };
 
+// How a value with more digits than its field holds loses the rest.
+enum class Cut : unsigned char {
+  kRound,     // to the nearest, a half away from zero
+  kTruncate,  // toward zero
+};
+
+// The value as a multiple of 10^power, cut as asked.
+Decimal RoundedTo(const Decimal& value, int power, Cut cut);
+
 // "[+-]digits[.digits][(E|e)[+-]digits]", where a point may stand first or last but not alone.
 // Anything else, blanks included, is not a number.
 std::optional<Decimal> ParseDecimal(std::string_view text);

@@ -9,6 +9,7 @@
 #include <optional>     // std::optional
 #include <string_view>  // std::string_view
 
+#include "gp/decimal.h"
 #include "tle/fields.h"
 
 namespace gp {
@@ -46,11 +47,15 @@ struct Range {
   bool highOpen;
 };
 
-// The field of a two-line set that holds a keyword's value.
+// The field of a two-line set that holds a keyword's value, and how a value with more digits
+// than the field holds loses the rest: as CelesTrak's own sets of its records do, found from
+// pairs of its files of one day (a BSTAR of .19693735E-3 is 19694-3, an ECCENTRICITY of
+// .00013166 is 0001316).
 struct TleSpot {
   int line;  // 1 or 2; 0 for a keyword that no two-line set holds
   int firstColumn;
   int lastColumn;
+  Cut cut = Cut::kRound;
 };
 
 // The keywords, in the order the blocks give them; the numbers index kKeywords.
@@ -119,7 +124,7 @@ enum class Keyword : unsigned char {
 inline constexpr std::size_t kKeywordCount = static_cast<std::size_t>(Keyword::kCzDotZDot) + 1;
 
 inline constexpr Range kAnyValue{-1e300, 1e300, false, false};
-inline constexpr TleSpot kNoTleSpot{0, 0, 0};
+inline constexpr TleSpot kNoTleSpot{0, 0, 0, Cut::kRound};
 
 struct KeywordInfo {
   std::string_view name;
@@ -150,7 +155,9 @@ inline constexpr std::string_view kCovUnit = "km**2";
 inline constexpr std::string_view kCovRateUnit = "km**2/s";
 inline constexpr std::string_view kCovRate2Unit = "km**2/s**2";
 // The fields of a set: line 1 and line 2, as tle::kTleFields counts their columns.
-constexpr TleSpot Tle(int line, int first, int last) { return {line, first, last}; }
+constexpr TleSpot Tle(int line, int first, int last, Cut cut = Cut::kRound) {
+  return {line, first, last, cut};
+}
 
 inline constexpr std::array<KeywordInfo, kKeywordCount> kTable{{
     {"CCSDS_OMM_VERS", kHeader, kText, "", kInMessage, kCcsdsOmmVers, kAnyValue, kNoTleSpot, "2.0"},
@@ -181,7 +188,7 @@ inline constexpr std::array<KeywordInfo, kKeywordCount> kTable{{
      kAlways,
      kEccentricity,
      {0, 1, false, true},
-     Tle(2, 27, 33),
+     Tle(2, 27, 33, Cut::kTruncate),
      ""},
     {"INCLINATION",
      kMeanElements,

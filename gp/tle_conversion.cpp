@@ -7,6 +7,7 @@
 
 #include "gp/decimal.h"
 #include "gp/epoch_text.h"
+#include "tle/catalog_number.h"
 #include "tle/checksum.h"
 #include "tle/element_line.h"
 
@@ -15,11 +16,6 @@ namespace {
 
 using enum Keyword;
 
-// Alpha-5: the letters for 10 to 33, I and O left out.
-constexpr std::string_view kAlpha5Letters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
-constexpr int kAlpha5Unit = 10'000;
-constexpr int kLastFiveDigitNumber = 99'999;
-constexpr int kLastAlpha5Number = 339'999;
 constexpr int kFirstDesignatorYear = 1957;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -60,9 +56,15 @@ std::string RightAligned(std::string text, int width) {
   return text;
 }
 
-std::string WithChecksum(const std::string& line) {
+tle::LineBuffer LineBufferOf(std::string_view line) {
   tle::LineBuffer buffer{};
-  std::copy(line.begin(), line.end(), buffer.begin());
+  std::copy_n(line.begin(), std::min<std::size_t>(line.size(), tle::kTleLineLength),
+              buffer.begin());
+  return buffer;
+}
+
+std::string WithChecksum(const std::string& line) {
+  tle::LineBuffer buffer = LineBufferOf(line);
   buffer[tle::kChecksumIndex] = '0';
   int digit = 0;
   (void)tle::ComputeLineChecksum(buffer, digit);
@@ -75,6 +77,14 @@ class FieldMaker {
   explicit FieldMaker(const Record& record) : m_record(record) {}
 
   [[nodiscard]] const std::optional<Fault>& Failure() const { return m_fault; }
+
+  // The value as a number with `decimals` decimals at most, cut as its field is; nothing (and
+  // the fault kept) when it is missing or not a number.
+  std::optional<Decimal> Number(Keyword keyword, int decimals) {
+    std::optional<Decimal> number = Number(keyword);
+    if (number) number = RoundedTo(*number, -decimals, Info(keyword).tle.cut);
+    return number;
+  }
 
   // The value as a number; nothing (and the fault kept) when it is missing or not one.
   std::optional<Decimal> Number(Keyword keyword) {
@@ -91,7 +101,7 @@ class FieldMaker {
 
   // "%W.Df", cut toward zero: the angles and the mean motion.
   std::string Fixed(Keyword keyword, int decimals) {
-    const std::optional<Decimal> number = Number(keyword);
+    const std::optional<Decimal> number = Number(keyword, decimals);
     if (!number) return {};
     const TleSpot& spot = Info(keyword).tle;
     std::string text = FixedText(*number, decimals);
@@ -101,9 +111,9 @@ class FieldMaker {
 
   // The digits after an assumed point: the eccentricity.
   std::string AssumedPoint(Keyword keyword) {
-    const std::optional<Decimal> number = Number(keyword);
-    if (!number) return {};
     const int width = Width(Info(keyword).tle);
+    const std::optional<Decimal> number = Number(keyword, width);
+    if (!number) return {};
     const std::optional<std::string> digits = ScaledDigits(*number, width, width);
     if (number->negative || !digits) return DoesNotFit(keyword);
     return std::string(static_cast<std::size_t>(width) - digits->size(), '0') + *digits;
@@ -111,9 +121,9 @@ class FieldMaker {
 
   // A sign or blank, the point and the digits: the first derivative of the mean motion.
   std::string SignedPoint(Keyword keyword) {
-    const std::optional<Decimal> number = Number(keyword);
-    if (!number) return {};
     const int decimals = Width(Info(keyword).tle) - 2;
+    const std::optional<Decimal> number = Number(keyword, decimals);
+    if (!number) return {};
     const std::optional<std::string> digits = ScaledDigits(*number, decimals, decimals);
     if (!digits) return DoesNotFit(keyword);
     const bool negative = number->negative && *digits != "0";
@@ -123,14 +133,17 @@ class FieldMaker {
 
   // A sign or blank, five digits after an assumed point, the exponent's sign and digit.
   std::string WithExponent(Keyword keyword) {
-    const std::optional<Decimal> number = Number(keyword);
+    constexpr int kMantissaDigits = 5;
+    std::optional<Decimal> number = Number(keyword);
     if (!number) return {};
-    constexpr std::size_t kMantissaDigits = 5;
+    // Cut to five digits, which may carry into a sixth: 0.999995 is 0.10000E1.
+    number =
+        RoundedTo(*number, number->LeadingPower() + 1 - kMantissaDigits, Info(keyword).tle.cut);
     if (number->IsZero()) return " 00000+0";
     const int power = number->LeadingPower() + 1;
     constexpr int kLowestPower = -9;
     if (power > 0 || power < kLowestPower) return DoesNotFit(keyword);
-    std::string mantissa = number->digits.substr(0, kMantissaDigits);
+    std::string mantissa = number->digits;
     mantissa.resize(kMantissaDigits, '0');
     return std::string(number->negative ? "-" : " ") + mantissa + (power == 0 ? '+' : '-') +
            static_cast<char>('0' - power);
@@ -213,7 +226,7 @@ class FieldMaker {
     const char* end = value.text.data() + value.text.size();
     const auto [rest, error] = std::from_chars(value.text.data(), end, number);
     if (error == std::errc::result_out_of_range ||
-        (error == std::errc{} && rest == end && number > kLastAlpha5Number)) {
+        (error == std::errc{} && rest == end && number > tle::kLargestAlpha5Number)) {
       Fail(MakeFault(FaultKind::kNoTleNumber, kNoradCatId, m_record, value.text));
       return {};
     }
@@ -221,7 +234,8 @@ class FieldMaker {
       Fail(MakeFault(FaultKind::kNotInteger, kNoradCatId, m_record, value.text));
       return {};
     }
-    return *CatalogField(number);
+    tle::CatalogText text{};
+    return std::string(tle::EncodeCatalogNumber(number, text));
   }
 
  private:
@@ -286,29 +300,6 @@ std::string WholeText(std::string_view field) {
 
 }  // namespace
 
-std::optional<int> CatalogNumberFromField(std::string_view field) {
-  if (field.size() != 5 || !std::all_of(field.begin() + 1, field.end(), IsDigit)) {
-    return std::nullopt;
-  }
-  int number = 0;
-  for (const char c : field.substr(1)) number = number * 10 + (c - '0');
-  if (IsDigit(field[0])) return (field[0] - '0') * kAlpha5Unit + number;
-  const std::size_t letter = kAlpha5Letters.find(field[0]);
-  if (letter == std::string_view::npos) return std::nullopt;
-  return static_cast<int>(letter + 10) * kAlpha5Unit + number;
-}
-
-std::optional<std::string> CatalogField(int number) {
-  if (number < 0 || number > kLastAlpha5Number) return std::nullopt;
-  std::array<char, 6> text{};
-  (void)std::snprintf(text.data(), text.size(), "%05d",
-                      number % (number > kLastFiveDigitNumber ? kAlpha5Unit : 100'000));
-  if (number > kLastFiveDigitNumber) {
-    text[0] = kAlpha5Letters[static_cast<std::size_t>(number / kAlpha5Unit - 10)];
-  }
-  return std::string(text.data());
-}
-
 base::Outcome<Fault, TleText> RecordToTle(const Record& record) {
   FieldMaker make(record);
   Lines lines;
@@ -361,7 +352,7 @@ base::Outcome<Fault, Record> RecordFromTle(std::string_view name, std::string_vi
                                {},
                                {}});
   };
-  const std::optional<int> catalog = CatalogNumberFromField(field(kNoradCatId));
+  const std::optional<int> catalog = tle::CatalogColumnsNumber(LineBufferOf(line1));
   if (!catalog) return fail(kNoradCatId);
   const std::string designator = Trimmed(field(kObjectId));
   if (designator.empty()) {

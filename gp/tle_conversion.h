@@ -29,11 +29,4 @@ base::Outcome<Fault, TleText> RecordToTle(const Record& record);
 base::Outcome<Fault, Record> RecordFromTle(std::string_view name, std::string_view line1,
                                            std::string_view line2);
 
-// The value of a catalog number field: five digits, or Alpha-5 (a capital other than I and O
-// for the ten-thousands, then four digits); nothing for anything else.
-std::optional<int> CatalogNumberFromField(std::string_view field);
-
-// The field of a catalog number up to 339999; nothing above.
-std::optional<std::string> CatalogField(int number);
-
 }  // namespace gp

@@ -48,21 +48,6 @@ TEST(Conversion, GivesTheKeywordsInCelesTraksOwnForms) {
   EXPECT_EQ(tle.Result().line2, kIssLine2);
 }
 
-TEST(Conversion, ReadsAndWritesAlphaFiveNumbers) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "00000"},      {5, "00005"},      {99999, "99999"},  {100000, "A0000"},
-      {100325, "A0325"}, {270446, "T0446"}, {339999, "Z9999"}, {180000, "J0000"},
-  };
-  for (const auto& [number, field] : cases) {
-    EXPECT_EQ(gp::CatalogField(number), field);
-    EXPECT_EQ(gp::CatalogNumberFromField(field), number) << field;
-  }
-  EXPECT_FALSE(gp::CatalogField(340000));
-  for (const char* field : {"I0446", "O0446", "t0446", "T044A", "T04466", " 5544"}) {
-    EXPECT_FALSE(gp::CatalogNumberFromField(field)) << field;
-  }
-}
-
 // Each row changes one keyword of the ISS's record; the set's lines change in that field alone.
 struct FieldCase {
   const char* name;
@@ -76,27 +61,39 @@ TEST(Conversion, PutsEachValueInItsColumns) {
   const FieldCase cases[] = {
       {"more eccentricity digits than columns are cut", Keyword::kEccentricity, ".00013028", 2,
        "0001302"},
-      {"more BSTAR digits than columns are cut", Keyword::kBstar, ".24715301E-3", 1, " 24715-3"},
+      {"more BSTAR digits than columns are rounded", Keyword::kBstar, ".19693735E-3", 1,
+       " 19694-3"},
+      {"a negative BSTAR rounded away from zero", Keyword::kBstar, "-.2656686E-4", 1, "-26567-4"},
+      {"a BSTAR whose rounding carries", Keyword::kBstar, ".999996E-4", 1, " 10000-3"},
+      {"Space-Track's BSTAR", Keyword::kBstar, "0.00008936277000", 1, " 89363-4"},
+      {"more eccentricity digits are cut even above the half", Keyword::kEccentricity, ".00013166",
+       2, "0001316"},
       {"a negative BSTAR", Keyword::kBstar, "-.11606E-4", 1, "-11606-4"},
       {"a BSTAR of plain digits", Keyword::kBstar, "0.00017172", 1, " 17172-3"},
       {"a negative zero is a zero", Keyword::kBstar, "-0.0", 1, " 00000+0"},
       {"a BSTAR of power zero", Keyword::kBstar, "0.5", 1, " 50000+0"},
       {"a negative first derivative", Keyword::kMeanMotionDot, "-.2182E-4", 1, "-.00002182"},
-      {"a tiny negative first derivative is a zero", Keyword::kMeanMotionDot, "-1E-9", 1,
+      {"a tiny negative first derivative is a zero", Keyword::kMeanMotionDot, "-4E-9", 1,
        " .00000000"},
+      {"a first derivative rounded", Keyword::kMeanMotionDot, ".000091125", 1, " .00009113"},
       {"a second derivative", Keyword::kMeanMotionDdot, ".12345E-5", 1, " 12345-5"},
       {"the epoch with a day-of-year date", Keyword::kEpoch, "2026-168T04:32:52.099296Z", 1,
        "26168.18949189"},
       {"the epoch rounded", Keyword::kEpoch, "2026-06-17T04:32:52.0997", 1, "26168.18949189"},
       {"a one-digit inclination", Keyword::kInclination, "4.978", 2, "  4.9780"},
-      {"a three-digit node", Keyword::kRaOfAscNode, "359.99999", 2, "359.9999"},
+      {"a node rounded", Keyword::kRaOfAscNode, "300.08125", 2, "300.0813"},
+      {"a node rounded down", Keyword::kRaOfAscNode, "359.99994", 2, "359.9999"},
       {"a small mean motion", Keyword::kMeanMotion, "0.98118219", 2, " 0.98118219"},
       {"a short revolution number", Keyword::kRevAtEpoch, "398", 2, "  398"},
       {"a revolution number with zeros", Keyword::kRevAtEpoch, "0042", 2, "   42"},
       {"an element set number", Keyword::kElementSetNo, "12", 1, "  12"},
       {"a designator of three pieces", Keyword::kObjectId, "2011-037PF", 1, "11037PF "},
       {"an unknown designator", Keyword::kObjectId, "UNKNOWN", 1, "        "},
+      {"the first Alpha-5 number", Keyword::kNoradCatId, "100000", 1, "A0000"},
       {"an Alpha-5 number", Keyword::kNoradCatId, "100325", 1, "A0325"},
+      {"the last Alpha-5 number", Keyword::kNoradCatId, "339999", 1, "Z9999"},
+      {"the last five-digit number", Keyword::kNoradCatId, "99999", 1, "99999"},
+      {"a small number", Keyword::kNoradCatId, "5", 1, "00005"},
   };
   for (const FieldCase& c : cases) {
     gp::Record record = Iss();

@@ -67,6 +67,17 @@ TEST(Decimal, ScalesByCuttingTowardZero) {
     }
   }
   EXPECT_EQ(gp::FixedText(*gp::ParseDecimal("4.978"), 4), "4.9780");
+  const auto rounded = [](const char* text, int power, gp::Cut cut) {
+    return gp::PlainText(gp::RoundedTo(*gp::ParseDecimal(text), power, cut));
+  };
+  EXPECT_EQ(rounded("0.00013166", -7, gp::Cut::kRound), "0.0001317");
+  EXPECT_EQ(rounded("0.00013166", -7, gp::Cut::kTruncate), "0.0001316");
+  EXPECT_EQ(rounded("-0.00000005", -7, gp::Cut::kRound), "-0.0000001");
+  EXPECT_EQ(rounded("0.00000004", -7, gp::Cut::kRound), "0");
+  EXPECT_EQ(rounded("9.9999", -3, gp::Cut::kRound), "10");
+  EXPECT_EQ(rounded("0.0004", -3, gp::Cut::kRound), "0");
+  EXPECT_EQ(rounded("0.0005", -3, gp::Cut::kRound), "0.001");
+  EXPECT_EQ(rounded("12.5", 0, gp::Cut::kRound), "13");
   EXPECT_EQ(gp::FixedText(*gp::ParseDecimal("-.5"), 4), "-0.5000");
   EXPECT_EQ(gp::FixedText(*gp::ParseDecimal("-.00001"), 4), "0.0000");
 }

@@ -6,17 +6,33 @@
 
 #include "gp/csv_reader.h"
 #include "gp/csv_writer.h"
+#include "gp/json_reader.h"
+#include "gp/json_writer.h"
 #include "gp/kvn_reader.h"
 #include "gp/kvn_writer.h"
 #include "gp/record_check.h"
 #include "gp/tle_conversion.h"
+#include "gp/xml_reader.h"
+#include "gp/xml_writer.h"
 #include "gp_test_support.h"
+#include "stream_support.h"
 
 namespace {
 
+// python3-sgp4's verification sets, sets of 2021 to 2026, and CelesTrak's of a day of 2026.
 const std::vector<gp_test::TleSet>& RealSets() {
-  static const std::vector<gp_test::TleSet> sets =
-      gp_test::ValidSets(std::string(QUORVEL_TLE_TEST_DATA) + "/sgp4-ver-69.tle");
+  static const std::vector<gp_test::TleSet> sets = [] {
+    std::vector<gp_test::TleSet> all;
+    for (const std::string& path :
+         {std::string(QUORVEL_TLE_TEST_DATA) + "/sgp4-ver-69.tle",
+          std::string(QUORVEL_TLE_TEST_DATA) + "/celestrak-2021-2026.tle",
+          std::string(QUORVEL_GP_TEST_DATA) + "/globalstar-2026-09-08.tle",
+          std::string(QUORVEL_GP_TEST_DATA) + "/spacetrack-gp.tle"}) {
+      const std::vector<gp_test::TleSet> file = gp_test::ValidSets(path);
+      all.insert(all.end(), file.begin(), file.end());
+    }
+    return all;
+  }();
   return sets;
 }
 
@@ -46,10 +62,28 @@ const Form kForms[] = {
        return text;
      },
      gp_test::ReadAll<gp::CsvReader>, gp::RecordForm::kTable},
+    {"JSON",
+     [](const gp::Record& record) {
+       std::string text = "[";
+       gp::WriteJsonObject(record, text);
+       return text + "]";
+     },
+     [](std::string_view text) { return gp_test::ReadStream(gp::ReadJson, text).records; },
+     gp::RecordForm::kTable},
+    {"XML",
+     [](const gp::Record& record) {
+       std::string text;
+       gp::WriteXmlHead(text);
+       gp::WriteXmlOmm(record, {"2027-01-02T00:00:00"}, text);
+       gp::WriteXmlTail(text);
+       return text;
+     },
+     [](std::string_view text) { return gp_test::ReadStream(gp::ReadXml, text).records; },
+     gp::RecordForm::kMessage},
 };
 
 TEST(RoundTrip, GivesBackEveryRealSetByteForByte) {
-  ASSERT_GT(RealSets().size(), 25u);
+  ASSERT_GT(RealSets().size(), 85u);
   for (const Form& form : kForms) {
     for (const gp_test::TleSet& set : RealSets()) {
       const auto record = gp::RecordFromTle(set.name, set.line1, set.line2);

@@ -1,0 +1,199 @@
+#include "gp/json_reader.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <array>   // std::array
+#include <string>  // std::string
+
+namespace gp {
+namespace {
+
+// RapidJSON's input stream concept over a ByteSource, counting lines as it goes. Past the
+// longest value without a token it gives a zero byte, which ends the parse.
+class PullStream {
+ public:
+  using Ch = char;
+  explicit PullStream(ByteSource& source) : m_source(source) {}
+
+  Ch Peek() {
+    if (m_at == m_end && !Refill()) return '\0';
+    if (m_sinceToken > kLongestJsonValue) {
+      m_tooLong = true;
+      return '\0';
+    }
+    return m_buffer[m_at];
+  }
+  Ch Take() {
+    const Ch c = Peek();
+    if (c == '\0') return c;
+    ++m_at;
+    ++m_taken;
+    ++m_sinceToken;
+    if (c == '\n') {
+      ++m_line;
+      m_lineStart = m_taken;
+    }
+    return c;
+  }
+  [[nodiscard]] std::size_t Tell() const { return m_taken; }
+
+  // Unused by a reader, but part of the concept.
+  Ch* PutBegin() { return nullptr; }
+  void Put(Ch /*c*/) {}
+  void Flush() {}
+  std::size_t PutEnd(Ch* /*begin*/) { return 0; }
+
+  void TokenSeen() { m_sinceToken = 0; }
+  [[nodiscard]] bool TooLong() const { return m_tooLong; }
+  // Whether every byte of the source has been taken.
+  [[nodiscard]] bool AtEnd() const { return m_atEnd; }
+  [[nodiscard]] long long Line() const { return m_line; }
+  [[nodiscard]] long long Column() const {
+    return static_cast<long long>(m_taken - m_lineStart) + 1;
+  }
+
+ private:
+  bool Refill() {
+    m_at = 0;
+    m_end = m_source.Read(m_buffer.data(), m_buffer.size());
+    m_atEnd = m_end == 0;
+    return !m_atEnd;
+  }
+
+  ByteSource& m_source;
+  std::array<char, std::size_t{64} * 1024> m_buffer{};
+  std::size_t m_at = 0;
+  std::size_t m_end = 0;
+  std::size_t m_taken = 0;
+  std::size_t m_sinceToken = 0;
+  std::size_t m_lineStart = 0;
+  long long m_line = 1;
+  bool m_tooLong = false;
+  bool m_atEnd = false;
+};
+
+// The SAX handler: keys and values of each record's object, one level deep.
+class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RecordHandler> {
+ public:
+  RecordHandler(PullStream& stream, const RecordSink& sink) : m_stream(stream), m_sink(sink) {}
+
+  bool StartObject() {
+    m_stream.TokenSeen();
+    ++m_depth;
+    if (m_depth == RecordDepth()) {
+      m_record = Record{};
+      m_record.place = {m_stream.Line(), 0, ++m_index};
+    } else if (m_depth > RecordDepth()) {
+      return Refuse("an object inside a record, where a value belongs");
+    }
+    return true;
+  }
+  bool EndObject(rapidjson::SizeType /*members*/) {
+    m_stream.TokenSeen();
+    if (m_depth-- == RecordDepth()) m_sink(std::move(m_record));
+    return true;
+  }
+  bool StartArray() {
+    m_stream.TokenSeen();
+    if (m_depth > 0 || m_inArray) return Refuse("an array inside a record, where a value belongs");
+    m_inArray = true;
+    return true;
+  }
+  bool EndArray(rapidjson::SizeType /*elements*/) {
+    m_stream.TokenSeen();
+    return true;
+  }
+  bool Key(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+    m_stream.TokenSeen();
+    m_key.assign(text, length);
+    m_keyPlace = {m_stream.Line(), 0, m_index};
+    return true;
+  }
+  bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+    m_stream.TokenSeen();
+    if (m_depth != RecordDepth()) return Refuse("a value outside a record's object");
+    Take(std::string_view(text, length));
+    return true;
+  }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+    return String(text, length, copy);
+  }
+  bool Null() {
+    m_stream.TokenSeen();
+    return m_depth == RecordDepth() || Refuse("a value outside a record's object");
+  }
+  bool Default() { return Refuse("true or false, where a number or text belongs"); }
+
+  [[nodiscard]] const std::string& Refusal() const { return m_refusal; }
+
+ private:
+  [[nodiscard]] int RecordDepth() const { return 1; }
+
+  bool Refuse(std::string words) {
+    m_refusal = std::move(words);
+    return false;
+  }
+
+  void Take(std::string_view value) {
+    const std::optional<Keyword> keyword = FindKeyword(m_key);
+    if (!keyword) {
+      if (m_key.starts_with(kUserDefinedPrefix) && m_key.size() > kUserDefinedPrefix.size()) {
+        m_record.userParameters.push_back(
+            {m_key.substr(kUserDefinedPrefix.size()), std::string(value), m_keyPlace});
+      } else {
+        m_record.faults.push_back({FaultKind::kUnknownKeyword, m_key, "", m_keyPlace, ""});
+      }
+    } else if (*keyword == Keyword::kComment) {
+      m_record.comments.push_back({Block::kHeader, std::string(value)});
+    } else if (m_record.Has(*keyword)) {
+      m_record.faults.push_back({FaultKind::kTwice, m_key, "", m_keyPlace, ""});
+    } else {
+      m_record.Set(*keyword, value, m_keyPlace);
+    }
+  }
+
+  PullStream& m_stream;
+  const RecordSink& m_sink;
+  Record m_record;
+  std::string m_key;
+  Place m_keyPlace;
+  int m_depth = 0;
+  bool m_inArray = false;
+  long long m_index = 0;
+  std::string m_refusal;
+};
+
+}  // namespace
+
+std::optional<StreamFailure> ReadJson(ByteSource& source, const RecordSink& sink) {
+  PullStream stream(source);
+  RecordHandler handler(stream, sink);
+  rapidjson::Reader reader;
+  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag |
+                              rapidjson::kParseStopWhenDoneFlag |
+                              rapidjson::kParseValidateEncodingFlag;
+  const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
+  if (!result.IsError()) {
+    // Only blanks may follow the document.
+    while (stream.Peek() == ' ' || stream.Peek() == '\n' || stream.Peek() == '\r' ||
+           stream.Peek() == '\t') {
+      stream.Take();
+    }
+    if (stream.Peek() == '\0' && stream.AtEnd()) return std::nullopt;
+    return StreamFailure{stream.Line(), stream.Column(), "text after the end of the JSON document"};
+  }
+  std::string words;
+  if (stream.TooLong()) {
+    words = "a value longer than " + std::to_string(kLongestJsonValue / 1024) + " KiB";
+  } else if (!handler.Refusal().empty()) {
+    words = handler.Refusal();
+  } else if (stream.Peek() == '\0' && stream.AtEnd()) {
+    words = "the file ends before the document closes";
+  } else {
+    words = rapidjson::GetParseError_En(result.Code());
+  }
+  return StreamFailure{stream.Line(), stream.Column(), "JSON: " + words};
+}
+
+}  // namespace gp

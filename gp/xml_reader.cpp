@@ -1,0 +1,224 @@
+#include "gp/xml_reader.h"
+
+#include <expat.h>
+
+#include <algorithm>  // std::ranges::find_if
+#include <array>      // std::array
+#include <string>     // std::string
+
+#include "gp/xml_names.h"
+
+namespace gp {
+namespace {
+
+// No value of GP data is longer, and no element's start lies further on.
+constexpr std::size_t kLongestValue = std::size_t{64} * 1024;
+constexpr std::size_t kLongestSilence = std::size_t{1024} * 1024;
+
+std::string_view LocalName(const XML_Char* name) {
+  const std::string_view text(name);
+  const std::size_t colon = text.rfind(':');
+  return colon == std::string_view::npos ? text : text.substr(colon + 1);
+}
+
+std::string_view Attribute(const XML_Char** attributes, std::string_view wanted) {
+  for (const XML_Char** at = attributes; *at != nullptr; at += 2) {
+    if (LocalName(at[0]) == wanted) return at[1];
+  }
+  return {};
+}
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+class OmmBuilder {
+ public:
+  OmmBuilder(XML_Parser parser, const RecordSink& sink) : m_parser(parser), m_sink(sink) {}
+
+  static void OnStart(void* self, const XML_Char* name, const XML_Char** attributes) {
+    static_cast<OmmBuilder*>(self)->Start(LocalName(name), attributes);
+  }
+  static void OnEnd(void* self, const XML_Char* name) {
+    static_cast<OmmBuilder*>(self)->End(LocalName(name));
+  }
+  static void OnText(void* self, const XML_Char* text, int length) {
+    static_cast<OmmBuilder*>(self)->Text(std::string_view(text, static_cast<std::size_t>(length)));
+  }
+  static void OnDoctype(void* self, const XML_Char* /*name*/, const XML_Char* /*system*/,
+                        const XML_Char* /*public*/, int /*internal*/) {
+    static_cast<OmmBuilder*>(self)->Stop(
+        "a document type declaration, which GP data never have: no DTD is read");
+  }
+
+  [[nodiscard]] const std::string& Refusal() const { return m_refusal; }
+  [[nodiscard]] bool SawEvent() {
+    const bool saw = m_event;
+    m_event = false;
+    return saw;
+  }
+
+ private:
+  [[nodiscard]] Place Here() const {
+    return {static_cast<long long>(XML_GetCurrentLineNumber(m_parser)),
+            static_cast<long long>(XML_GetCurrentColumnNumber(m_parser)) + 1, 0};
+  }
+
+  void Stop(std::string words) {
+    if (m_refusal.empty()) m_refusal = std::move(words);
+    (void)XML_StopParser(m_parser, XML_FALSE);
+  }
+
+  void Start(std::string_view name, const XML_Char** attributes) {
+    m_event = true;
+    ++m_depth;
+    if (m_depth == 1 && name != "ndm" && name != "omm") {
+      Stop("the document's root is <" + std::string(name) + ">, not <ndm> or <omm>");
+      return;
+    }
+    if (name == "omm") {
+      m_record = Record{};
+      m_record.place = Here();
+      m_inOmm = true;
+      m_block = Block::kHeader;
+      const std::string_view version = Attribute(attributes, "version");
+      if (!version.empty()) m_record.Set(Keyword::kCcsdsOmmVers, version, Here());
+      return;
+    }
+    if (!m_inOmm) return;
+    const auto block = std::ranges::find_if(
+        kXmlBlockElements, [&](const auto& element) { return element.first == name; });
+    if (block != kXmlBlockElements.end()) {
+      m_block = block->second;
+      return;
+    }
+    m_leafPlace = Here();
+    m_text.clear();
+    m_units = Attribute(attributes, "units");
+    m_parameter = Attribute(attributes, "parameter");
+  }
+
+  void Text(std::string_view text) {
+    m_event = true;
+    if (m_text.size() + text.size() > kLongestValue) {
+      Stop("a value longer than " + std::to_string(kLongestValue / 1024) + " KiB");
+      return;
+    }
+    m_text += text;
+  }
+
+  void End(std::string_view name) {
+    m_event = true;
+    --m_depth;
+    if (name == "omm") {
+      m_inOmm = false;
+      m_sink(std::move(m_record));
+      return;
+    }
+    if (!m_inOmm || std::ranges::any_of(kXmlBlockElements, [&](const auto& element) {
+          return element.first == name;
+        })) {
+      return;
+    }
+    if (name == "body" || name == "segment" || name == "data") return;
+    Take(name, Trim(m_text));
+    m_text.clear();
+  }
+
+  void Take(std::string_view name, std::string_view value) {
+    if (name == "COMMENT") {
+      m_record.comments.push_back({m_block, std::string(value)});
+      return;
+    }
+    if (name == kXmlUserParameter) {
+      m_record.userParameters.push_back({m_parameter, std::string(value), m_leafPlace});
+      return;
+    }
+    const std::optional<Keyword> keyword = FindKeyword(name);
+    if (!keyword) {
+      m_record.faults.push_back(
+          {FaultKind::kUnknownKeyword, std::string(name), "", m_leafPlace, ""});
+      return;
+    }
+    if (m_record.Has(*keyword)) {
+      m_record.faults.push_back({FaultKind::kTwice, std::string(name), "", m_leafPlace, ""});
+      return;
+    }
+    const Block own = Info(*keyword).block;
+    if (own != m_block) {
+      m_record.faults.push_back({FaultKind::kOutOfBlock, std::string(name),
+                                 std::string(kBlockNames[static_cast<std::size_t>(m_block)]),
+                                 m_leafPlace,
+                                 std::string(kBlockNames[static_cast<std::size_t>(own)])});
+    }
+    m_record.Set(*keyword, value, m_leafPlace);
+    m_record[*keyword].unit = m_units;
+  }
+
+  XML_Parser m_parser;
+  const RecordSink& m_sink;
+  Record m_record;
+  bool m_inOmm = false;
+  int m_depth = 0;
+  Block m_block = Block::kHeader;
+  std::string m_text;
+  std::string m_units;
+  std::string m_parameter;
+  Place m_leafPlace;
+  std::string m_refusal;
+  bool m_event = false;
+};
+
+struct ParserOwner {
+  XML_Parser parser = XML_ParserCreate("UTF-8");
+  ParserOwner() = default;
+  ParserOwner(const ParserOwner&) = delete;
+  ParserOwner& operator=(const ParserOwner&) = delete;
+  ~ParserOwner() { XML_ParserFree(parser); }
+};
+
+}  // namespace
+
+std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink) {
+  const ParserOwner owner;
+  XML_Parser parser = owner.parser;
+  OmmBuilder builder(parser, sink);
+  XML_SetUserData(parser, &builder);
+  XML_SetElementHandler(parser, &OmmBuilder::OnStart, &OmmBuilder::OnEnd);
+  XML_SetCharacterDataHandler(parser, &OmmBuilder::OnText);
+  XML_SetStartDoctypeDeclHandler(parser, &OmmBuilder::OnDoctype);
+  (void)XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+  std::array<char, std::size_t{64} * 1024> buffer{};
+  std::size_t silence = 0;
+  bool last = false;
+  while (!last) {
+    const std::size_t count = source.Read(buffer.data(), buffer.size());
+    last = count == 0;
+    const XML_Status status =
+        XML_Parse(parser, buffer.data(), static_cast<int>(count), last ? XML_TRUE : XML_FALSE);
+    silence = builder.SawEvent() ? 0 : silence + count;
+    const auto line = static_cast<long long>(XML_GetCurrentLineNumber(parser));
+    const auto column = static_cast<long long>(XML_GetCurrentColumnNumber(parser)) + 1;
+    if (status != XML_STATUS_OK) {
+      const XML_Error error = XML_GetErrorCode(parser);
+      const bool cut =
+          last && (error == XML_ERROR_NO_ELEMENTS || error == XML_ERROR_UNCLOSED_TOKEN ||
+                   error == XML_ERROR_PARTIAL_CHAR);
+      const std::string words = !builder.Refusal().empty() ? builder.Refusal()
+                                : cut ? "the file ends before the document's elements close"
+                                      : XML_ErrorString(error);
+      return StreamFailure{line, column, "XML: " + words};
+    }
+    if (silence > kLongestSilence) {
+      return StreamFailure{
+          line, column,
+          "XML: no element within " + std::to_string(kLongestSilence / 1024) + " KiB"};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace gp
