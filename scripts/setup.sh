@@ -13,7 +13,7 @@ packages=(
   fonts-liberation2
   dpkg-dev file help2man desktop-file-utils appstream lintian
   python3-sgp4
-  g++-mingw-w64-x86-64-posix wine64 googletest icoutils xvfb
+  g++-mingw-w64-x86-64-posix wine64 googletest icoutils xvfb msitools wixl
 )
 
 sudo_cmd=()
