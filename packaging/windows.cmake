@@ -19,19 +19,31 @@ function(quorvel_add_msi msi version stagingDir)
   set(upgradeCode 420B5884-6E0E-40FA-A71E-A507150214EE)
   set(source ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/quorvel.wxs)
   string(UUID productCode NAMESPACE ${upgradeCode} NAME "Quorvel ${version} x64" TYPE SHA1 UPPER)
-  # The executables' versions go into the file table, which wixl leaves empty, so that Windows
-  # Installer compares them by version, as it does for every executable, and not by date.
+  # What wixl leaves out goes in after it, in the installer's SQL. The executables' versions in
+  # the file table, so that Windows Installer compares them by version, as it does for every
+  # executable, and not by date.
   string(REGEX MATCHALL "[0-9]+" parts "${version}.0.0.0")
   list(SUBLIST parts 0 4 parts)
   list(JOIN parts . fileVersion)
+  set(queries
+    "UPDATE `File` SET `Version` = '${fileVersion}' WHERE `FileName` = 'Quorvel.exe' OR `FileName` = 'quorvel-check.exe'")
+  # The environment table, with its one row: the program's folder at the end ([~]; after what
+  # the variable holds) of the system's (*) PATH, set on install (=) and taken off on uninstall
+  # (-); and the two actions that apply it.
+  list(APPEND queries
+    "CREATE TABLE `Environment` (`Environment` CHAR(72) NOT NULL, `Name` CHAR(255) NOT NULL LOCALIZABLE, `Value` CHAR(255) LOCALIZABLE, `Component_` CHAR(72) NOT NULL PRIMARY KEY `Environment`)"
+    "INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) VALUES ('PathToChecker', '=-*PATH', '[~]$<SEMICOLON>[INSTALLDIR]', 'CheckerOnPath')"
+    "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)"
+    "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)")
+  list(TRANSFORM queries PREPEND "-q;")
+  list(JOIN queries ";" queries)
   # wixl takes the sources' names relative to the folder in which it runs.
   add_custom_command(
     OUTPUT ${msi}
     COMMAND ${QUORVEL_WIXL} --arch x64 -D Version=${version} -D ProductCode=${productCode}
             -D UpgradeCode=${upgradeCode} -D Manufacturer=${QUORVEL_PUBLISHER}
             -D Homepage=${QUORVEL_HOMEPAGE} -D SourceDir=. -o ${msi} ${source}
-    COMMAND ${QUORVEL_MSIBUILD} ${msi} -q
-            "UPDATE `File` SET `Version` = '${fileVersion}' WHERE `FileName` = 'Quorvel.exe' OR `FileName` = 'quorvel-check.exe'"
+    COMMAND ${QUORVEL_MSIBUILD} ${msi} ${queries}
     WORKING_DIRECTORY ${stagingDir}
     DEPENDS ${source} ${arg_DEPENDS}
     COMMENT "Making the Windows installer ${msi}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the tables of a Windows Installer database as Windows Installer's own validation
 would, for the faults that an installer made by hand can have: a row that misses a value its
-column must have, a value too long for its column or not a number, a key twice, a reference to
+column must have, a table whose actions are not in the sequence, a value too long for its column or not a number, a key twice, a reference to
 a row that is not there, a malformed GUID, a missing product property, an upgrade that the
 installer cannot see, a 64-bit component outside 64-bit folders or marked 32-bit.
 It reads the tables with msiinfo (msitools).
@@ -32,6 +32,14 @@ REFERENCES = {
     ("Shortcut", "Component_"): "Component",
     ("Shortcut", "Icon_"): "Icon",
     ("Shortcut", "WkDir"): "Directory",
+    ("Environment", "Component_"): "Component",
+}
+# The actions without which a table's rows are never applied.
+ACTIONS = {
+    "Environment": ("WriteEnvironmentStrings", "RemoveEnvironmentStrings"),
+    "Shortcut": ("CreateShortcuts", "RemoveShortcuts"),
+    "File": ("InstallFiles", "RemoveFiles"),
+    "Upgrade": ("FindRelatedProducts", "RemoveExistingProducts"),
 }
 REQUIRED_PROPERTIES = ("ProductCode", "ProductLanguage", "ProductName", "ProductVersion",
                        "Manufacturer", "UpgradeCode")
@@ -102,6 +110,15 @@ def check_references(tables, faults):
             faults.append(f"Shortcut {row['Shortcut']}: its target {row['Target']} is no feature")
 
 
+def check_actions(tables, faults):
+    sequence = {row["Action"] for row in tables["InstallExecuteSequence"].rows}
+    for table, actions in ACTIONS.items():
+        for action in actions:
+            if tables.get(table) and tables[table].rows and action not in sequence:
+                faults.append(f"InstallExecuteSequence: {action} is missing, so {table} is "
+                              f"never applied")
+
+
 def check_product(tables, version, faults):
     properties = {row["Property"]: row["Value"] for row in tables["Property"].rows}
     for name in REQUIRED_PROPERTIES:
@@ -156,6 +173,7 @@ def main():
     for table in tables.values():
         check_columns(table, faults)
     check_references(tables, faults)
+    check_actions(tables, faults)
     check_product(tables, version, faults)
     check_platform(tables, msiinfo("suminfo", msi), faults)
     for fault in faults:

@@ -47,6 +47,7 @@ program_files=$prefix/drive_c/Program\ Files/Quorvel
 installed='C:\Program Files\Quorvel'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 settings_key='HKCU\Software\Quorvel\Quorvel\setup'
+environment_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 
 property() {  # MSI NAME: a property of the installer's database
   msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' -v name="$2" '$1 == name { print $2 }'
@@ -107,10 +108,12 @@ check_installed() {
   fi
 }
 
-# The first installation, of a machine that has never had Quorvel.
+# The first installation, of a machine that has never had Quorvel, leaves the PATH alone.
+path=$(registry_value "$environment_key" PATH)
 "$wine" msiexec /i "$msi" /qn
 expect "msiexec /i" $? 0
 check_installed "$msi" "$files"
+expect "PATH after the default installation" "$(registry_value "$environment_key" PATH)" "$path"
 # The programs carry the installer's version, and the one that the shortcut starts opens its
 # dialog, and closes when asked.
 version=$(property "$msi" ProductVersion)
@@ -129,11 +132,14 @@ expect "Quorvel.exe's window" "$said" $'title=Quorvel\nelement-set box=yes\nstat
 # The user's own settings, as Quorvel keeps them.
 "$wine" reg add "$settings_key" /v NoradID /t REG_SZ /d '98,123' /f >/dev/null
 
-# A newer version replaces the older in place; the older cannot then go over it.
+# A newer version replaces the older in place, here with the checker's folder on the PATH; the
+# older cannot then go over it.
 oldProduct=$(property "$msi" ProductCode)
-"$wine" msiexec /i "$nextMsi" /qn
+"$wine" msiexec /i "$nextMsi" /qn ADDLOCAL=ALL
 expect "msiexec /i of the newer version" $? 0
 check_installed "$nextMsi" "$nextFiles"
+expect "PATH with the checker's folder" "$(registry_value "$environment_key" PATH)" \
+  "$path;$installed\\"
 "$wine" reg query "$uninstall_key\\$oldProduct" >/dev/null 2>&1 &&
   fail "the older version's entry outlived the upgrade"
 "$wine" msiexec /i "$msi" /qn
@@ -146,6 +152,9 @@ expect "msiexec /x" $? 0
 [[ -e $program_files ]] && fail "Program Files\\Quorvel is still there: $(ls -A "$program_files")"
 [[ -z $(shortcuts) ]] || fail "a shortcut is still there: $(shortcuts)"
 expect "entries after the uninstall" "$(quorvel_entries)" ""
+# Wine's installer leaves the separator that went in with the folder.
+expect "PATH after the uninstall" "$(registry_value "$environment_key" PATH | sed 's/;$//')" \
+  "$path"
 expect "the user's settings after the uninstall" "$(registry_value "$settings_key" NoradID)" \
   "98,123"
 # Nothing else in the machine's registry names Quorvel, once the server has written it out.

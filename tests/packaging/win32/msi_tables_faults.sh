@@ -16,6 +16,8 @@ cases=(
   "UPDATE \`Property\` SET \`Value\` = 'x' WHERE \`Property\` = 'ARPPRODUCTICON'|ARPPRODUCTICON names x, which Icon does not hold"
   "UPDATE \`Property\` SET \`Value\` = 'WIX_UPGRADE_DETECTED' WHERE \`Property\` = 'SecureCustomProperties'|WIX_DOWNGRADE_DETECTED is not in SecureCustomProperties"
   "DELETE FROM \`Property\` WHERE \`Property\` = 'Manufacturer'|Property: Manufacturer is missing"
+  "DELETE FROM \`InstallExecuteSequence\` WHERE \`Action\` = 'WriteEnvironmentStrings'|WriteEnvironmentStrings is missing, so Environment is never applied"
+  "UPDATE \`Environment\` SET \`Component_\` = 'Gone'|Environment PathToChecker: Component_ names Gone, which Component does not hold"
 )
 failures=0
 for case in "${cases[@]}"; do
