@@ -1,7 +1,7 @@
 # What Windows users download: Quorvel-<version>-x64.msi, the installer, made by wixl (Debian's
 # msitools) from quorvel.wxs; and Quorvel-<version>-win64.zip, the same programs to unpack and
-# run. Both hold the executables stripped of their debugging sections, the README as text and
-# the licence, from one folder, Quorvel-<version>-win64/, that the build fills.
+# run. Both hold the executables without their symbols and debugging sections, the README as
+# text and the licence, from one folder, Quorvel-<version>-win64/, that the build fills.
 
 if(NOT QUORVEL_GUI)
   return()
@@ -35,15 +35,17 @@ function(quorvel_add_msi msi version stagingDir)
     "INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) VALUES ('PathToChecker', '=-*PATH', '[~]$<SEMICOLON>[INSTALLDIR]', 'CheckerOnPath')"
     "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)"
     "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)")
-  list(TRANSFORM queries PREPEND "-q;")
-  list(JOIN queries ";" queries)
+  set(queryArguments)
+  foreach(query IN LISTS queries)
+    list(APPEND queryArguments -q "${query}")
+  endforeach()
   # wixl takes the sources' names relative to the folder in which it runs.
   add_custom_command(
     OUTPUT ${msi}
     COMMAND ${QUORVEL_WIXL} --arch x64 -D Version=${version} -D ProductCode=${productCode}
             -D UpgradeCode=${upgradeCode} -D Manufacturer=${QUORVEL_PUBLISHER}
             -D Homepage=${QUORVEL_HOMEPAGE} -D SourceDir=. -o ${msi} ${source}
-    COMMAND ${QUORVEL_MSIBUILD} ${msi} ${queries}
+    COMMAND ${QUORVEL_MSIBUILD} ${msi} ${queryArguments}
     WORKING_DIRECTORY ${stagingDir}
     DEPENDS ${source} ${arg_DEPENDS}
     COMMENT "Making the Windows installer ${msi}"

@@ -12,9 +12,11 @@
 #include <shlobj.h>   // IShellLinkW
 
 #include <cstdio>  // std::fwprintf
+#include <memory>  // std::unique_ptr
 #include <string>  // std::wstring
 #include <vector>  // std::vector
 
+#include "base/win32/unique_handle.h"
 #include "res/resource.h"
 
 namespace {
@@ -42,35 +44,42 @@ std::wstring AdvertisedTarget(const wchar_t* shortcut) {
   return path.data();
 }
 
+// Releases a COM object when it goes out of scope.
+struct ComRelease {
+  void operator()(IUnknown* object) const { object->Release(); }
+};
+template <typename Interface>
+using ComPtr = std::unique_ptr<Interface, ComRelease>;
+
+// Prints one of the link's texts, which `get` reads into a buffer of `size` characters.
+template <typename Get>
+void PrintLinkText(const wchar_t* key, Get get) {
+  std::vector<wchar_t> text(MAX_PATH * 2, L'\0');
+  get(text.data(), static_cast<int>(text.size()));
+  Print(key, text.data());
+}
+
 int ProbeShortcut(const wchar_t* shortcut) {
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return Fail(L"CoInitializeEx");
-  IShellLinkW* link = nullptr;
+  IShellLinkW* created = nullptr;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                              reinterpret_cast<void**>(&link)))) {
+                              reinterpret_cast<void**>(&created)))) {
     return Fail(L"CoCreateInstance(ShellLink)");
   }
-  IPersistFile* file = nullptr;
-  link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
-  if (file == nullptr || FAILED(file->Load(shortcut, STGM_READ))) return Fail(L"loading the link");
-  std::vector<wchar_t> text(MAX_PATH * 2);
-  const int size = static_cast<int>(text.size());
-  int iconIndex = 0;
+  const ComPtr<IShellLinkW> link(created);
+  IPersistFile* persist = nullptr;
+  link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist));
+  const ComPtr<IPersistFile> file(persist);
+  if (!file || FAILED(file->Load(shortcut, STGM_READ))) return Fail(L"loading the link");
   Print(L"advertised", AdvertisedTarget(shortcut));
-  text[0] = L'\0';
-  link->GetPath(text.data(), size, nullptr, 0);
-  Print(L"target", text.data());
-  text[0] = L'\0';
-  link->GetWorkingDirectory(text.data(), size);
-  Print(L"directory", text.data());
-  text[0] = L'\0';
-  link->GetIconLocation(text.data(), size, &iconIndex);
-  Print(L"icon", text.data());
-  text[0] = L'\0';
-  link->GetDescription(text.data(), size);
-  Print(L"description", text.data());
-  file->Release();
-  link->Release();
-  CoUninitialize();
+  PrintLinkText(L"target", [&](wchar_t* text, int size) { link->GetPath(text, size, nullptr, 0); });
+  PrintLinkText(L"directory",
+                [&](wchar_t* text, int size) { link->GetWorkingDirectory(text, size); });
+  PrintLinkText(L"icon", [&](wchar_t* text, int size) {
+    int index = 0;
+    link->GetIconLocation(text, size, &index);
+  });
+  PrintLinkText(L"description", [&](wchar_t* text, int size) { link->GetDescription(text, size); });
   return 0;
 }
 
@@ -124,9 +133,11 @@ int ProbeDialog(const wchar_t* program) {
                       &startup, &process)) {
     return Fail(L"CreateProcessW");
   }
-  WaitForInputIdle(process.hProcess, INFINITE);
+  const base::win32::UniqueHandle thread(process.hThread);
+  const base::win32::UniqueHandle running(process.hProcess);
+  WaitForInputIdle(running.Get(), INFINITE);
   WindowSearch search{process.dwProcessId, nullptr};
-  while (search.found == nullptr && WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
+  while (search.found == nullptr && WaitForSingleObject(running.Get(), 100) == WAIT_TIMEOUT) {
     EnumWindows(TakeVisibleWindowOf, reinterpret_cast<LPARAM>(&search));
   }
   if (search.found == nullptr) return Fail(L"waiting for a window (the program ended)", 0);
@@ -135,12 +146,10 @@ int ProbeDialog(const wchar_t* program) {
   Print(L"title", title.data());
   Print(L"element-set box", GetDlgItem(search.found, IDC_TLE_EDIT) != nullptr ? L"yes" : L"no");
   PostMessageW(search.found, WM_CLOSE, 0, 0);
-  WaitForSingleObject(process.hProcess, INFINITE);
+  WaitForSingleObject(running.Get(), INFINITE);
   DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
+  GetExitCodeProcess(running.Get(), &status);
   std::wprintf(L"status=%lu\n", status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
   return 0;
 }
 
