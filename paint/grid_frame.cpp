@@ -8,10 +8,20 @@
 namespace paint {
 namespace {
 
-// The ruler and the first column keep this distance from the panel's left edge.
+// The ruler and the first column keep this distance from the panel's left edge, at 96 dpi.
 constexpr int kLeftMargin = 15;
 // Cells are as wide as the panel divided by this, one less than the columns of a line.
 constexpr int kWidthDivisor = tle::kTleLineLength - 1;
+// The frame's outline, at 96 dpi.
+constexpr int kOutlineWidth = 1;
+
+// The cell width of a panel `width` pixels wide: at 96 dpi the width divided, at any other dpi
+// the cell of the same panel at 96 dpi, scaled and rounded down. Rounded up, 69 cells and the
+// margin could outgrow a panel that holds them at 96 dpi.
+int CellWidth(int width, int dpi) {
+  const int cellAt96 = platform::UnscaleFromDpi(width, dpi) / kWidthDivisor;
+  return cellAt96 * dpi / platform::kBaseDpi;
+}
 
 int Pitch(platform::TextMetrics metrics) { return metrics.tmHeight + metrics.tmInternalLeading; }
 
@@ -33,8 +43,8 @@ platform::CString RulerText() {
 GridGeometry MakeGridGeometry(platform::ClientRect rect, platform::TextMetrics small,
                               platform::TextMetrics bold) {
   const int rulerTop = rect.top + Pitch(small);
-  return {.firstColumnX = rect.left + kLeftMargin,
-          .cellWidth = (rect.right - rect.left) / kWidthDivisor,
+  return {.firstColumnX = rect.left + platform::ScaleToDpi(kLeftMargin, rect.dpi),
+          .cellWidth = CellWidth(rect.right - rect.left, rect.dpi),
           .rulerTop = rulerTop,
           .line1Top = rulerTop + Pitch(bold),
           .line2Top = rulerTop + 2 * Pitch(bold),
@@ -42,8 +52,9 @@ GridGeometry MakeGridGeometry(platform::ClientRect rect, platform::TextMetrics s
 }
 
 std::optional<GridCell> GridCellAt(platform::ClientRect rect, int x, int y) {
-  const GridGeometry geometry = MakeGridGeometry(rect, CreatePanelFont(kSmallFont).Metrics(),
-                                                 CreatePanelFont(kBoldFont).Metrics());
+  const GridGeometry geometry =
+      MakeGridGeometry(rect, CreatePanelFont(kSmallFont, rect.dpi).Metrics(),
+                       CreatePanelFont(kBoldFont, rect.dpi).Metrics());
   if (geometry.cellWidth <= 0 || x < geometry.firstColumnX || y < geometry.line1Top) {
     return std::nullopt;
   }
@@ -60,11 +71,12 @@ platform::CString CellText(unsigned char byte) {
 
 GridFrame::GridFrame(platform::CDC& dc, platform::ClientRect rect)
     : m_dc(dc),
-      m_small(CreatePanelFont(kSmallFont)),
-      m_bold(CreatePanelFont(kBoldFont)),
+      m_small(CreatePanelFont(kSmallFont, rect.dpi)),
+      m_bold(CreatePanelFont(kBoldFont, rect.dpi)),
       m_kept(dc.SelectObject(m_small)),
       m_geometry(MakeGridGeometry(rect, m_small.Metrics(), m_bold.Metrics())) {
-  m_dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+  m_dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom,
+                 platform::ScaleToDpi(kOutlineWidth, rect.dpi));
 }
 
 GridFrame::~GridFrame() { m_dc.SelectObject(*m_kept); }

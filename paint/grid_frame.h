@@ -24,10 +24,13 @@ struct GridGeometry {
   [[nodiscard]] int LineTop(int lineNumber) const { return lineNumber == 1 ? line1Top : line2Top; }
 };
 
-// The geometry for the metrics of the ruler font and the character font. Each pitch adds the
-// internal leading to a cell height that already holds it. The cell width divides by one column
-// fewer than the grid has, so the grid is not fitted to the panel: column 69 starts inside a
-// panel only when the width leaves room beyond 68 cells and the margin.
+// The geometry for the metrics of the ruler font and the character font at the rectangle's dpi.
+// Each pitch adds the internal leading to a cell height that already holds it. The cell width
+// divides by one column fewer than the grid has, so the grid is not fitted to the panel: column
+// 69 starts inside a panel only when the width leaves room beyond 68 cells and the margin. At
+// any dpi but 96 the margin and the cell are those of the same panel at 96 dpi, scaled, so that
+// the grid keeps its proportions: a panel that grows with the dialog's font shows its 69 columns
+// at every scale as it does at 100 %.
 GridGeometry MakeGridGeometry(platform::ClientRect rect, platform::TextMetrics small,
                               platform::TextMetrics bold);
 

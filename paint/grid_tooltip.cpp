@@ -132,7 +132,8 @@ platform::CString GridCellToolTip(const GridLines& grid, GridCell cell) {
   return platform::CString::FromUtf8(tip);
 }
 
-platform::CString GridToolTipAt(platform::ClientRect rect, int x, int y, const GridLines& grid) {
+platform::CString GridToolTipAt(const platform::ClientRect& rect, int x, int y,
+                                const GridLines& grid) {
   const std::optional<GridCell> cell = GridCellAt(rect, x, y);
   return cell ? GridCellToolTip(grid, *cell) : platform::CString();
 }

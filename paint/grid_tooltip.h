@@ -23,7 +23,8 @@ platform::CString GridCellToolTip(const GridLines& grid, GridCell cell);
 
 // The tooltip of the point (x, y) of a grid panel of client rectangle `rect`; empty where no
 // cell is.
-platform::CString GridToolTipAt(platform::ClientRect rect, int x, int y, const GridLines& grid);
+platform::CString GridToolTipAt(const platform::ClientRect& rect, int x, int y,
+                                const GridLines& grid);
 
 // Both lines, one per text line, each byte the Latin-1 character of its code.
 platform::CString GridLinesText(const tle::LineBuffer& line1, const tle::LineBuffer& line2);

@@ -16,6 +16,9 @@ struct Badge {
 constexpr Badge kValidBadge{u"VALID", kColours.blue, kColours.white};
 constexpr Badge kInvalidBadge{u"INVALID", kColours.red, kColours.yellow};
 
+// The word's distance from the panel's top left corner, at 96 dpi.
+constexpr int kBadgeInset = 1;
+
 // Two characters cannot be an element set, so they get no verdict at all.
 constexpr std::ptrdiff_t kLongestTextWithoutBadge = 2;
 
@@ -31,14 +34,16 @@ platform::CString StatusBadgeText(std::ptrdiff_t tleLength, bool valid) {
   return badge ? platform::CString(badge->word) : platform::CString();
 }
 
-void DrawStatusBadge(platform::CDC& dc, platform::ClientRect /*rect*/, std::ptrdiff_t tleLength,
+void DrawStatusBadge(platform::CDC& dc, platform::ClientRect rect, std::ptrdiff_t tleLength,
                      bool valid) {
-  platform::CFont font = CreatePanelFont(kBadgeFont);
+  platform::CFont font = CreatePanelFont(kBadgeFont, rect.dpi);
   platform::CFont* kept = dc.SelectObject(font);
   if (const Badge* badge = ChooseBadge(tleLength, valid)) {
     dc.SetTextColor(badge->text);
     dc.SetBkColor(badge->background);
-    dc.TextOut(1, 1, badge->word);
+    // Rounded down: the word nearly fills the panel, whose width is rounded to the nearest.
+    const int inset = kBadgeInset * rect.dpi / platform::kBaseDpi;
+    dc.TextOut(inset, inset, badge->word);
   }
   dc.SelectObject(*kept);
 }

@@ -15,8 +15,8 @@ namespace paint {
 // verdict; empty when no badge is drawn.
 platform::CString StatusBadgeText(std::ptrdiff_t tleLength, bool valid);
 
-// Paints the badge at (1, 1), or nothing, leaving the panel's own text in view. The rectangle is
-// not used: the badge does not depend on the panel's size.
+// Paints the badge at (1, 1) in pixels at 96 dpi, or nothing, leaving the panel's own text in
+// view. Only the rectangle's dpi is used: the badge does not depend on the panel's size.
 void DrawStatusBadge(platform::CDC& dc, platform::ClientRect rect, std::ptrdiff_t tleLength,
                      bool valid);
 

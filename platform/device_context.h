@@ -8,6 +8,7 @@
 #include <memory>   // std::unique_ptr
 
 #include "platform/cstring.h"
+#include "platform/display_scale.h"
 
 namespace platform {
 
@@ -43,12 +44,15 @@ struct TextMetrics {
   int tmInternalLeading;  // the part of the cell above the em square, for accents
 };
 
-// A panel's client rectangle in pixels; right and bottom lie just outside it.
+// A panel's client rectangle in pixels; right and bottom lie just outside it. The painters'
+// sizes are for 96 dpi and follow the display's `dpi` (platform/display_scale.h); a backend
+// whose toolkit scales its pixels itself gives 96.
 struct ClientRect {
-  int left;
-  int top;
-  int right;
-  int bottom;
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int dpi = kBaseDpi;
 };
 
 // A font chosen by its character-cell height, as Windows fonts with a positive height are: the
@@ -100,8 +104,9 @@ class CDC {
   virtual void TextOutInCells(int x, int y, const CString& text, int cellWidth,
                               int charactersPerCell) = 0;
   [[nodiscard]] virtual TextMetrics GetTextMetrics() const = 0;
-  // A black outline over columns left to right - 1 and rows top to bottom - 1, filled with white.
-  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  // A black outline `outline` pixels wide (1 or more) inside columns left to right - 1 and rows
+  // top to bottom - 1, filled with white.
+  virtual void Rectangle(int left, int top, int right, int bottom, int outline) = 0;
 
  protected:
   CDC() = default;

@@ -9,8 +9,8 @@ namespace platform {
 
 class CDialog;
 
-// A font by its character-cell height in pixels and its weight (400 normal, 700 bold), as
-// CreateFont takes them.
+// A font by its character-cell height in pixels at 96 dpi and its weight (400 normal, 700 bold),
+// as CreateFont takes them; the backend scales the height to the display.
 struct LogFont {
   const char16_t* face;
   int height;

@@ -3,10 +3,11 @@
 #include <QFontMetrics>     // QFontMetrics
 #include <QGlyphRun>        // QGlyphRun
 #include <QPainter>         // QPainter
-#include <QPen>             // QPen
 #include <QPoint>           // QPoint
+#include <QRect>            // QRect
 #include <QStringView>      // QStringView
 #include <QVarLengthArray>  // QVarLengthArray
+#include <algorithm>        // std::clamp, std::min
 
 #include "platform/qt/painter_dc.h"
 
@@ -142,12 +143,16 @@ void CPainterDC::TextOutInCells(int x, int y, const CString& text, int cellWidth
 
 TextMetrics CPainterDC::GetTextMetrics() const { return m_font->Metrics(); }
 
-void CPainterDC::Rectangle(int left, int top, int right, int bottom) {
+// The outline is four filled bands, not a pen's stroke: on a display scaled by a fraction a
+// one-pixel stroke can fall between the device's pixels and vanish, where a band one pixel wide
+// always covers at least one row or column of them.
+void CPainterDC::Rectangle(int left, int top, int right, int bottom, int outline) {
   if (right <= left || bottom <= top) return;
-  m_painter.setPen(QPen(ToQColor(kColours.black), 1));
-  m_painter.setBrush(ToQColor(kColours.white));
-  // An aliased one-pixel outline of a w by h rectangle covers w + 1 columns and h + 1 rows.
-  m_painter.drawRect(left, top, right - left - 1, bottom - top - 1);
+  const QRect whole(left, top, right - left, bottom - top);
+  const int band = std::clamp(outline, 1, std::min(whole.width(), whole.height()));
+  const QColor black = ToQColor(kColours.black);
+  m_painter.fillRect(whole, black);
+  m_painter.fillRect(whole.adjusted(band, band, -band, -band), ToQColor(kColours.white));
 }
 
 }  // namespace platform

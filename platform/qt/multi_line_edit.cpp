@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>  // std::min
@@ -19,6 +20,8 @@ constexpr int kLineBreakCost = 2;
 
 // The text stands this close to the frame, as in a Windows edit box.
 constexpr int kTextMargin = 2;
+// The border's width, as a Windows edit box's border.
+constexpr int kBorderWidth = 1;
 
 // Longer lines keep their layout between paints (KeepLongLinesLaidOut).
 constexpr int kLongLine = 1000;
@@ -54,6 +57,10 @@ CMultiLineEdit::CMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
   document()->setDocumentMargin(kTextMargin);
+  // The style's frame is a one-pixel line, which a display scaled by a fraction can lose when
+  // the box stands between the device's pixels; the box fills its own border instead.
+  setFrameShape(QFrame::NoFrame);
+  setViewportMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
   // Text is pasted, never dropped, so that each change is one insertion under the limit.
   setAcceptDrops(false);
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -105,6 +112,14 @@ int CMultiLineEdit::GetLine(int index, char16_t* units, int maxUnits) const {
     units[unit] = document()->characterAt(block.position() + unit).unicode();
   }
   return count;
+}
+
+// The text area covers all but the border: filling the whole box leaves the border around it.
+bool CMultiLineEdit::event(QEvent* event) {
+  if (event->type() != QEvent::Paint) return QPlainTextEdit::event(event);
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Dark));
+  return true;
 }
 
 void CMultiLineEdit::keyPressEvent(QKeyEvent* event) {

@@ -40,6 +40,8 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
   void Change();
 
  protected:
+  // Draws the box's border itself (QAbstractScrollArea paints its frame on this event).
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;

@@ -9,6 +9,7 @@
 #include <string>       // std::u16string
 #include <string_view>  // std::u16string_view
 
+#include "platform/display_scale.h"
 #include "platform/message_box.h"
 #include "platform/win32/dialog_hwnd.h"
 #include "platform/win32/dialog_template_bytes.h"
@@ -32,6 +33,11 @@ using win32::Wide;
 // sign tells the arrow. Left where a step put it, or started at a number's low 16 bits, the
 // position would be negative for both arrows, and the down arrow would step up.
 constexpr LPARAM kUpDownRange = MAKELPARAM(0x869F, 0);
+
+// Posted to the dialog as it moves to a display of another dpi, with that dpi, so that it comes
+// after the dialog manager has scaled the window and its controls and given each control the
+// template's font again.
+constexpr UINT kDpiChangedLaidOut = WM_APP + 1;
 
 HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
 
@@ -176,6 +182,12 @@ INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       m_paintedMinimised = false;
       m_dialog.OnWndMsg(WM_PAINT, 0, 0);
       return m_paintedMinimised ? TRUE : FALSE;
+    case WM_DPICHANGED:
+      PostMessageW(m_hWnd, kDpiChangedLaidOut, LOWORD(wParam), 0);
+      return FALSE;  // the dialog manager scales the window, its controls and their font
+    case kDpiChangedLaidOut:
+      OnDpiChanged(static_cast<int>(wParam));
+      return TRUE;
     case WM_QUERYDRAGICON:
       // NOLINTNEXTLINE(*-reinterpret-cast): the one message whose result is the icon itself
       return reinterpret_cast<INT_PTR>(BigIcon(m_icon));
@@ -341,16 +353,33 @@ void CDialogWindow::ApplyMenuCommand(int commandId, const CString& text) {
 }
 
 void CDialogWindow::SetItemFont(int id, const LogFont& font) {
+  if (Item(id) == nullptr) return;
+  m_fontChoices[id] = font;
+  ApplyItemFont(id, font, static_cast<int>(GetDpiForWindow(m_hWnd)));
+}
+
+void CDialogWindow::ApplyItemFont(int id, const LogFont& font, int dpi) {
   HWND item = Item(id);
   if (item == nullptr) return;
   // A medium weight that asks for a device font of the Swiss family, as the element-set box's
   // typewriter face is asked for; a positive height is the character cell's.
-  win32::CGdiObject<HFONT> made(CreateFontW(
-      font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEVICE_PRECIS,
-      CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, Wide(CString(font.face))));
+  win32::CGdiObject<HFONT> made(CreateFontW(ScaleToDpi(font.height, dpi), 0, 0, 0, font.weight,
+                                            FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEVICE_PRECIS,
+                                            CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                                            FF_SWISS | DEFAULT_PITCH, Wide(CString(font.face))));
   // NOLINTNEXTLINE(*-reinterpret-cast): WM_SETFONT takes the font as its first parameter
   SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(made.Get()), TRUE);
   m_fonts[id] = std::move(made);
+}
+
+// The template's own sizes are dialog units, which follow the dialog's font; what the dialog
+// sized in pixels follows here: the fonts it chose, the labels widened to their words, and the
+// panels, whose painters scale themselves.
+void CDialogWindow::OnDpiChanged(int dpi) {
+  if (m_hWnd == nullptr) return;
+  for (const auto& [id, font] : m_fontChoices) ApplyItemFont(id, font, dpi);
+  FitOneLineLabels();
+  InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 void CDialogWindow::SetLinkAddress(int id, const CString& address) {

@@ -61,6 +61,10 @@ class CDialogWindow {
   bool OnSysCommand(WPARAM command);
   void OnVScroll(WPARAM wParam, HWND sender);
   void OpenLink(int id);
+  // Gives the item its font, made for the window's dpi.
+  void ApplyItemFont(int id, const LogFont& font, int dpi);
+  // Once the dialog manager has laid the window out anew for a display of `dpi`.
+  void OnDpiChanged(int dpi);
   void ApplyIcon();
   void ApplyMenuCommand(int commandId, const CString& text);
   [[nodiscard]] const DialogControl* Control(int id) const;
@@ -82,8 +86,10 @@ class CDialogWindow {
   bool m_menuSeparatorAdded = false;
   IconHandle m_icon = nullptr;
   std::vector<std::pair<int, CString>> m_menuCommands;
-  // The items borrow their fonts for as long as the window lives.
+  // The items borrow their fonts for as long as the window lives; each font is made again, from
+  // its description, for a display of another dpi.
   std::map<int, win32::CGdiObject<HFONT>> m_fonts;
+  std::map<int, LogFont> m_fontChoices;
   std::map<int, CString> m_linkAddresses;
   // The template's controls by identifier, found once as the window is made: under Wine each
   // search of the window's children is a round trip to the server, and a check makes dozens.

@@ -185,8 +185,16 @@ void CGdiDC::TextOutInCells(int x, int y, const CString& text, int cellWidth,
 
 TextMetrics CGdiDC::GetTextMetrics() const { return MetricsOf(m_dc); }
 
-void CGdiDC::Rectangle(int left, int top, int right, int bottom) {
+// The stock pen draws a one-pixel outline; a wider one is drawn inside the rectangle, as the one
+// pixel is.
+void CGdiDC::Rectangle(int left, int top, int right, int bottom, int outline) {
   if (right <= left || bottom <= top) return;
+  if (outline <= 1) {
+    ::Rectangle(m_dc, left, top, right, bottom);
+    return;
+  }
+  const CGdiObject<HPEN> pen(::CreatePen(PS_INSIDEFRAME, outline, kColours.black));
+  const CSelection selection(m_dc, pen.Get());
   ::Rectangle(m_dc, left, top, right, bottom);
 }
 

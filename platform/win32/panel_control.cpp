@@ -6,6 +6,7 @@
 
 #include <utility>  // std::move
 
+#include "platform/display_scale.h"
 #include "platform/panel_painter.h"
 #include "platform/win32/acc_annotations.h"
 #include "platform/win32/buffered_paint.h"
@@ -19,9 +20,9 @@ namespace {
 constexpr UINT_PTR kToolId = 1;
 // The panel's property that holds its tooltip control.
 constexpr const wchar_t* kToolTipProperty = L"Quorvel.PanelToolTip";
-// Wide enough for a cell's longest explanation; the tooltip breaks its lines at "\n" only
-// once it has a width to wrap to.
-constexpr LPARAM kToolTipWidth = 640;
+// Wide enough for a cell's longest explanation, at 96 dpi; the tooltip breaks its lines at "\n"
+// only once it has a width to wrap to.
+constexpr int kToolTipWidth = 640;
 
 // What a panel keeps between messages: nothing of what it shows, which its painter gives anew.
 struct CPanelState : CWindowHook {
@@ -45,10 +46,16 @@ const CPanelPainter* PainterOf(HWND panel, const CPanelState& state) {
   return state.site.PanelPainter(::GetDlgCtrlID(panel));
 }
 
+// The program is aware of each monitor's dpi, so Windows scales none of its pixels: the panel's
+// painter scales its own, by the dpi of the monitor that the panel is on.
 ClientRect ClientOf(HWND panel) {
   RECT client{};
   ::GetClientRect(panel, &client);
-  return {.left = 0, .top = 0, .right = client.right, .bottom = client.bottom};
+  return {.left = 0,
+          .top = 0,
+          .right = client.right,
+          .bottom = client.bottom,
+          .dpi = static_cast<int>(::GetDpiForWindow(panel))};
 }
 
 CString ToolTipAt(HWND panel, const CPanelState& state, POINT point) {
@@ -107,7 +114,8 @@ void CreateToolTip(HWND panel, CPanelState& state) {
   TTTOOLINFOW tool = PanelTool(panel);
   tool.lpszText = LPSTR_TEXTCALLBACKW;
   ::SendMessageW(state.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
-  ::SendMessageW(state.toolTip, TTM_SETMAXTIPWIDTH, 0, kToolTipWidth);
+  ::SendMessageW(state.toolTip, TTM_SETMAXTIPWIDTH, 0,
+                 ScaleToDpi(kToolTipWidth, static_cast<int>(::GetDpiForWindow(panel))));
   ::SetPropW(panel, kToolTipProperty, state.toolTip);
 }
 

@@ -65,8 +65,8 @@ void DeviceContextTest::selectObjectReturnsTheFontItReplaces() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CPainterDC dc(painter);
-  platform::CFont small = paint::CreatePanelFont(paint::kSmallFont);
-  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
+  platform::CFont small = paint::CreatePanelFont(paint::kSmallFont, platform::kBaseDpi);
+  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi);
 
   platform::CFont* stock = dc.SelectObject(small);
   QCOMPARE(dc.SelectObject(bold), &small);
@@ -88,7 +88,7 @@ void DeviceContextTest::textFillsTheBoxBehindIt() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CPainterDC dc(painter);
-  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
+  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi);
   dc.SelectObject(bold);
   dc.SetTextColor(platform::kColours.blue);
   dc.SetBkColor(platform::kColours.yellow);
@@ -146,8 +146,8 @@ void DeviceContextTest::cellsHoldTheirCharactersAsTextOutsOfEachWould() {
   QFETCH(int, charactersPerCell);
   QFETCH(int, cellWidth);
   const std::u16string characters = text.toStdU16String();
-  platform::CFont small = paint::CreatePanelFont(paint::kSmallFont);
-  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont);
+  platform::CFont small = paint::CreatePanelFont(paint::kSmallFont, platform::kBaseDpi);
+  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi);
   const auto draw = [&](auto&& drawText) {
     QImage image(120, 30, QImage::Format_RGB32);
     image.fill(kGrey);
@@ -185,7 +185,7 @@ void DeviceContextTest::rectangleLeavesRightAndBottomEdgesOut() {
   QPainter painter(&image);
   platform::CPainterDC dc(painter);
 
-  dc.Rectangle(5, 6, 25, 16);
+  dc.Rectangle(5, 6, 25, 16, 1);
   painter.end();
 
   for (const QPoint outline : {QPoint(5, 6), QPoint(24, 6), QPoint(5, 15), QPoint(24, 15),

@@ -53,7 +53,7 @@ class CRecordingDC final : public platform::CDC {
     }
   }
   [[nodiscard]] platform::TextMetrics GetTextMetrics() const override { return m_font->Metrics(); }
-  void Rectangle(int left, int top, int right, int bottom) override {
+  void Rectangle(int left, int top, int right, int bottom, int /*outline*/) override {
     m_rectangles.push_back({left, top, right, bottom});
   }
 

@@ -35,8 +35,8 @@ TEST(GdiDC, RectangleHasABlackBorderAndAWhiteInside) {
     SelectObject(canvas.Dc(), GetStockObject(WHITE_PEN));
     SelectObject(canvas.Dc(), GetStockObject(BLACK_BRUSH));
     CGdiDC inner(canvas.Dc());
-    inner.Rectangle(2, 3, 12, 9);
-    inner.Rectangle(20, 20, 20, 30);  // empty: nothing at all
+    inner.Rectangle(2, 3, 12, 9, 1);
+    inner.Rectangle(20, 20, 20, 30, 1);  // empty: nothing at all
   }
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {

@@ -3,7 +3,7 @@
 // black, and the badge's colours.
 #include <gtest/gtest.h>
 
-#include <algorithm>    // std::copy_n, std::min
+#include <algorithm>    // std::copy_n, std::count, std::max, std::min
 #include <set>          // std::set
 #include <string>       // std::string
 #include <string_view>  // std::string_view
@@ -142,9 +142,9 @@ bool IsDark(COLORREF colour) {
 
 // The GDI's fonts give the grid the geometry that the pixel tests of every backend assume.
 TEST(PaintersOnGdi, GridGeometryAtTheDialogsFont) {
-  const paint::GridGeometry geometry =
-      paint::MakeGridGeometry(kGridPanel, paint::CreatePanelFont(paint::kSmallFont).Metrics(),
-                              paint::CreatePanelFont(paint::kBoldFont).Metrics());
+  const paint::GridGeometry geometry = paint::MakeGridGeometry(
+      kGridPanel, paint::CreatePanelFont(paint::kSmallFont, platform::kBaseDpi).Metrics(),
+      paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi).Metrics());
 
   EXPECT_EQ(geometry.firstColumnX, kGridGeometry.firstColumnX);
   EXPECT_EQ(geometry.cellWidth, kGridGeometry.cellWidth);
@@ -152,7 +152,8 @@ TEST(PaintersOnGdi, GridGeometryAtTheDialogsFont) {
   EXPECT_EQ(geometry.line1Top, kGridGeometry.line1Top);
   EXPECT_EQ(geometry.line2Top, kGridGeometry.line2Top);
   EXPECT_EQ(geometry.rowPitch, kGridGeometry.rowPitch);
-  EXPECT_EQ(paint::CreatePanelFont(paint::kBoldFont).Metrics().tmHeight, kCellHeight);
+  EXPECT_EQ(paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi).Metrics().tmHeight,
+            kCellHeight);
 }
 
 struct MarkCase {
@@ -308,6 +309,156 @@ INSTANTIATE_TEST_SUITE_P(PaintersOnGdi, StatusBadge,
                                          BadgeCase{"TwoCharacters", 2, false, kFace, kFace},
                                          BadgeCase{"Invalid", 3, false, kRed, kYellow},
                                          BadgeCase{"Valid", 3, true, kBlue, kWhite}),
+                         test_support::CaseName());
+
+// The painters at the dpi of a display scaled to 125, 150 and 200 %, on panels that grow with
+// the dialog's font, against the same paint at 96 dpi: every column and its ruler number stand
+// inside the whole frame, and the picture is the one at 96 dpi scaled.
+struct ScaleCase {
+  const char* what;
+  int dpi;
+};
+
+// A panel of `atBaseDpi`'s size on a display of `dpi`.
+ClientRect ScaledPanel(ClientRect atBaseDpi, int dpi) {
+  return {.left = 0,
+          .top = 0,
+          .right = platform::ScaleToDpi(atBaseDpi.right, dpi),
+          .bottom = platform::ScaleToDpi(atBaseDpi.bottom, dpi),
+          .dpi = dpi};
+}
+
+// Where the ink of a row of cells lies: its leftmost pixel in each column's cell, and the row's
+// ink from left to right and top to bottom.
+struct RowInk {
+  std::vector<int> columnLefts;
+  int right = -1;
+  int top = -1;
+  int bottom = -1;
+};
+
+RowInk InkOfRow(const std::vector<COLORREF>& image, ClientRect panel,
+                const paint::GridGeometry& geometry, int top, int height) {
+  RowInk ink;
+  for (int column = 0; column < tle::kTleLineLength; ++column) {
+    int left = -1;
+    for (int x = geometry.ColumnX(column); x < geometry.ColumnX(column + 1) && left < 0; ++x) {
+      for (int y = top; y < top + height; ++y) {
+        if (x < panel.right && IsDark(Pixel(image, panel, x, y))) left = x;
+      }
+    }
+    ink.columnLefts.push_back(left);
+  }
+  const int outline = platform::ScaleToDpi(1, panel.dpi);
+  for (int y = top; y < top + height; ++y) {
+    for (int x = outline; x < panel.right - outline; ++x) {
+      if (!IsDark(Pixel(image, panel, x, y))) continue;
+      ink.right = std::max(ink.right, x);
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+    }
+  }
+  return ink;
+}
+
+class ScaledPainters : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaledPainters, GridShowsEveryColumnInItsWholeFrame) {
+  const int dpi = GetParam().dpi;
+  const ClientRect panel = ScaledPanel(kGridPanel, dpi);
+  const std::vector<COLORREF> image = Render(paint::CTemplateGridPainter(), panel);
+  const int outline = platform::ScaleToDpi(1, dpi);
+
+  for (int x = 0; x < panel.right; ++x) {
+    for (int band = 0; band < outline; ++band) {
+      ASSERT_EQ(Pixel(image, panel, x, band), kBlack) << x;
+      ASSERT_EQ(Pixel(image, panel, x, panel.bottom - 1 - band), kBlack) << x;
+    }
+  }
+  for (int y = 0; y < panel.bottom; ++y) {
+    for (int band = 0; band < outline; ++band) {
+      ASSERT_EQ(Pixel(image, panel, band, y), kBlack) << y;
+      ASSERT_EQ(Pixel(image, panel, panel.right - 1 - band, y), kBlack) << y;
+    }
+  }
+  const paint::GridGeometry geometry =
+      paint::MakeGridGeometry(panel, paint::CreatePanelFont(paint::kSmallFont, dpi).Metrics(),
+                              paint::CreatePanelFont(paint::kBoldFont, dpi).Metrics());
+  const int rulerHeight = geometry.line1Top - geometry.rulerTop;
+  const struct {
+    int top;
+    int height;
+    const tle::LineBuffer* line;  // none for the ruler, which numbers every column
+  } rows[] = {{geometry.rulerTop, rulerHeight, nullptr},
+              {geometry.line1Top, geometry.rowPitch, &tle::kTemplateLine1},
+              {geometry.line2Top, geometry.rowPitch, &tle::kTemplateLine2}};
+  for (const auto& [top, height, line] : rows) {
+    const RowInk ink = InkOfRow(image, panel, geometry, top, height);
+    for (int column = 0; column < tle::kTleLineLength; ++column) {
+      const bool blank = line != nullptr && ((*line)[column] == 0x20 || (*line)[column] == 0xA0);
+      EXPECT_EQ(ink.columnLefts[column] >= 0, !blank)
+          << "row at " << top << ", column " << column + 1;
+    }
+    // A blank column of white between the last character and the frame.
+    EXPECT_LT(ink.right, panel.right - outline - 1) << "row at " << top;
+    EXPECT_LT(ink.bottom, panel.bottom - outline) << "row at " << top;
+  }
+}
+
+// Each column's ink stands where the same column's ink stands at 96 dpi, scaled; the characters
+// are as high, scaled, and so keep their proportions to the cells.
+TEST_P(ScaledPainters, GridIsThePictureAt96DpiScaled) {
+  const int dpi = GetParam().dpi;
+  const auto inkAt = [](ClientRect panel) {
+    const std::vector<COLORREF> image = Render(paint::CTemplateGridPainter(), panel);
+    const paint::GridGeometry geometry = paint::MakeGridGeometry(
+        panel, paint::CreatePanelFont(paint::kSmallFont, panel.dpi).Metrics(),
+        paint::CreatePanelFont(paint::kBoldFont, panel.dpi).Metrics());
+    return std::pair{
+        InkOfRow(image, panel, geometry, geometry.line1Top, geometry.rowPitch),
+        InkOfRow(image, panel, geometry, geometry.rulerTop, geometry.line1Top - geometry.rulerTop)};
+  };
+  const auto [line, ruler] = inkAt(ScaledPanel(kGridPanel, dpi));
+  const auto [lineAt96, rulerAt96] = inkAt(kGridPanel);
+  const auto toBase = [dpi](int pixels) {
+    return static_cast<double>(pixels) * platform::kBaseDpi / dpi;
+  };
+  // The cells are rounded down to whole pixels, some 2 % at 125 %, and the glyphs to the pixel
+  // sizes that the font has: a place is near when it is within 2.5 % and 2 pixels.
+  const auto tolerance = [](int at96) { return 2.0 + 0.025 * at96; };
+  for (int column = 0; column < tle::kTleLineLength; ++column) {
+    if (lineAt96.columnLefts[column] >= 0) {  // not a blank
+      const int at96 = lineAt96.columnLefts[column];
+      EXPECT_NEAR(toBase(line.columnLefts[column]), at96, tolerance(at96))
+          << "column " << column + 1;
+    }
+    const int at96 = rulerAt96.columnLefts[column];
+    EXPECT_NEAR(toBase(ruler.columnLefts[column]), at96, tolerance(at96))
+        << "ruler over column " << column + 1;
+  }
+  EXPECT_NEAR(toBase(line.bottom - line.top + 1), lineAt96.bottom - lineAt96.top + 1, 1.5);
+  EXPECT_NEAR(toBase(ruler.bottom - ruler.top + 1), rulerAt96.bottom - rulerAt96.top + 1, 1.5);
+  EXPECT_NEAR(toBase(line.top), lineAt96.top, 2.0);
+}
+
+TEST_P(ScaledPainters, BadgeStandsInsideItsPanel) {
+  const int dpi = GetParam().dpi;
+  const ClientRect panel = ScaledPanel(kStatusPanel, dpi);
+  const CPanelOwnerStub owner("", "", 3, false);
+  const std::vector<COLORREF> image = Render(paint::CStatusBadgePainter(owner), panel);
+
+  const int inset = dpi / platform::kBaseDpi;
+  EXPECT_EQ(Pixel(image, panel, inset - 1, inset - 1), kFace);
+  EXPECT_EQ(Pixel(image, panel, inset, inset), kYellow);
+  const int cell = paint::CreatePanelFont(paint::kBadgeFont, dpi).Metrics().tmHeight;
+  EXPECT_EQ(Pixel(image, panel, inset, inset + cell - 1), kYellow);
+  EXPECT_EQ(Pixel(image, panel, inset, inset + cell), kFace);
+  EXPECT_GT(CountColour(image, kRed), platform::ScaleToDpi(20, dpi));
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintersOnGdi, ScaledPainters,
+                         testing::Values(ScaleCase{"at 100 %", 96}, ScaleCase{"at 125 %", 120},
+                                         ScaleCase{"at 150 %", 144}, ScaleCase{"at 200 %", 192}),
                          test_support::CaseName());
 
 }  // namespace

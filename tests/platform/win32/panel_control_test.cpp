@@ -44,7 +44,7 @@ class CFakePainter final : public CPanelPainter {
   void Paint(CDC& dc, const ClientRect& client) const override {
     m_startCell = dc.GetTextMetrics().tmHeight;
     m_client = client;
-    dc.Rectangle(kMarkLeft, 2, kMarkLeft + 20, 14);
+    dc.Rectangle(kMarkLeft, 2, kMarkLeft + 20, 14, 1);
     dc.SetBkColor(kBlue);
     dc.SetTextColor(kColours.white);
     dc.TextOut(kMarkLeft + 30, 2, u"M");

@@ -265,6 +265,26 @@ TEST_F(QuorvelDialogTest, EditBoxFontIsCourierNewAsAsked) {
   EXPECT_EQ(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);  // the bit set means variable
 }
 
+// Moved to a display of another scale, the dialog makes the element-set box's font again at
+// that display's dpi, once the dialog manager has laid the window out anew.
+TEST_F(QuorvelDialogTest, EditBoxFontFollowsAChangeOfDpi) {
+  HWND dialog = Open();
+  RECT window{};
+  GetWindowRect(dialog, &window);
+  for (const auto& [dpi, height] : {std::pair{144, 30L}, {120, 25L}, {96, 20L}}) {
+    SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&window));  // NOLINT(*-reinterpret-cast)
+    Pump();
+    // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
+    auto font =
+        reinterpret_cast<HFONT>(SendDlgItemMessageW(dialog, IDC_TLE_EDIT, WM_GETFONT, 0, 0));
+    LOGFONTW asked{};
+    ASSERT_EQ(GetObjectW(font, sizeof(asked), &asked), static_cast<int>(sizeof(asked)));
+    EXPECT_EQ(asked.lfHeight, height) << dpi;
+    EXPECT_STREQ(asked.lfFaceName, L"Courier New");
+  }
+}
+
 // A dialog on the main template that counts the changes its two edit boxes report, and reads
 // the element-set box's lines.
 class CCountingDialog final : public platform::CDialog {
