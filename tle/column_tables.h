@@ -1,6 +1,6 @@
 #pragma once
-// The fixed columns of the element-set format, as 0-based indices. The five named tables are
-// where the columns are written down; from them the compiler derives one rule per column of
+// The fixed columns of the element-set format, as 0-based indices. The five named tables take
+// them from the fields' columns; from the tables the compiler derives one rule per column of
 // each line (kLine1Rules, kLine2Rules). The layout check, the fault list, the debug grid and its
 // tooltips all read those rules.
 
@@ -10,23 +10,37 @@
 #include <span>       // std::span
 
 #include "tle/element_line.h"
+#include "tle/field_columns.h"
 
 namespace tle {
 
 // Separator blanks of line 1: after the line number, the classification, the international
 // designator, the epoch, both derivatives of mean motion, the drag term and the ephemeris type.
-inline constexpr std::array<int, 8> kLine1SpaceColumns{1, 8, 17, 32, 43, 52, 61, 63};
+inline constexpr std::array<int, 8> kLine1SpaceColumns{
+    BlankAfter(kLineNumberColumns).first,      BlankAfter(kClassificationColumns).first,
+    BlankAfter(kDesignatorColumns).first,      BlankAfter(kEpochColumns).first,
+    BlankAfter(kFirstDerivativeColumns).first, BlankAfter(kSecondDerivativeColumns).first,
+    BlankAfter(kDragTermColumns).first,        BlankAfter(kEphemerisTypeColumns).first};
 // Separator blanks of line 2: after the line number, the catalog number, the inclination, the
 // node, the eccentricity, the argument of perigee and the mean anomaly. The mean motion runs
 // straight into the revolution number, so there is no blank to check between them.
-inline constexpr std::array<int, 7> kLine2SpaceColumns{1, 7, 16, 25, 33, 42, 51};
-// Decimal points of line 1: the epoch's and the first derivative's.
-inline constexpr std::array<int, 2> kLine1DotColumns{23, 34};
-// Decimal points of line 2: inclination, node, argument of perigee, mean anomaly, mean motion.
-inline constexpr std::array<int, 5> kLine2DotColumns{11, 20, 37, 46, 54};
-// Exponent signs of line 1, "-" or "+": the second derivative's and the drag term's. Line 2 has
-// none.
-inline constexpr std::array<int, 2> kLine1MinusColumns{50, 59};
+inline constexpr std::array<int, 7> kLine2SpaceColumns{
+    BlankAfter(kLineNumberColumns).first,   BlankAfter(kCatalogNumberColumns).first,
+    BlankAfter(kInclinationColumns).first,  BlankAfter(kNodeColumns).first,
+    BlankAfter(kEccentricityColumns).first, BlankAfter(kPerigeeColumns).first,
+    BlankAfter(kMeanAnomalyColumns).first};
+// Decimal points of line 1: the epoch's, and the first derivative's after its sign.
+inline constexpr std::array<int, 2> kLine1DotColumns{kEpochPointIndex,
+                                                     kFirstDerivativeColumns.first + 1};
+// Decimal points of line 2: after the three places of the angles' degrees (inclination, node,
+// argument of perigee, mean anomaly) and the two of the mean motion's revolutions.
+inline constexpr std::array<int, 5> kLine2DotColumns{
+    kInclinationColumns.first + 3, kNodeColumns.first + 3, kPerigeeColumns.first + 3,
+    kMeanAnomalyColumns.first + 3, kMeanMotionColumns.first + 2};
+// Exponent signs of line 1, "-" or "+", in the next-to-last column of the second derivative and
+// of the drag term. Line 2 has none.
+inline constexpr std::array<int, 2> kLine1MinusColumns{kSecondDerivativeColumns.last - 1,
+                                                       kDragTermColumns.last - 1};
 
 static_assert(std::is_sorted(kLine1SpaceColumns.begin(), kLine1SpaceColumns.end()));
 static_assert(std::is_sorted(kLine2SpaceColumns.begin(), kLine2SpaceColumns.end()));

@@ -6,14 +6,14 @@
 #include <cstdint>      // std::int64_t
 #include <string_view>  // std::string_view
 
+#include "tle/field_columns.h"
+
 namespace tle {
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
 // The fraction of the day is read as hundred-millionths, however many digits it has.
 constexpr std::int64_t kFractionDenominator = 100'000'000;
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // Writes `value` in at least `width` characters, filled on the left with "0": what printf's
 // "%*d" gives once its padding blanks are made zeros, as the format's fields want.
@@ -54,11 +54,12 @@ void MonthFromDayOfYear(int dayOfYear, int year, int& month, int& day) {
 }
 
 void DecodeEpoch(const LineBuffer& line1, TleEpoch& epoch) {
-  const int twoDigitYear = ReadDigitRun(line1, 18, 19);
-  const int dayOfYear = ReadDigitRun(line1, 20, 22);
-  const int fraction = ReadDigitRun(line1, 24, 31);  // column 24, the point, is not examined
+  const int twoDigitYear = ReadDigitRun(line1, kEpochYearColumns.first, kEpochYearColumns.last);
+  const int dayOfYear = ReadDigitRun(line1, kEpochDayColumns.first, kEpochDayColumns.last);
+  // The point between the day and its fraction is not examined.
+  const int fraction = ReadDigitRun(line1, kEpochFractionColumns.first, kEpochFractionColumns.last);
 
-  epoch.year = twoDigitYear < 50 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
+  epoch.year = FullYear(twoDigitYear);
   MonthFromDayOfYear(dayOfYear, epoch.year, epoch.month, epoch.day);
 
   // Whole seconds computed exactly in integers: floating-point steps would show .825 of a day

@@ -18,6 +18,16 @@ struct TleEpoch {
   int second = 0;  // 0 to 59, truncated
 };
 
+// The full year of a two-digit year: 00 to 49 are 2000 to 2049, 50 to 99 are 1950 to 1999.
+constexpr int FullYear(int twoDigitYear) {
+  return twoDigitYear < 50 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
+}
+
+// Whether `year` has 366 days in the Gregorian calendar.
+constexpr bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
 // Decodes the two-digit year, the day of the year and its fraction of line 1. Digits are read
 // as runs, so a missing or garbled field reads as 0 and still gives a date.
 void DecodeEpoch(const LineBuffer& line1, TleEpoch& epoch);

@@ -4,6 +4,7 @@
 
 #include "tle/column_tables.h"
 #include "tle/element_line.h"
+#include "tle/field_columns.h"
 
 namespace tle {
 
@@ -13,7 +14,7 @@ constexpr bool IsAcceptedSeparator(unsigned char byte) { return byte == ' ' || b
 
 // The blank after the line number (column 2) is the one separator that must be exactly 0x20:
 // "1 " and "2 " are what readers of the format look for to tell an element line.
-inline constexpr int kLineNumberBlankIndex = 1;
+inline constexpr int kLineNumberBlankIndex = BlankAfter(kLineNumberColumns).first;
 static_assert(kLine1Rules[kLineNumberBlankIndex] == ColumnRule::kBlank &&
               kLine2Rules[kLineNumberBlankIndex] == ColumnRule::kBlank);
 

@@ -28,8 +28,8 @@ void StepNoradId(int step, std::u16string& text) {
     return;
   }
   std::array<char, 24> formatted{};
-  const int length = std::snprintf(formatted.data(), formatted.size(), "%d,%3d", value / 1000,
-                                   value % 1000);
+  const int length =
+      std::snprintf(formatted.data(), formatted.size(), "%d,%3d", value / 1000, value % 1000);
   text.assign(formatted.data(), formatted.data() + length);
   for (char16_t& c : text) {
     if (c == u' ') c = u'0';

@@ -3,6 +3,7 @@
 #include <algorithm>  // std::copy_n
 
 #include "tle/element_line.h"
+#include "tle/field_columns.h"
 
 namespace tle {
 namespace {
@@ -12,7 +13,7 @@ char16_t LowByte(char16_t c) { return static_cast<char16_t>(c & 0xFF); }
 bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
 // A lone CR ends a line for the intake as LF and CR LF do, so a line may begin after either.
 bool IsBreakByte(char16_t c) { return LowByte(c) == u'\n' || LowByte(c) == u'\r'; }
-bool IsDigit(char16_t c) { return LowByte(c) >= u'0' && LowByte(c) <= u'9'; }
+bool IsDigitUnit(char16_t c) { return IsDigit(static_cast<unsigned char>(LowByte(c))); }
 
 // Writes `c` at column `offset` (from 0) of the line that begins at `lineStart`, unless the
 // line or the text ends before it.
@@ -48,7 +49,7 @@ NoradDigits TakeNoradDigits(std::u16string_view noradIdText) {
   std::size_t taken = 0;
   for (const char16_t c : noradIdText.substr(0, 6)) {
     if (taken == found.size()) break;
-    if (IsDigit(c)) found[taken++] = LowByte(c);
+    if (IsDigitUnit(c)) found[taken++] = LowByte(c);
   }
   // Fewer than five digits stand right-aligned behind leading zeros.
   NoradDigits digits;
@@ -58,9 +59,10 @@ NoradDigits TakeNoradDigits(std::u16string_view noradIdText) {
 }
 
 void StampNoradDigits(std::u16string& text, std::size_t lineStart, const NoradDigits& digits) {
-  constexpr std::size_t kCatalogNumberOffset = 2;  // column 3
+  constexpr auto kFirst = static_cast<std::size_t>(kCatalogNumberColumns.first);
+  static_assert(NoradDigits().size() == static_cast<std::size_t>(kCatalogNumberColumns.Width()));
   for (std::size_t k = 0; k < digits.size(); ++k) {
-    WriteInLine(text, lineStart, kCatalogNumberOffset + k, digits[k]);
+    WriteInLine(text, lineStart, kFirst + k, digits[k]);
   }
 }
 

@@ -122,12 +122,12 @@ static_assert(kLine1Classes[kSignColumns[2]] == ColumnClass::kSign);
 // What the ranges leave to the pass, and the numbers judged as a whole, once the columns hold.
 bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
   using namespace strict_numbers;
-  const unsigned char classification = line1[kClassificationIndex];
+  const unsigned char classification = line1[kClassificationColumns.first];
   const unsigned char first = line1[kCatalogNumberColumns.first];
   // The launch year, number and piece's first letter are all there, or all blank.
-  const bool blank = line1[kDesignatorFirst] == ' ';
+  const bool blank = line1[kDesignatorColumns.first] == ' ';
   bool designator = true;
-  for (int index = kDesignatorFirst + 1; index <= kPieceFirst; ++index) {
+  for (int index = kDesignatorColumns.first + 1; index <= kPieceColumns.first; ++index) {
     designator &= (line1[index] == ' ') == blank;
   }
   bool signs = true;

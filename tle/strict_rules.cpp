@@ -25,7 +25,8 @@ class Lister {
 
   void ListColumns(const ColumnClasses& classes) {
     const int length = LineLength(m_line);
-    const bool blankDesignator = IsBlankRun(m_line, kDesignatorFirst, kDesignatorLast);
+    const bool blankDesignator =
+        IsBlankRun(m_line, kDesignatorColumns.first, kDesignatorColumns.last);
     for (int index = 0; index < length; ++index) {
       const unsigned char byte = m_line[index];
       const unsigned char before = index > 0 ? m_line[index - 1] : ' ';
@@ -131,8 +132,8 @@ void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
   if (PassesStrictRules(line1, line2)) return;
   Lister first(1, line1, findings);
   first.ListColumns(kLine1Classes);
-  if (first.WellFormed(kEpochDayFirst, kEpochDayLast) && !EpochDayInRange(line1)) {
-    first.Add(StrictRule::kEpochDay, kEpochDayFirst, kEpochDayLast, EpochDay(line1),
+  if (first.WellFormed(kEpochDayColumns.first, kEpochDayColumns.last) && !EpochDayInRange(line1)) {
+    first.Add(StrictRule::kEpochDay, kEpochDayColumns.first, kEpochDayColumns.last, EpochDay(line1),
               DaysOfEpochYear(line1));
   }
   Lister second(2, line2, findings);
@@ -145,8 +146,9 @@ void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
                kCatalogNumberColumns.last, CatalogColumnsNumber(line2).value_or(0),
                CatalogColumnsNumber(line1).value_or(0));
   }
-  if (second.WellFormed(kMeanMotionFirst, kMeanMotionLast) && IsZeroMeanMotion(line2)) {
-    second.Add(StrictRule::kMeanMotion, kMeanMotionFirst, kMeanMotionLast);
+  if (second.WellFormed(kMeanMotionColumns.first, kMeanMotionColumns.last) &&
+      IsZeroMeanMotion(line2)) {
+    second.Add(StrictRule::kMeanMotion, kMeanMotionColumns.first, kMeanMotionColumns.last);
   }
 }
 

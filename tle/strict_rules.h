@@ -29,6 +29,9 @@ enum class StrictRule : std::uint8_t {
 };
 
 inline constexpr int kStrictRuleCount = 11;
+// A rule added after the mean motion must move this to the new last rule.
+static_assert(kStrictRuleCount == static_cast<int>(StrictRule::kMeanMotion) + 1,
+              "kStrictRuleCount counts every rule, the mean motion last");
 
 // The short identifier of a rule, stable from release to release, as scripts match it:
 // "digit", "catalog-mismatch".

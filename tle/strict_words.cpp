@@ -76,7 +76,9 @@ void AppendWanted(const StrictFinding& finding, std::string& words) {
       words += "a plain blank";
       return;
     case StrictRule::kCatalogNumber:
-      words += finding.column == 3 ? "a digit or a capital letter other than I and O" : "a digit";
+      words += finding.column == kCatalogNumberColumns.first + 1
+                   ? "a digit or a capital letter other than I and O"
+                   : "a digit";
       return;
     case StrictRule::kCatalogMismatch: {
       CatalogText text{};

@@ -12,6 +12,7 @@
 
 #include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
+#include "tle/epoch.h"
 #include "tle/strict_words.h"
 #include "tle/template_set.h"
 
@@ -90,6 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         OneFault{"letter I as an Alpha-5 letter", Put(kL1, 3, "I"), kL2, "catalog-number",
                  "line 1, column 3: 'I' where a digit or a capital letter other than I and O "
                  "belongs in the satellite catalog number (columns 3\u20137)"},
+        OneFault{"small letter as an Alpha-5 letter", Put(kL1, 3, "t"), kL2, "catalog-number",
+                 "line 1, column 3: 't' where a digit or a capital letter other than I and O "
+                 "belongs in the satellite catalog number (columns 3\u20137)"},
+        OneFault{"Alpha-5 letter without four digits after it", Put(kL1, 3, "T04 7"), kL2,
+                 "catalog-number",
+                 "line 1, column 6: ' ' where a digit belongs in the satellite catalog number "
+                 "(columns 3\u20137)"},
         OneFault{"leading blank in the catalog number", Put(kL1, 3, " "), kL2, "catalog-number",
                  "line 1, column 3: ' ' where a digit or a capital letter other than I and O "
                  "belongs in the satellite catalog number (columns 3\u20137)"},
@@ -268,6 +276,23 @@ TEST(StrictCheck, QuickPassAgreesWithTheListing) {
         }
       }
     }
+  }
+}
+
+// The strict check counts the days of the year that the epoch decodes: day 366 is a finding
+// exactly where the decoded date is no day of that year.
+TEST(EpochDay, AgreesWithTheDecodedYearForEveryTwoDigitYear) {
+  std::vector<tle::StrictFinding> findings;
+  for (int year = 0; year < 100; ++year) {
+    std::array<char, 8> digits{};
+    static_cast<void>(std::snprintf(digits.data(), digits.size(), "%02d366", year));
+    const tle::LineBuffer line1 = Line(Put(kL1, 19, digits.data()));
+    tle::TleEpoch epoch;
+    tle::DecodeEpoch(line1, epoch);
+    tle::ListStrictFindings(line1, Line(kL2), findings);
+    const bool dayFlagged =
+        !findings.empty() && findings.front().rule == tle::StrictRule::kEpochDay;
+    EXPECT_EQ(dayFlagged, epoch.month == 13) << "year " << digits.data();
   }
 }
 
