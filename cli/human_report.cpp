@@ -2,6 +2,8 @@
 
 #include <string>  // std::string, std::to_string
 
+#include "cli/gp_run.h"
+
 namespace batch {
 namespace {
 
@@ -40,6 +42,53 @@ void HumanReport::WriteMalformed(std::string_view file, const Record& record) {
   WriteMarked("MALFORMED", kYellow);
   m_out.Write(": ");
   m_out.Write(DescribeMalformed(record.kind));
+  m_out.Write('\n');
+}
+
+void HumanReport::WriteGpRecord(std::string_view file, const gp::Record& record,
+                                const GpCheck& check) {
+  if (check.valid && !m_verbose && check.findings.empty()) return;
+  WriteHead(file, record.place.line, {});
+  if (record.place.index > 0) {
+    m_out.Write("record ");
+    m_out.WriteNumber(record.place.index);
+    m_out.Write(": ");
+  }
+  const std::string label = GpLabel(record);
+  if (!label.empty()) {
+    m_out.Write(label);
+    m_out.Write(": ");
+  }
+  WriteMarked(check.valid ? "VALID" : "INVALID", check.valid ? kGreen : kRed);
+  if (m_verbose) {
+    m_out.Write(", epoch ");
+    m_out.Write(GpEpochText(record));
+  }
+  m_out.Write('\n');
+  for (const gp::Faults* faults : {&check.faults, &check.findings}) {
+    for (const gp::Fault& fault : *faults) {
+      const std::string place = gp::PlaceWords(fault.place);
+      m_out.Write("  ");
+      if (!place.empty()) {
+        m_out.Write(place);
+        m_out.Write(": ");
+      }
+      m_out.Write(Printable(gp::FaultWords(fault)));
+      m_out.Write('\n');
+    }
+  }
+}
+
+void HumanReport::WriteGpFailure(std::string_view file, const gp::StreamFailure& failure) {
+  WriteHead(file, failure.line, {});
+  WriteMarked("MALFORMED", kYellow);
+  m_out.Write(": ");
+  m_out.Write(Printable(failure.words));
+  if (failure.column > 0) {
+    m_out.Write(" (column ");
+    m_out.WriteNumber(failure.column);
+    m_out.Write(")");
+  }
   m_out.Write('\n');
 }
 

@@ -19,6 +19,9 @@ class HumanReport final : public ReportWriter {
 
   void WriteSet(std::string_view file, const Record& set, const SetCheck& check) override;
   void WriteMalformed(std::string_view file, const Record& record) override;
+  void WriteGpRecord(std::string_view file, const gp::Record& record,
+                     const GpCheck& check) override;
+  void WriteGpFailure(std::string_view file, const gp::StreamFailure& failure) override;
   void WriteSummary(const Tally& tally) override;
 
  private:

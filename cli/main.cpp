@@ -9,6 +9,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/file_layer.h"
+#include "cli/form_run.h"
 #include "cli/human_report.h"
 #include "cli/in_place.h"
 #include "cli/options.h"
@@ -98,11 +99,33 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
     const std::string shown = file == kStandardInput && !tsv ? "(standard input)" : Printable(file);
     const base::Outcome<std::string> read = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
-      return CheckInput(source, shown, makeReport, out, tally, options.strict);
+      return CheckAnyInput(source, shown, makeReport, out, tally, options);
     });
     CountReadFailure(out, tally, file, read);
   }
   makeReport(out)->WriteSummary(tally);
+}
+
+// Each file in turn, its records written on standard output in the form asked for; what is
+// not written is named on standard error.
+void ConvertFiles(const Options& options, FdOutput& out, Tally& tally) {
+  Converter converter(*options.to, out, {CreationDateNow()});
+  const RefusalSink refuse = [&](std::string_view file, long long line, const std::string& label,
+                                 const std::string& reason) {
+    std::string message(file);
+    message += ':' + std::to_string(line) + ": ";
+    if (!label.empty()) message += label + ": ";
+    Complain(out, message + reason);
+  };
+  for (const std::string& file : options.files) {
+    const std::string shown = file == kStandardInput ? "(standard input)" : Printable(file);
+    const base::Outcome<std::string> read = WithInput(file, [&](FileHandle fd) {
+      FdChunkSource source(fd);
+      return ConvertAnyInput(source, shown, converter, options, tally, refuse);
+    });
+    CountReadFailure(out, tally, file, read);
+  }
+  converter.Finish();
 }
 
 std::string LinkCount(unsigned long long links) {
@@ -151,6 +174,8 @@ int Run(const Options& options, FdOutput& out) {
   Tally tally;
   if (options.fixChecksums) {
     FixFiles(options, out, tally);
+  } else if (options.to) {
+    ConvertFiles(options, out, tally);
   } else {
     CheckFiles(options, out, tally);
   }

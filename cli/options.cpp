@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <optional>  // std::optional
+#include <utility>   // std::pair
 
 namespace batch {
 namespace {
@@ -48,6 +49,14 @@ constexpr std::string_view kHelp =
     "                       attribute cannot be kept, or when it has other hard links\n"
     "      --force          with --in-place: rewrite a file that has other hard links\n"
     "                       all the same; its other names keep the old text\n"
+    "      --to=FORMAT      write every record of the input in FORMAT on standard output\n"
+    "                       instead of a report: 'tle' (three lines, the name first),\n"
+    "                       'kvn' or 'xml' (the Orbit Mean-Elements Message, with every\n"
+    "                       keyword it must hold), 'json' or 'csv' (CelesTrak's forms).\n"
+    "                       A record that is not sound, or that FORMAT cannot hold, is\n"
+    "                       named on standard error with the reason, and not written\n"
+    "      --from=FORMAT    read every input in FORMAT, instead of telling its form\n"
+    "                       from its content\n"
     "  -h, --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "\n"
@@ -58,6 +67,19 @@ constexpr std::string_view kHelp =
     "69 characters long; verdict, VALID or INVALID; epoch, as the dialog shows it: the date,\n"
     "three blanks, the time of day (2018-01-04   12:13:27). A malformed record's row holds\n"
     "its file, line, name (if any) and MALFORMED as its verdict; its other columns are empty.\n"
+    "\n"
+    "GP data (the Orbit Mean-Elements Message in KVN or XML, CelesTrak's and\n"
+    "Space-Track's JSON and CSV) is read too, each file in its own form: XML from a '<',\n"
+    "JSON from a '[' or '{', KVN from a first line KEYWORD = value, CSV from a header\n"
+    "row of keywords. Each record is checked in words, each fault with its keyword and\n"
+    "place (line and column, or the record's number in a JSON or CSV file), and counts\n"
+    "as a set. --strict also names what CelesTrak's files do and the standard does not\n"
+    "allow: an empty CREATION_DATE or ORIGINATOR, a number with no digit before its\n"
+    "point, MEAN_ELEMENT_THEORY = SGP/SGP4. MEAN_MOTION_DOT and MEAN_MOTION_DDOT are the\n"
+    "set's own fields, as CelesTrak and Space-Track give them (not divided by 2 and 6).\n"
+    "Where a value has more digits than the set's columns, BSTAR and the others are\n"
+    "rounded and ECCENTRICITY cut, as CelesTrak's own sets are; a value beyond its\n"
+    "columns, or a catalog number above 339999, gives no set.\n"
     "\n"
     "Exit status: 0 when every set is VALID, 1 when a set is INVALID or a record malformed\n"
     "(with --fix-checksums: after the correction; with --strict: also when a set has a\n"
@@ -84,6 +106,14 @@ Outcome<std::string> ParseFormat(std::string_view value, Options& options) {
     return Failure("unknown report format '" + std::string(value) + "' (use 'text' or 'tsv')");
   }
   return {};
+}
+
+Outcome<std::string> ParseDataForm(std::string_view option, std::string_view value,
+                                   std::optional<DataForm>& form) {
+  form = DataFormNamed(value);
+  if (form) return {};
+  return Failure("unknown form '" + std::string(value) + "' for " + std::string(option) +
+                 " (use 'tle', 'kvn', 'xml', 'json' or 'csv')");
 }
 
 Outcome<std::string> ParseColour(std::string_view value, Options& options) {
@@ -133,6 +163,15 @@ Outcome<std::string> ParseOption(const std::vector<std::string_view>& arguments,
     return ParseFormat(*value, options);
   }
   if (argument == "--format") return Failure("--format needs a value: 'text' or 'tsv'");
+  for (const auto& [name, form] :
+       {std::pair{"--to", &options.to}, std::pair{"--from", &options.from}}) {
+    if (const auto value = ValueOf(name, argument, arguments, index)) {
+      return ParseDataForm(name, *value, *form);
+    }
+    if (argument == name) {
+      return Failure(std::string(name) + " needs a value: 'tle', 'kvn', 'xml', 'json' or 'csv'");
+    }
+  }
   return Failure("unknown option '" + std::string(argument) + "'");
 }
 
@@ -145,6 +184,15 @@ Outcome<std::string> CheckCombination(const Options& options) {
   }
   if (options.fixChecksums && options.strict) {
     return Failure("--fix-checksums writes the corrected text, not a report: leave out --strict");
+  }
+  if (options.to && options.fixChecksums) {
+    return Failure("--to and --fix-checksums both write the input anew: give one of them");
+  }
+  if (options.to && options.format == ReportFormat::kTsv) {
+    return Failure("--to writes the records, not a report: leave out --format");
+  }
+  if (options.from && options.from != DataForm::kTle && options.fixChecksums) {
+    return Failure("--fix-checksums corrects element sets: --from can only be 'tle' with it");
   }
   if (!options.inPlace) return {};
   if (options.files.empty()) return Failure("--in-place needs files to rewrite");

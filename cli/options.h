@@ -1,11 +1,13 @@
 #pragma once
 // The command line of quorvel-check.
 
+#include <optional>     // std::optional
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
 #include "base/outcome.h"
+#include "cli/data_form.h"
 
 namespace batch {
 
@@ -19,7 +21,9 @@ struct Options {
   bool strict = false;
   bool fixChecksums = false;
   bool inPlace = false;
-  bool force = false;  // --in-place also rewrites a file that has other hard links
+  bool force = false;            // --in-place also rewrites a file that has other hard links
+  std::optional<DataForm> to;    // --to: convert every record into this form
+  std::optional<DataForm> from;  // --from: read every input in this form
   bool help = false;
   bool version = false;
   std::vector<std::string> files;  // "-" stands for standard input; none means standard input

@@ -8,8 +8,20 @@
 #include "cli/output.h"
 #include "cli/record_grouper.h"
 #include "cli/set_check.h"
+#include "gp/byte_source.h"
+#include "gp/faults.h"
+#include "gp/record.h"
 
 namespace batch {
+
+// What the checks say of a record of GP data.
+struct GpCheck {
+  gp::Faults faults;    // those that make it INVALID
+  gp::Faults findings;  // with the strict check: what only it names
+  bool valid = false;
+  int sum1 = -1;  // the checksum digits of its set; -1 when it has none
+  int sum2 = -1;
+};
 
 struct Tally {
   long long sets = 0;
@@ -20,6 +32,12 @@ struct Tally {
   int failedFiles = 0;         // files that could not be read, or not rewritten
 
   void Count(const SetCheck& check) {
+    ++sets;
+    ++(check.valid ? valid : invalid);
+    withFindings += check.findings.empty() ? 0 : 1;
+  }
+
+  void Count(const GpCheck& check) {
     ++sets;
     ++(check.valid ? valid : invalid);
     withFindings += check.findings.empty() ? 0 : 1;
@@ -42,6 +60,11 @@ class ReportWriter {
   virtual void WriteSet(std::string_view file, const Record& set, const SetCheck& check) = 0;
   // Called once for every malformed record.
   virtual void WriteMalformed(std::string_view file, const Record& record) = 0;
+  // Called once for every record of GP data, after it was checked.
+  virtual void WriteGpRecord(std::string_view file, const gp::Record& record,
+                             const GpCheck& check) = 0;
+  // Called where the reading of GP data stopped, or passed over what is no record.
+  virtual void WriteGpFailure(std::string_view file, const gp::StreamFailure& failure) = 0;
   // Called once after the last input.
   virtual void WriteSummary(const Tally& tally) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <array>  // std::array
 
+#include "cli/gp_run.h"
 #include "tle/catalog_number.h"
 
 namespace batch {
@@ -34,6 +35,38 @@ void TsvReport::WriteMalformed(std::string_view file, const Record& record) {
   WriteField(record.firstLine);
   WriteField(DisplayName(record, m_name));
   m_out.Write(m_strict ? "\t\t\t\tMALFORMED\t\t\n" : "\t\t\t\tMALFORMED\t\n");
+}
+
+void TsvReport::WriteGpRecord(std::string_view file, const gp::Record& record,
+                              const GpCheck& check) {
+  WriteField(file);
+  WriteField(record.place.line);
+  WriteField(GpLabel(record));
+  const std::string catalog = Printable(record[gp::Keyword::kNoradCatId].text);
+  WriteField(catalog);
+  WriteField(catalog);
+  WriteField(check.sum1);
+  WriteField(check.sum2);
+  WriteField(check.valid ? "VALID" : "INVALID");
+  m_out.Write(GpEpochText(record));
+  if (m_strict) {
+    m_out.Write('\t');
+    // Each keyword once, in the order the record first breaks it.
+    std::string written = ",";
+    for (const gp::Fault& finding : check.findings) {
+      if (written.find("," + finding.keyword + ",") != std::string::npos) continue;
+      m_out.Write(written.size() > 1 ? "," : "");
+      m_out.Write(finding.keyword);
+      written += finding.keyword + ",";
+    }
+  }
+  m_out.Write('\n');
+}
+
+void TsvReport::WriteGpFailure(std::string_view file, const gp::StreamFailure& failure) {
+  WriteField(file);
+  WriteField(failure.line);
+  m_out.Write(m_strict ? "\t\t\t\t\tMALFORMED\t\t\n" : "\t\t\t\t\tMALFORMED\t\n");
 }
 
 // Each rule once, in the order the set first breaks it.

@@ -24,6 +24,9 @@ class TsvReport final : public ReportWriter {
   void WriteSet(std::string_view file, const Record& set, const SetCheck& check) override;
   // file, line, name and MALFORMED; the other columns empty.
   void WriteMalformed(std::string_view file, const Record& record) override;
+  void WriteGpRecord(std::string_view file, const gp::Record& record,
+                     const GpCheck& check) override;
+  void WriteGpFailure(std::string_view file, const gp::StreamFailure& failure) override;
   // The counts belong to no row: nothing.
   void WriteSummary(const Tally& /*tally*/) override {}
 

@@ -1,0 +1,145 @@
+#include "cli/gp_run.h"
+
+#include <chrono>  // std::chrono::system_clock
+
+#include "cli/gp_input.h"
+#include "cli/set_check.h"
+#include "gp/csv_writer.h"
+#include "gp/epoch_text.h"
+#include "gp/json_writer.h"
+#include "gp/kvn_writer.h"
+#include "gp/record_check.h"
+#include "gp/tle_conversion.h"
+#include "gp/xml_writer.h"
+#include "tle/checksum.h"
+#include "tle/epoch.h"
+
+namespace batch {
+namespace {
+
+gp::RecordForm RecordFormOf(DataForm form) {
+  return form == DataForm::kKvn || form == DataForm::kXml ? gp::RecordForm::kMessage
+                                                          : gp::RecordForm::kTable;
+}
+
+int Checksum(const std::string& line) {
+  tle::LineBuffer buffer{};
+  std::copy(line.begin(), line.end(), buffer.begin());
+  int digit = -1;
+  (void)tle::ComputeLineChecksum(buffer, digit);
+  return digit;
+}
+
+}  // namespace
+
+GpCheck CheckGpRecord(const gp::Record& record, DataForm form, bool strict) {
+  GpCheck check;
+  for (gp::Fault& fault : gp::CheckRecord(record, RecordFormOf(form), strict)) {
+    (gp::IsStrictOnly(fault.kind) ? check.findings : check.faults).push_back(std::move(fault));
+  }
+  check.valid = check.faults.empty();
+  const auto tle = gp::RecordToTle(record);
+  if (!tle.Failed()) {
+    check.sum1 = Checksum(tle.Result().line1);
+    check.sum2 = Checksum(tle.Result().line2);
+  }
+  return check;
+}
+
+std::string GpEpochText(const gp::Record& record) {
+  const gp::Value& value = record[gp::Keyword::kEpoch];
+  const std::optional<gp::EpochText> epoch = gp::ParseEpochText(value.text);
+  if (!value.given || !epoch) return {};
+  tle::TleEpoch shown{epoch->year, 0, 0, epoch->hour, epoch->minute, epoch->second};
+  tle::MonthFromDayOfYear(epoch->dayOfYear, epoch->year, shown.month, shown.day);
+  return tle::FormatEpoch(shown);
+}
+
+std::string GpLabel(const gp::Record& record) {
+  const gp::Value& name = record[gp::Keyword::kObjectName];
+  if (name.given && !name.text.empty()) return Printable(name.text);
+  return Printable(record[gp::Keyword::kNoradCatId].text);
+}
+
+base::Outcome<int> CheckGpInput(ChunkSource& source, DataForm form, std::string_view file,
+                                ReportWriter& report, Tally& tally, bool strict) {
+  GpInputSinks sinks;
+  sinks.record = [&](const gp::Record& record) {
+    const GpCheck check = CheckGpRecord(record, form, strict);
+    tally.Count(check);
+    report.WriteGpRecord(file, record, check);
+  };
+  sinks.failure = [&](const gp::StreamFailure& failure) {
+    ++tally.malformed;
+    report.WriteGpFailure(file, failure);
+  };
+  return ReadGpInput(source, form, sinks);
+}
+
+void Converter::Begin() {
+  m_begun = true;
+  m_text.clear();
+  if (m_to == DataForm::kXml) gp::WriteXmlHead(m_text);
+  if (m_to == DataForm::kCsv) gp::WriteCsvHeader(m_text);
+  if (m_to == DataForm::kJson) m_text += '[';
+  m_out.Write(m_text);
+}
+
+std::optional<gp::Fault> Converter::Write(const gp::Record& record,
+                                          std::optional<gp::Fault>& warning) {
+  if (!m_begun) Begin();
+  m_text.clear();
+  switch (m_to) {
+    case DataForm::kTle: {
+      const auto tle = gp::RecordToTle(record);
+      if (tle.Failed()) return tle.Reason();
+      if (tle.Result().xp) {
+        warning = gp::Fault{gp::FaultKind::kXpSet, "EPHEMERIS_TYPE", "4",
+                            record[gp::Keyword::kEphemerisType].place, ""};
+      }
+      m_text = tle.Result().name + "\n" + tle.Result().line1 + "\n" + tle.Result().line2 + "\n";
+      break;
+    }
+    case DataForm::kKvn:
+      gp::WriteKvn(record, m_defaults, m_text);
+      break;
+    case DataForm::kXml:
+      gp::WriteXmlOmm(record, m_defaults, m_text);
+      break;
+    case DataForm::kJson:
+      if (m_written > 0) m_text += ",\n";
+      gp::WriteJsonObject(record, m_text);
+      break;
+    case DataForm::kCsv:
+      if (std::optional<gp::Fault> fault = gp::WriteCsvRow(record, m_text)) return fault;
+      break;
+  }
+  ++m_written;
+  m_out.Write(m_text);
+  return std::nullopt;
+}
+
+void Converter::Finish() {
+  if (!m_begun) Begin();
+  m_text.clear();
+  if (m_to == DataForm::kXml) gp::WriteXmlTail(m_text);
+  if (m_to == DataForm::kJson) m_text += "]\n";
+  m_out.Write(m_text);
+}
+
+std::string CreationDateNow() {
+  using namespace std::chrono;
+  const auto now = floor<seconds>(system_clock::now());
+  const auto day = floor<days>(now);
+  const year_month_day date{day};
+  const hh_mm_ss time{now - day};
+  std::array<char, 32> text{};
+  (void)std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d",
+                      static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                      static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                      static_cast<int>(time.minutes().count()),
+                      static_cast<int>(time.seconds().count()));
+  return text.data();
+}
+
+}  // namespace batch

@@ -1,0 +1,60 @@
+#pragma once
+// The checker on GP data: each record checked and reported, or converted into another form.
+
+#include <optional>     // std::optional
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+
+#include "base/outcome.h"
+#include "cli/chunk_source.h"
+#include "cli/data_form.h"
+#include "cli/output.h"
+#include "cli/report.h"
+#include "gp/message_values.h"
+#include "gp/record.h"
+
+namespace batch {
+
+// The checks of a record of the form `form`, split into faults and (with `strict`) findings,
+// with the checksums of its set where it converts to one.
+GpCheck CheckGpRecord(const gp::Record& record, DataForm form, bool strict);
+
+// The record's epoch as the dialog shows a set's: "2026-06-17   04:32:52"; empty when the
+// record has no epoch that reads.
+std::string GpEpochText(const gp::Record& record);
+
+// The record's name for a report: OBJECT_NAME, else NORAD_CAT_ID; printable.
+std::string GpLabel(const gp::Record& record);
+
+// Checks and reports every record of the input, which is in the GP form `form`. Fails with the
+// system's code for a failed read.
+base::Outcome<int> CheckGpInput(ChunkSource& source, DataForm form, std::string_view file,
+                                ReportWriter& report, Tally& tally, bool strict);
+
+// Writes records in one form on `out`: each sound record converted, every other refused.
+class Converter {
+ public:
+  Converter(DataForm to, Output& out, gp::MessageDefaults defaults)
+      : m_to(to), m_out(out), m_defaults(std::move(defaults)) {}
+
+  // Writes the record; nothing, or the fault for which it cannot be written. `warning` gets
+  // what the output may not do (an SGP4-XP set).
+  std::optional<gp::Fault> Write(const gp::Record& record, std::optional<gp::Fault>& warning);
+  // Closes what the form opened (the array, the <ndm>).
+  void Finish();
+
+ private:
+  void Begin();
+
+  DataForm m_to;
+  Output& m_out;
+  gp::MessageDefaults m_defaults;
+  bool m_begun = false;
+  long long m_written = 0;
+  std::string m_text;  // the record in hand, made in the same room every time
+};
+
+// The time of the writing as a message's CREATION_DATE: "2027-01-02T14:45:01".
+std::string CreationDateNow();
+
+}  // namespace batch
