@@ -10,7 +10,7 @@
 #include <string_view>  // std::string_view
 
 #include "gp/decimal.h"
-#include "tle/fields.h"
+#include "tle/field_columns.h"
 
 namespace gp {
 
@@ -53,8 +53,7 @@ struct Range {
 // .00013166 is 0001316).
 struct TleSpot {
   int line;  // 1 or 2; 0 for a keyword that no two-line set holds
-  int firstColumn;
-  int lastColumn;
+  tle::FieldColumns columns;
   Cut cut = Cut::kRound;
 };
 
@@ -124,7 +123,7 @@ enum class Keyword : unsigned char {
 inline constexpr std::size_t kKeywordCount = static_cast<std::size_t>(Keyword::kCzDotZDot) + 1;
 
 inline constexpr Range kAnyValue{-1e300, 1e300, false, false};
-inline constexpr TleSpot kNoTleSpot{0, 0, 0, Cut::kRound};
+inline constexpr TleSpot kNoTleSpot{0, {0, 0}, Cut::kRound};
 
 struct KeywordInfo {
   std::string_view name;
@@ -154,9 +153,9 @@ inline constexpr Range kNotNegative{0, 1e300, false, false};
 inline constexpr std::string_view kCovUnit = "km**2";
 inline constexpr std::string_view kCovRateUnit = "km**2/s";
 inline constexpr std::string_view kCovRate2Unit = "km**2/s**2";
-// The fields of a set: line 1 and line 2, as tle::kTleFields counts their columns.
-constexpr TleSpot Tle(int line, int first, int last, Cut cut = Cut::kRound) {
-  return {line, first, last, cut};
+// The field of line 1 or 2 that holds a keyword's value.
+constexpr TleSpot Tle(int line, tle::FieldColumns columns, Cut cut = Cut::kRound) {
+  return {line, columns, cut};
 }
 
 inline constexpr std::array<KeywordInfo, kKeywordCount> kTable{{
@@ -168,19 +167,19 @@ inline constexpr std::array<KeywordInfo, kKeywordCount> kTable{{
     {"MESSAGE_ID", kHeader, kText, "", kOptional, kMessageId, kAnyValue, kNoTleSpot, ""},
     {"OBJECT_NAME", kMetadata, kText, "", kInMessage, kObjectName, kAnyValue, kNoTleSpot,
      "UNKNOWN"},
-    {"OBJECT_ID", kMetadata, kText, "", kInMessage, kObjectId, kAnyValue, Tle(1, 10, 17),
-     "UNKNOWN"},
+    {"OBJECT_ID", kMetadata, kText, "", kInMessage, kObjectId, kAnyValue,
+     Tle(1, tle::kDesignatorColumns), "UNKNOWN"},
     {"CENTER_NAME", kMetadata, kText, "", kInMessage, kCenterName, kAnyValue, kNoTleSpot, "EARTH"},
     {"REF_FRAME", kMetadata, kText, "", kInMessage, kRefFrame, kAnyValue, kNoTleSpot, "TEME"},
     {"REF_FRAME_EPOCH", kMetadata, kDate, "", kOptional, kRefFrameEpoch, kAnyValue, kNoTleSpot, ""},
     {"TIME_SYSTEM", kMetadata, kText, "", kInMessage, kTimeSystem, kAnyValue, kNoTleSpot, "UTC"},
     {"MEAN_ELEMENT_THEORY", kMetadata, kText, "", kInMessage, kMeanElementTheory, kAnyValue,
      kNoTleSpot, "SGP4"},
-    {"EPOCH", kMeanElements, kDate, "", kAlways, kEpoch, kAnyValue, Tle(1, 19, 32), ""},
+    {"EPOCH", kMeanElements, kDate, "", kAlways, kEpoch, kAnyValue, Tle(1, tle::kEpochColumns), ""},
     {"SEMI_MAJOR_AXIS", kMeanElements, kNumber, "km", kOneOf, kMeanMotion, kPositive, kNoTleSpot,
      ""},
     {"MEAN_MOTION", kMeanElements, kNumber, "rev/day", kOneOf, kSemiMajorAxis, kPositive,
-     Tle(2, 53, 63), ""},
+     Tle(2, tle::kMeanMotionColumns), ""},
     {"ECCENTRICITY",
      kMeanElements,
      kNumber,
@@ -188,7 +187,7 @@ inline constexpr std::array<KeywordInfo, kKeywordCount> kTable{{
      kAlways,
      kEccentricity,
      {0, 1, false, true},
-     Tle(2, 27, 33, Cut::kTruncate),
+     Tle(2, tle::kEccentricityColumns, Cut::kTruncate),
      ""},
     {"INCLINATION",
      kMeanElements,
@@ -197,14 +196,14 @@ inline constexpr std::array<KeywordInfo, kKeywordCount> kTable{{
      kAlways,
      kInclination,
      {0, 180, false, false},
-     Tle(2, 9, 16),
+     Tle(2, tle::kInclinationColumns),
      ""},
-    {"RA_OF_ASC_NODE", kMeanElements, kNumber, "deg", kAlways, kRaOfAscNode, kAngle, Tle(2, 18, 25),
-     ""},
+    {"RA_OF_ASC_NODE", kMeanElements, kNumber, "deg", kAlways, kRaOfAscNode, kAngle,
+     Tle(2, tle::kNodeColumns), ""},
     {"ARG_OF_PERICENTER", kMeanElements, kNumber, "deg", kAlways, kArgOfPericenter, kAngle,
-     Tle(2, 35, 42), ""},
-    {"MEAN_ANOMALY", kMeanElements, kNumber, "deg", kAlways, kMeanAnomaly, kAngle, Tle(2, 44, 51),
-     ""},
+     Tle(2, tle::kPerigeeColumns), ""},
+    {"MEAN_ANOMALY", kMeanElements, kNumber, "deg", kAlways, kMeanAnomaly, kAngle,
+     Tle(2, tle::kMeanAnomalyColumns), ""},
     {"GM", kMeanElements, kNumber, "km**3/s**2", kOptional, kGm, kPositive, kNoTleSpot, ""},
     {"MASS", kSpacecraft, kNumber, "kg", kOptional, kMass, kNotNegative, kNoTleSpot, ""},
     {"SOLAR_RAD_AREA", kSpacecraft, kNumber, "m**2", kOptional, kSolarRadArea, kNotNegative,
@@ -220,24 +219,26 @@ inline constexpr std::array<KeywordInfo, kKeywordCount> kTable{{
      kOptional,
      kEphemerisType,
      {0, 9, false, false},
-     Tle(1, 63, 63),
+     Tle(1, tle::kEphemerisTypeColumns),
      ""},
     {"CLASSIFICATION_TYPE", kTleParameters, kText, "", kOptional, kClassificationType, kAnyValue,
-     Tle(1, 8, 8), "U"},
+     Tle(1, tle::kClassificationColumns), "U"},
     {"NORAD_CAT_ID", kTleParameters, kInteger, "", kOptional, kNoradCatId, kNotNegative,
-     Tle(1, 3, 7), ""},
+     Tle(1, tle::kCatalogNumberColumns), ""},
     {"ELEMENT_SET_NO", kTleParameters, kInteger, "", kOptional, kElementSetNo, kNotNegative,
-     Tle(1, 65, 68), "999"},
+     Tle(1, tle::kElementSetNumberColumns), "999"},
     {"REV_AT_EPOCH", kTleParameters, kInteger, "", kOptional, kRevAtEpoch, kNotNegative,
-     Tle(2, 64, 68), "0"},
-    {"BSTAR", kTleParameters, kNumber, "1/ER", kOneOf, kBterm, kAnyValue, Tle(1, 54, 61), ""},
-    {"BTERM", kTleParameters, kNumber, "m**2/kg", kOneOf, kBstar, kAnyValue, Tle(1, 54, 61), ""},
+     Tle(2, tle::kRevolutionNumberColumns), "0"},
+    {"BSTAR", kTleParameters, kNumber, "1/ER", kOneOf, kBterm, kAnyValue,
+     Tle(1, tle::kDragTermColumns), ""},
+    {"BTERM", kTleParameters, kNumber, "m**2/kg", kOneOf, kBstar, kAnyValue,
+     Tle(1, tle::kDragTermColumns), ""},
     {"MEAN_MOTION_DOT", kTleParameters, kNumber, "rev/day**2", kAlways, kMeanMotionDot, kAnyValue,
-     Tle(1, 34, 43), ""},
+     Tle(1, tle::kFirstDerivativeColumns), ""},
     {"MEAN_MOTION_DDOT", kTleParameters, kNumber, "rev/day**3", kOneOf, kAgom, kAnyValue,
-     Tle(1, 45, 52), ""},
-    {"AGOM", kTleParameters, kNumber, "m**2/kg", kOneOf, kMeanMotionDdot, kAnyValue, Tle(1, 45, 52),
-     ""},
+     Tle(1, tle::kSecondDerivativeColumns), ""},
+    {"AGOM", kTleParameters, kNumber, "m**2/kg", kOneOf, kMeanMotionDdot, kAnyValue,
+     Tle(1, tle::kSecondDerivativeColumns), ""},
     {"COV_REF_FRAME", kCovariance, kText, "", kOptional, kCovRefFrame, kAnyValue, kNoTleSpot, ""},
     {"CX_X", kCovariance, kNumber, kCovUnit, kOptional, kCxX, kAnyValue, kNoTleSpot, ""},
     {"CY_X", kCovariance, kNumber, kCovUnit, kOptional, kCyX, kAnyValue, kNoTleSpot, ""},
@@ -268,26 +269,13 @@ inline constexpr std::array<KeywordInfo, kKeywordCount> kTable{{
      kNoTleSpot, ""},
 }};
 
-// A keyword's field is one of the format's own fields, as tle::kTleFields gives them.
-constexpr bool IsTleField(const TleSpot& spot) {
-  if (spot.line == 0) return true;
-  for (const tle::TleField& field : tle::kTleFields) {
-    if (field.line == spot.line && field.firstColumn == spot.firstColumn &&
-        field.lastColumn == spot.lastColumn) {
-      return true;
-    }
-  }
-  return false;
-}
-
 constexpr bool InOrder() {
-  for (std::size_t k = 0; k < kTable.size(); ++k) {
-    if (!IsTleField(kTable[k].tle)) return false;
-    if (k > 0 && kTable[k].block < kTable[k - 1].block) return false;
+  for (std::size_t k = 1; k < kTable.size(); ++k) {
+    if (kTable[k].block < kTable[k - 1].block) return false;
   }
   return true;
 }
-static_assert(InOrder(), "keywords in block order, each field one of the set's own");
+static_assert(InOrder(), "keywords in block order");
 
 }  // namespace keyword_table
 

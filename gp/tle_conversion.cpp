@@ -28,11 +28,11 @@ Fault MakeFault(FaultKind kind, Keyword keyword, const Record& record, std::stri
 }
 
 std::string ColumnsWords(const TleSpot& spot) {
-  return "columns " + std::to_string(spot.firstColumn) + " to " + std::to_string(spot.lastColumn) +
-         " of line " + std::to_string(spot.line);
+  return "columns " + std::to_string(spot.columns.first + 1) + " to " +
+         std::to_string(spot.columns.last + 1) + " of line " + std::to_string(spot.line);
 }
 
-int Width(const TleSpot& spot) { return spot.lastColumn - spot.firstColumn + 1; }
+int Width(const TleSpot& spot) { return spot.columns.Width(); }
 
 // The two lines under construction: blanks, and the line number in column 1.
 struct Lines {
@@ -44,8 +44,8 @@ struct Lines {
   void Put(const TleSpot& spot, std::string_view field) {
     std::string& line = text[static_cast<std::size_t>(spot.line - 1)];
     const auto width = static_cast<std::size_t>(Width(spot));
-    line.replace(static_cast<std::size_t>(spot.firstColumn - 1) + width - field.size(),
-                 field.size(), field);
+    line.replace(static_cast<std::size_t>(spot.columns.first) + width - field.size(), field.size(),
+                 field);
   }
 };
 
@@ -267,7 +267,7 @@ std::string Trimmed(std::string_view text) {
 std::string_view FieldOf(std::string_view line1, std::string_view line2, Keyword keyword) {
   const TleSpot& spot = Info(keyword).tle;
   const std::string_view line = spot.line == 1 ? line1 : line2;
-  return line.substr(static_cast<std::size_t>(spot.firstColumn - 1),
+  return line.substr(static_cast<std::size_t>(spot.columns.first),
                      static_cast<std::size_t>(Width(spot)));
 }
 

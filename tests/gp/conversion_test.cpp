@@ -102,8 +102,8 @@ TEST(Conversion, PutsEachValueInItsColumns) {
     ASSERT_FALSE(tle.Failed()) << c.name << ": " << gp::FaultWords(tle.Reason());
     const gp::TleSpot spot = gp::Info(c.keyword).tle;
     const std::string& line = c.line == 1 ? tle.Result().line1 : tle.Result().line2;
-    EXPECT_EQ(line.substr(static_cast<std::size_t>(spot.firstColumn - 1),
-                          static_cast<std::size_t>(spot.lastColumn - spot.firstColumn + 1)),
+    EXPECT_EQ(line.substr(static_cast<std::size_t>(spot.columns.first),
+                          static_cast<std::size_t>(spot.columns.Width())),
               c.field)
         << c.name;
     ASSERT_EQ(line.size(), 69u) << c.name;

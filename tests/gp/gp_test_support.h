@@ -8,6 +8,7 @@
 
 #include "gp/record.h"
 #include "tle/checksum.h"
+#include "tle/field_columns.h"
 #include "tle/verdict.h"
 
 namespace gp_test {
@@ -66,7 +67,8 @@ inline std::vector<TleSet> ValidSets(const std::string& path) {
 // The line as it comes back from a record: an exponent of zero written "-0" comes back "+0"
 // (a record cannot hold that sign), with the checksum that goes with it.
 inline std::string AsFromRecord(std::string line) {
-  for (const std::size_t sign : {50u, 59u}) {
+  for (const tle::FieldColumns field : {tle::kSecondDerivativeColumns, tle::kDragTermColumns}) {
+    const auto sign = static_cast<std::size_t>(field.last - 1);
     if (line.size() == 69 && line[sign] == '-' && line[sign + 1] == '0') line[sign] = '+';
   }
   tle::LineBuffer buffer = Buffer(line);
