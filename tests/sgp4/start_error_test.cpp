@@ -1,0 +1,55 @@
+// Whether SGP4 can start from a set: each condition of its initialisation and its step at the
+// epoch, on sets that differ from a sound one in the element that decides. python3-sgp4 gives
+// the same error for each.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>    // std::copy
+#include <string_view>  // std::string_view
+
+#include "sgp4/propagate.h"
+#include "tests/support/ao91_set.h"
+#include "tests/support/case_name.h"
+#include "tle/mean_elements.h"
+
+namespace {
+
+using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
+
+struct StartCase {
+  std::string_view what;
+  std::string_view line2;
+  sgp4::Error error;
+};
+
+// AO-91's line 2, with one element changed.
+constexpr StartCase kStartCases[] = {
+    {"sound set starts", "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933",
+     sgp4::Error::kNone},
+    {"eccentricity near one in low orbit has negative semi-latus rectum",
+     "2 43017  97.6961 302.6011 9990000  84.4275 278.6759 14.77823083  6930",
+     sgp4::Error::kSemiLatusRectum},
+    {"eccentricity near one in deep space leaves one with the sun and moon",
+     "2 43017  97.6961 302.6011 9999999  84.4275 278.6759  0.37800000  6931",
+     sgp4::Error::kPerturbedEccentricity},
+    {"mean motion too high starts below the surface",
+     "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 17.50000000  6933",
+     sgp4::Error::kDecayed},
+};
+
+class StartErrorTest : public testing::TestWithParam<StartCase> {};
+
+TEST_P(StartErrorTest, GivesTheConditionThatDecides) {
+  tle::LineBuffer line1{};
+  tle::LineBuffer line2{};
+  std::copy(test_support::kAo91Line1.begin(), test_support::kAo91Line1.end(), line1.begin());
+  std::copy(GetParam().line2.begin(), GetParam().line2.end(), line2.begin());
+  sgp4::MeanElements elements;
+  ASSERT_TRUE(tle::ReadMeanElements(line1, line2, elements));
+  EXPECT_EQ(sgp4::StartError(elements), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sgp4Start, StartErrorTest, testing::ValuesIn(kStartCases),
+                         test_support::CaseName{});
+
+}  // namespace
