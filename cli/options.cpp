@@ -54,7 +54,7 @@ constexpr std::string_view kHelp =
     "                       'kvn' or 'xml' (the Orbit Mean-Elements Message, with every\n"
     "                       keyword it must hold), 'json' or 'csv' (CelesTrak's forms).\n"
     "                       A record that is not sound, or that FORMAT cannot hold, is\n"
-    "                       named on standard error with the reason, and not written\n"
+    "                       named on standard error with the reason, and not written.\n"
     "      --from=FORMAT    read every input in FORMAT, instead of telling its form\n"
     "                       from its content\n"
     "  -h, --help           show this help and exit\n"
