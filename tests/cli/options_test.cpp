@@ -47,6 +47,14 @@ TEST(Options, StrictOnlyWhenAsked) {
   EXPECT_TRUE(strict.strict);
 }
 
+TEST(Options, ReadsTheFormsToWriteAndRead) {
+  Options options;
+  EXPECT_EQ(Parse({"--to=kvn", "--from", "csv", "a"}, options), "");
+  EXPECT_EQ(options.to, DataForm::kKvn);
+  EXPECT_EQ(options.from, DataForm::kCsv);
+  EXPECT_EQ(options.files, std::vector<std::string>{"a"});
+}
+
 TEST(Options, BareColorMeansAlways) {
   Options options;
   EXPECT_EQ(Parse({"--color"}, options), "");
@@ -92,7 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "--fix-checksums writes the corrected text, not a report: leave out --format"},
         UsageCase{"fix with the strict check",
                   {"--strict", "--fix-checksums"},
-                  "--fix-checksums writes the corrected text, not a report: leave out --strict"}),
+                  "--fix-checksums writes the corrected text, not a report: leave out --strict"},
+        UsageCase{"unknown form to write",
+                  {"--to=yaml"},
+                  "unknown form 'yaml' for --to (use 'tle', 'kvn', 'xml', 'json' or 'csv')"},
+        UsageCase{"unknown form to read",
+                  {"--from", "omm"},
+                  "unknown form 'omm' for --from (use 'tle', 'kvn', 'xml', 'json' or 'csv')"},
+        UsageCase{"to without value",
+                  {"--to"},
+                  "--to needs a value: 'tle', 'kvn', 'xml', 'json' or 'csv'"},
+        UsageCase{"to with fix",
+                  {"--to=json", "--fix-checksums"},
+                  "--to and --fix-checksums both write the input anew: give one of them"},
+        UsageCase{"to with a report format",
+                  {"--to=json", "--format=tsv"},
+                  "--to writes the records, not a report: leave out --format"},
+        UsageCase{"fix from another form",
+                  {"--from=json", "--fix-checksums"},
+                  "--fix-checksums corrects element sets: --from can only be 'tle' with it"}),
     test_support::CaseName());
 
 }  // namespace
