@@ -99,8 +99,8 @@ void Break(Generator& random, std::string& name, std::string& line1, std::string
       line1[23] = ',';
       break;  // the epoch's point
     case 6:
-      line1[59] = '+';
-      break;  // a plus exponent
+      line1[59] = ' ';
+      break;  // an exponent sign left out
     case 7:
       line2[16] = '\t';
       break;  // a tab for a blank
