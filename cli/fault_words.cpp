@@ -1,41 +1,12 @@
 #include "cli/fault_words.h"
 
 #include <algorithm>  // std::ranges::find
-#include <array>      // std::array
-#include <cstdio>     // std::snprintf
 
-#include "tle/fields.h"
+#include "tle/fault_words.h"
 #include "tle/strict_words.h"
 
 namespace batch {
 namespace {
-
-// A character is quoted where it is printable ASCII; quoting any other would hide it, and it is
-// shown by its code instead ("U+00A0").
-constexpr bool IsQuotable(char16_t unit) { return unit >= 0x20 && unit < 0x7F; }
-constexpr const char* kCodeFormat = "U+%04X";
-using CharacterText = std::array<char, 8>;
-
-void WriteCharacter(char16_t unit, Output& out) {
-  if (IsQuotable(unit)) {
-    const std::array<char, 3> quoted{'\'', static_cast<char>(unit), '\''};
-    out.Write(std::string_view(quoted.data(), quoted.size()));
-    return;
-  }
-  CharacterText code{};
-  const int length = std::snprintf(code.data(), code.size(), kCodeFormat, unsigned{unit});
-  out.Write(std::string_view(code.data(), static_cast<std::size_t>(length)));
-}
-
-// The same, made in `text`, for the words of a strict finding.
-std::string_view ShowCharacter(char16_t unit, CharacterText& text) {
-  if (IsQuotable(unit)) {
-    text = {'\'', static_cast<char>(unit), '\''};
-    return {text.data(), 3};
-  }
-  const int length = std::snprintf(text.data(), text.size(), kCodeFormat, unsigned{unit});
-  return {text.data(), static_cast<std::size_t>(length)};
-}
 
 void WriteWhere(int lineNumber, int column, Output& out) {
   out.Write("line ");
@@ -45,67 +16,30 @@ void WriteWhere(int lineNumber, int column, Output& out) {
   out.Write(": ");
 }
 
-void WriteField(int lineNumber, int column, Output& out) {
-  if (const tle::TleField* field = tle::FindTleField(lineNumber, column)) {
-    out.Write(" in the ");
-    out.Write(field->description);
-  }
-}
-
-void WriteChecksumFault(const tle::TleFault& fault, char16_t found, Output& out) {
-  if (fault.found >= '0' && fault.found <= '9') {
-    out.Write("checksum digit ");
-    out.Write(static_cast<char>(fault.found));
-    out.Write(", computed ");
-    out.Write(static_cast<char>(fault.expected));
-    return;
-  }
-  out.Write("expected checksum digit ");
-  out.Write(static_cast<char>(fault.expected));
-  out.Write(", found ");
-  WriteCharacter(found, out);
-}
-
-void WriteFault(int lineNumber, const LineCharacters& line, const tle::TleFault& fault,
-                Output& out) {
+void WriteFault(int lineNumber, const LineCharacters& line, const tle::TleFault& fault, Output& out,
+                std::string& words) {
   WriteWhere(lineNumber, fault.column, out);
-  const char16_t found = UnitAt(line, fault.column - 1);
-  switch (fault.kind) {
-    case tle::TleFaultKind::kCharacter:
-      out.Write("expected ");
-      WriteCharacter(fault.expected, out);
-      if (fault.rule == tle::ColumnRule::kExponentSign) out.Write(" or '+'");
-      out.Write(", found ");
-      WriteCharacter(found, out);
-      WriteField(lineNumber, fault.column, out);
-      return;
-    case tle::TleFaultKind::kChecksum:
-      WriteChecksumFault(fault, found, out);
-      return;
-    case tle::TleFaultKind::kEndsEarly:
-      break;
-  }
-  WriteCharacter(found, out);
-  out.Write(" reads as a zero byte, which ends the line");
+  words.clear();
+  tle::AppendFaultWords(lineNumber, fault, UnitAt(line, fault.column - 1), words);
+  out.Write(words);
 }
 
-void WriteLength(int lineNumber, const LineCharacters& line, Output& out) {
+void WriteLength(int lineNumber, const LineCharacters& line, Output& out, std::string& words) {
   out.Write("line ");
   out.WriteNumber(lineNumber);
-  out.Write(line.cutShort ? ": more than " : ": ");
-  out.WriteNumber(line.length);
-  out.Write(" characters, expected ");
-  out.WriteNumber(tle::kTleLineLength);
+  out.Write(": ");
+  words.clear();
+  tle::AppendLengthWords(line.length, line.cutShort, words);
+  out.Write(words);
 }
 
 // "line 2, column 56: 'O' where a digit belongs in the mean motion (columns 53–63) [digit]".
 void WriteFinding(const LineCharacters& line, const tle::StrictFinding& finding,
                   std::string_view indent, Output& out, std::string& words) {
-  CharacterText character{};
   words.clear();
-  tle::AppendStrictFinding(finding, ShowCharacter(UnitAt(line, finding.column - 1), character),
-                           words);
+  tle::AppendStrictFindingWords(finding, UnitAt(line, finding.column - 1), words);
   out.Write(indent);
+  WriteWhere(finding.line, finding.column, out);
   out.Write(words);
   out.Write(" [");
   out.Write(tle::StrictRuleId(finding.rule));
@@ -133,7 +67,7 @@ void WriteLineFaults(int lineNumber, const LineCharacters& line,
   const bool rightLength = line.length == tle::kTleLineLength && !line.cutShort;
   if (!rightLength) {
     out.Write(indent);
-    WriteLength(lineNumber, line, out);
+    WriteLength(lineNumber, line, out, room.words);
     out.Write('\n');
   }
   tle::ListLineFaults(lineNumber, line.bytes, room.faults);
@@ -143,7 +77,7 @@ void WriteLineFaults(int lineNumber, const LineCharacters& line,
         findings = WriteFindingsUpTo(fault.column, findings, line, indent, out, room.words);
       }
       out.Write(indent);
-      WriteFault(lineNumber, line, fault, out);
+      WriteFault(lineNumber, line, fault, out, room.words);
       out.Write('\n');
     }
   }

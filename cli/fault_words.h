@@ -17,13 +17,14 @@ namespace batch {
 // nothing once it has grown.
 struct FaultRoom {
   std::vector<tle::TleFault> faults;  // of the line in hand
-  std::string words;                  // of the finding in hand
+  std::string words;                  // of the fault or finding in hand
 };
 
 // Writes every fault of a set, line 1 first and each line in column order, each on a line of
 // its own after `indent`, such as
 // "line 1, column 24: expected '.', found ' ' in the epoch (year, day of year and fraction)",
-// "line 2, column 69: checksum digit 7, computed 3" or "line 1: 70 characters, expected 69".
+// "line 2, column 69: expected checksum digit 3, found '7'" or "line 1: 70 characters, expected
+// 69": the words of tle/fault_words.h and tle/strict_words.h, placed.
 // The findings of the strict check, in the order ListStrictFindings gives them, go in among them
 // by column, with their rule ("line 2, column 56: 'O' where a digit belongs in the mean motion
 // (columns 53–63) [digit]"), but for one in a column the verdict has already faulted. Nothing

@@ -8,36 +8,18 @@
 
 #include "paint/cell_marks.h"
 #include "tle/catalog_number.h"
+#include "tle/fault_words.h"
+#include "tle/faults.h"
 #include "tle/fields.h"
+#include "tle/layout.h"
 #include "tle/strict_rules.h"
 #include "tle/strict_words.h"
 
 namespace paint {
 namespace {
 
-// The tooltips are made in UTF-8, as the field table and the strict check's words are.
-void AppendLatin1(std::string& text, unsigned char byte) {
-  if (byte < 0x80) {
-    text += static_cast<char>(byte);
-    return;
-  }
-  text += static_cast<char>(0xC0 | (byte >> 6));
-  text += static_cast<char>(0x80 | (byte & 0x3F));
-}
-
+// The tooltips are made in UTF-8, as the field table and the core's words are.
 std::string Number(int value) { return std::to_string(value); }
-
-// A byte as the tooltip names it: a printable character in quotes, a control byte by its code,
-// and a byte from 0x80 up by its Latin-1 character and its code, since some of those look blank.
-std::string ByteName(unsigned char byte) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-  std::string code = std::string("byte 0x") + kHexDigits[byte >> 4] + kHexDigits[byte & 0xF];
-  if (byte < 0x20 || byte == 0x7F) return code;
-  std::string quoted = "'";
-  AppendLatin1(quoted, byte);
-  quoted += '\'';
-  return byte < 0x80 ? quoted : quoted + " (" + code + ")";
-}
 
 std::string FieldLine(int lineNumber, int column) {
   const tle::TleField* field = tle::FindTleField(lineNumber, column);
@@ -50,35 +32,23 @@ std::string FieldLine(int lineNumber, int column) {
          description;
 }
 
-std::string_view Requirement(tle::ColumnRule rule) {
-  switch (rule) {
-    case tle::ColumnRule::kBlank:
-      return "a blank";
-    case tle::ColumnRule::kPoint:
-      return "'.'";
-    case tle::ColumnRule::kExponentSign:
-      return "'-' or '+'";
-    case tle::ColumnRule::kChecksum:
-    case tle::ColumnRule::kNone:
-      break;
-  }
-  return {};
-}
-
-// What a marked cell should hold and what it holds; empty for a cell that shows no mark.
+// The fault that marks a cell, in the core's words, placed by its column: "Column 24: expected
+// '.', found ' ' in the epoch (...)"; empty for a cell that shows no mark. The grid marks by a
+// test of its own, so that a byte the verdict lets pass, such as 0xB7 in a blank column, is
+// worded too.
 std::string FaultLine(int lineNumber, const tle::LineBuffer& line, int index) {
   const unsigned char byte = line[index];
   const tle::ColumnRule rule = tle::ColumnRuleAt(lineNumber, index);
   const int digit = ExpectedDigit(line);
   if (byte == 0 || !MarkCell(lineNumber, rule, byte, digit)) return {};
-  const std::string column = Number(index + 1);
-  if (rule == tle::ColumnRule::kChecksum) {
-    const std::string found =
-        byte >= '0' && byte <= '9' ? std::string(1, static_cast<char>(byte)) : ByteName(byte);
-    return "Column " + column + ": checksum digit " + Number(digit) + ", found " + found;
-  }
-  return "Column " + column + " must be " + std::string(Requirement(rule)) + ", found " +
-         ByteName(byte);
+  const tle::TleFault fault = rule == tle::ColumnRule::kChecksum
+                                  ? tle::TleFault{tle::TleFaultKind::kChecksum, index + 1, byte,
+                                                  static_cast<unsigned char>('0' + digit), rule}
+                                  : tle::TleFault{tle::TleFaultKind::kCharacter, index + 1, byte,
+                                                  tle::RequiredCharacter(rule), rule};
+  std::string words = "Column " + Number(fault.column) + ": ";
+  tle::AppendFaultWords(lineNumber, fault, byte, words);
+  return words;
 }
 
 // The number that the cell's line holds in its catalog columns, as the dialog reads it: "Reads
@@ -103,7 +73,7 @@ std::string FindingLine(const tle::LineBuffer& line1, const tle::LineBuffer& lin
     if (finding.line == cell.lineNumber && finding.column <= column &&
         column <= finding.lastColumn) {
       std::string words = "Strict check: ";
-      tle::AppendStrictFindingWords(finding, ByteName(finding.found), words);
+      tle::AppendStrictFindingWords(finding, finding.found, words);
       return words;
     }
   }

@@ -4,6 +4,7 @@
 #include <charconv>  // std::to_chars
 
 #include "tle/catalog_number.h"
+#include "tle/character_words.h"
 #include "tle/fields.h"
 #include "tle/strict_columns.h"
 
@@ -34,7 +35,7 @@ std::string_view FieldName(const TleField& field) {
 }
 
 // What the finding shows in the place of what belongs there.
-void AppendFound(const StrictFinding& finding, std::string_view character, std::string& words) {
+void AppendFound(const StrictFinding& finding, char16_t found, std::string& words) {
   switch (finding.rule) {
     case StrictRule::kEpochDay:
       // As the three digits stand in the line.
@@ -52,7 +53,7 @@ void AppendFound(const StrictFinding& finding, std::string_view character, std::
       words += '0';
       return;
     default:
-      words += character;
+      AppendCharacterWords(found, words);
       return;
   }
 }
@@ -117,9 +118,8 @@ void AppendWanted(const StrictFinding& finding, std::string& words) {
 
 }  // namespace
 
-void AppendStrictFindingWords(const StrictFinding& finding, std::string_view character,
-                              std::string& words) {
-  AppendFound(finding, character, words);
+void AppendStrictFindingWords(const StrictFinding& finding, char16_t found, std::string& words) {
+  AppendFound(finding, found, words);
   words += " where ";
   AppendWanted(finding, words);
   words += " belongs ";
@@ -137,16 +137,6 @@ void AppendStrictFindingWords(const StrictFinding& finding, std::string_view cha
   if (finding.rule == StrictRule::kEccentricity) {
     words += ": seven digits, the decimal point before them implied";
   }
-}
-
-void AppendStrictFinding(const StrictFinding& finding, std::string_view character,
-                         std::string& words) {
-  words += "line ";
-  AppendNumber(finding.line, words);
-  words += ", column ";
-  AppendNumber(finding.column, words);
-  words += ": ";
-  AppendStrictFindingWords(finding, character, words);
 }
 
 }  // namespace tle

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "  line 1, column 24: expected '.', found ' ' in the epoch (year, day of year "
                   "and fraction)\n"},
         WordsCase{"checksum", kLine1, WithCharacter(kLine2, 69, '7'),
-                  "  line 2, column 69: checksum digit 7, computed 3\n"},
+                  "  line 2, column 69: expected checksum digit 3, found '7'\n"},
         WordsCase{"no digit in the checksum column", kLine1, WithCharacter(kLine2, 69, 'x'),
                   "  line 2, column 69: expected checksum digit 3, found 'x'\n"},
         WordsCase{"trailing blank", kLine1 + " ", kLine2, "  line 1: 70 characters, expected 69\n"},
@@ -155,8 +155,8 @@ TEST(FaultWords, NamelessSetsByTheirCatalogNumber) {
   const std::string alpha5 = "1 T0446" + kLine1.substr(7) + "\n2 T0446" + kLine2.substr(7) + "\n";
   EXPECT_EQ(support::TextOf(alpha5),
             "in.tle:1: catalog number 270446: INVALID\n"
-            "  line 1, column 69: checksum digit 9, computed 8\n"
-            "  line 2, column 69: checksum digit 3, computed 2\n"
+            "  line 1, column 69: expected checksum digit 8, found '9'\n"
+            "  line 2, column 69: expected checksum digit 2, found '3'\n"
             "1 set: 0 valid, 1 invalid, 0 malformed records\n");
 }
 

@@ -87,7 +87,7 @@ TEST(Program, ReadsStandardInputWithoutFilesAndForADash) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.out,
             "(standard input):1: catalog number 43017: INVALID\n"
-            "  line 2, column 69: checksum digit 0, computed 3\n"
+            "  line 2, column 69: expected checksum digit 3, found '0'\n"
             "2 sets: 1 valid, 1 invalid, 0 malformed records\n");
 }
 

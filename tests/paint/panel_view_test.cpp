@@ -90,26 +90,29 @@ void PanelViewTest::toolTipsExplainCells_data() {
                                       "Line 1, column 24\n"
                                       "Columns 19\u201332: epoch (year, day of year "
                                       "and fraction)\n"
-                                      "Column 24 must be '.', found ' '");
+                                      "Column 24: expected '.', found ' ' in the epoch (year, "
+                                      "day of year and fraction)");
   QTest::newRow("wrong blank, one-column field")
       << kLine1 << Edited(kLine2, 17, 0xB7) << QPoint(2, 17)
       << QStringLiteral(
              "Line 2, column 17\n"
              "Column 17: blank between the inclination and the right ascension of "
              "the ascending node\n"
-             "Column 17 must be a blank, found '\u00B7' (byte 0xB7)");
+             "Column 17: expected ' ', found U+00B7 in the blank between the inclination and "
+             "the right ascension of the ascending node");
   QTest::newRow("tab in a blank column")
       << Edited(kLine1, 9, '\t') << kLine2 << QPoint(1, 9)
       << QStringLiteral(
              "Line 1, column 9\n"
              "Column 9: blank between the classification and the international "
              "designator\n"
-             "Column 9 must be a blank, found byte 0x09");
+             "Column 9: expected ' ', found U+0009 in the blank between the classification and "
+             "the international designator");
   QTest::newRow("wrong checksum digit") << kLine1 << Edited(kLine2, 69, '7') << QPoint(2, 69)
                                         << QStringLiteral(
                                                "Line 2, column 69\n"
                                                "Column 69: checksum (modulo 10)\n"
-                                               "Column 69: checksum digit 3, found 7");
+                                               "Column 69: expected checksum digit 3, found '7'");
   QTest::newRow("letter O in the mean motion")
       << kLine1 << Edited(kLine2, 56, 'O') << QPoint(2, 56)
       << QStringLiteral(
@@ -121,7 +124,7 @@ void PanelViewTest::toolTipsExplainCells_data() {
       << QStringLiteral(
              "Line 1, column 9\n"
              "Column 9: blank between the classification and the international designator\n"
-             "Strict check: '\u00A0' (byte 0xA0) where a plain blank belongs between the "
+             "Strict check: U+00A0 where a plain blank belongs between the "
              "classification and the international designator (column 9)");
   QTest::newRow("two catalog numbers, in every column of the number")
       << kLine1 << Edited(kLine2, 7, '8') << QPoint(2, 5)
@@ -147,7 +150,8 @@ void PanelViewTest::toolTipsExplainCells_data() {
       << QStringLiteral(
              "Line 1, column 60\n"
              "Columns 54\u201361: BSTAR drag term (decimal point assumed, with exponent)\n"
-             "Column 60 must be '-' or '+', found ' '");
+             "Column 60: expected '-' or '+', found ' ' in the BSTAR drag term (decimal point "
+             "assumed, with exponent)");
   QTest::newRow("plus exponent sign, unmarked")
       << Edited(kLine1, 51, '+') << kLine2 << QPoint(1, 51)
       << QStringLiteral(

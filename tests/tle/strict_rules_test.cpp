@@ -30,23 +30,17 @@ std::string Put(std::string_view line, int column, std::string_view text) {
   return changed;
 }
 
-// A byte as the batch checker shows it: quoted when it is printable ASCII, else by its code.
-std::string Shown(unsigned char byte) {
-  if (byte >= 0x20 && byte < 0x7F) return std::string{'\'', static_cast<char>(byte), '\''};
-  std::array<char, 8> code{};
-  static_cast<void>(std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(byte)));
-  return code.data();
-}
-
 std::vector<tle::StrictFinding> FindingsOf(std::string_view line1, std::string_view line2) {
   std::vector<tle::StrictFinding> findings;
   tle::ListStrictFindings(Line(line1), Line(line2), findings);
   return findings;
 }
 
+// The finding placed as the checker places it.
 std::string Sentence(const tle::StrictFinding& finding) {
-  std::string words;
-  tle::AppendStrictFinding(finding, Shown(finding.found), words);
+  std::string words =
+      "line " + std::to_string(finding.line) + ", column " + std::to_string(finding.column) + ": ";
+  tle::AppendStrictFindingWords(finding, finding.found, words);
   return words;
 }
 
