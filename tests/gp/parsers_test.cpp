@@ -73,6 +73,23 @@ TEST(GpParsers, ExpatRefusesAnNdmThatNeverCloses) {
   EXPECT_FALSE(ParseXmlInPieces(kNdm.substr(0, kNdm.size() / 2), 16, elements));
 }
 
+// A document whose nine nested entities would expand to three thousand million bytes: expat's
+// limit on entity amplification, which its DTD support brings, stops it, in either build.
+TEST(GpParsers, ExpatStopsAnEntityBombAtItsAmplificationLimit) {
+  std::string bomb = "<!DOCTYPE bomb [<!ENTITY e0 \"lol\">";
+  for (int level = 1; level <= 9; ++level) {
+    bomb += "<!ENTITY e" + std::to_string(level) + " \"";
+    for (int copy = 0; copy < 10; ++copy) bomb += "&e" + std::to_string(level - 1) + ";";
+    bomb += "\">";
+  }
+  bomb += "]><bomb>&e9;</bomb>";
+  XML_Parser parser = XML_ParserCreate(nullptr);
+  EXPECT_EQ(XML_Parse(parser, bomb.data(), static_cast<int>(bomb.size()), XML_TRUE),
+            XML_STATUS_ERROR);
+  EXPECT_EQ(XML_GetErrorCode(parser), XML_ERROR_AMPLIFICATION_LIMIT_BREACH);
+  XML_ParserFree(parser);
+}
+
 // Every key and value as "key=value", numbers as the text they were written in.
 struct JsonTokens : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTokens> {
   std::vector<std::string> found;
