@@ -38,12 +38,13 @@ GpCheck CheckGpRecord(const gp::Record& record, DataForm form, bool strict) {
     (gp::IsStrictOnly(fault.kind) ? check.findings : check.faults).push_back(std::move(fault));
   }
   check.valid = check.faults.empty();
-  const auto tle = gp::RecordToTle(record);
-  if (!tle.Failed()) {
-    check.sum1 = Checksum(tle.Result().line1);
-    check.sum2 = Checksum(tle.Result().line2);
-  }
   return check;
+}
+
+std::pair<int, int> GpSetChecksums(const gp::Record& record) {
+  const auto tle = gp::RecordToTle(record);
+  if (tle.Failed()) return {-1, -1};
+  return {Checksum(tle.Result().line1), Checksum(tle.Result().line2)};
 }
 
 std::string GpEpochText(const gp::Record& record) {

@@ -4,6 +4,7 @@
 #include <optional>     // std::optional
 #include <string>       // std::string
 #include <string_view>  // std::string_view
+#include <utility>      // std::pair
 
 #include "base/outcome.h"
 #include "cli/chunk_source.h"
@@ -15,9 +16,11 @@
 
 namespace batch {
 
-// The checks of a record of the form `form`, split into faults and (with `strict`) findings,
-// with the checksums of its set where it converts to one.
+// The checks of a record of the form `form`, split into faults and (with `strict`) findings.
 GpCheck CheckGpRecord(const gp::Record& record, DataForm form, bool strict);
+
+// The checksum digits of the record's set; -1 and -1 when it converts to none.
+std::pair<int, int> GpSetChecksums(const gp::Record& record);
 
 // The record's epoch as the dialog shows a set's: "2026-06-17   04:32:52"; empty when the
 // record has no epoch that reads.

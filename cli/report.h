@@ -19,8 +19,6 @@ struct GpCheck {
   gp::Faults faults;    // those that make it INVALID
   gp::Faults findings;  // with the strict check: what only it names
   bool valid = false;
-  int sum1 = -1;  // the checksum digits of its set; -1 when it has none
-  int sum2 = -1;
 };
 
 struct Tally {

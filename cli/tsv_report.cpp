@@ -45,8 +45,9 @@ void TsvReport::WriteGpRecord(std::string_view file, const gp::Record& record,
   const std::string catalog = Printable(record[gp::Keyword::kNoradCatId].text);
   WriteField(catalog);
   WriteField(catalog);
-  WriteField(check.sum1);
-  WriteField(check.sum2);
+  const auto [sum1, sum2] = GpSetChecksums(record);
+  WriteField(sum1);
+  WriteField(sum2);
   WriteField(check.valid ? "VALID" : "INVALID");
   m_out.Write(GpEpochText(record));
   if (m_strict) {

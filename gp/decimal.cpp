@@ -24,6 +24,33 @@ void Normalise(Decimal& value) {
 
 }  // namespace
 
+bool IsDecimalText(std::string_view text) {
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  bool digits = false;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    if (IsDigit(text[at])) {
+      digits = true;
+    } else if (text[at] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return false;
+  if (at == text.size()) return true;
+  if (text[at] != 'e' && text[at] != 'E') return false;
+  ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  const std::size_t first = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  // An exponent of five digits or more may be beyond ParseDecimal's limit: it decides.
+  constexpr std::size_t kExponentDigits = 5;
+  return at == text.size() && at > first &&
+         (at - first < kExponentDigits || ParseDecimal(text).has_value());
+}
+
 std::optional<Decimal> ParseDecimal(std::string_view text) {
   Decimal value;
   std::size_t at = 0;

@@ -32,6 +32,9 @@ Decimal RoundedTo(const Decimal& value, int power, Cut cut);
 // Anything else, blanks included, is not a number.
 std::optional<Decimal> ParseDecimal(std::string_view text);
 
+// Whether the text is a number of the form ParseDecimal reads, without reading it.
+bool IsDecimalText(std::string_view text);
+
 // The value as a whole number of units of 10^-decimals, cut toward zero, as plain digits
 // ("0" for zero); nothing when it has more than `maxDigits` digits.
 std::optional<std::string> ScaledDigits(const Decimal& value, int decimals, int maxDigits);

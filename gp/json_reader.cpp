@@ -82,7 +82,8 @@ class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Rec
     m_stream.TokenSeen();
     ++m_depth;
     if (m_depth == RecordDepth()) {
-      m_record = Record{};
+      m_record.Clear();
+      m_lookup.NextRecord();
       m_record.place = {m_stream.Line(), 0, ++m_index};
     } else if (m_depth > RecordDepth()) {
       return Refuse("an object inside a record, where a value belongs");
@@ -136,7 +137,7 @@ class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Rec
   }
 
   void Take(std::string_view value) {
-    const std::optional<Keyword> keyword = FindKeyword(m_key);
+    const std::optional<Keyword> keyword = m_lookup.Find(m_key);
     if (!keyword) {
       if (m_key.starts_with(kUserDefinedPrefix) && m_key.size() > kUserDefinedPrefix.size()) {
         m_record.userParameters.push_back(
@@ -156,6 +157,7 @@ class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Rec
   PullStream& m_stream;
   const RecordSink& m_sink;
   Record m_record;
+  KeywordLookup m_lookup;
   std::string m_key;
   Place m_keyPlace;
   int m_depth = 0;

@@ -8,6 +8,7 @@
 #include <cstddef>      // std::size_t
 #include <optional>     // std::optional
 #include <string_view>  // std::string_view
+#include <vector>       // std::vector
 
 #include "gp/decimal.h"
 #include "tle/field_columns.h"
@@ -287,6 +288,19 @@ constexpr const KeywordInfo& Info(Keyword keyword) {
 
 // The keyword of that name, spelled as the standard spells it.
 std::optional<Keyword> FindKeyword(std::string_view name);
+
+// Finds keywords, remembering the order in which the last record gave them: the records of one
+// file give theirs in the same order, so that most lookups take one comparison.
+class KeywordLookup {
+ public:
+  std::optional<Keyword> Find(std::string_view name);
+  // The next lookups are of the next record.
+  void NextRecord() { m_at = 0; }
+
+ private:
+  std::vector<std::optional<Keyword>> m_order;
+  std::size_t m_at = 0;
+};
 
 // A user-defined parameter's keyword begins so; the rest is the parameter's name.
 inline constexpr std::string_view kUserDefinedPrefix = "USER_DEFINED_";

@@ -37,7 +37,8 @@ bool SplitKeywordLine(std::string_view line, KeywordLine& parts) {
 
 void KvnReader::Begin(long long number) {
   Finish();
-  m_record = Record{};
+  m_record.Clear();
+  m_lookup.NextRecord();
   m_record.place = {number, 0, 0};
   m_open = true;
   m_block = Block::kHeader;
@@ -65,13 +66,13 @@ void KvnReader::ReadLine(std::string_view line, long long number) {
   const bool version = parts.keyword == Info(Keyword::kCcsdsOmmVers).name;
   if (!m_open || (version && !OnlyComments())) Begin(number);
   const Place place{number, parts.column, 0};
-  const std::optional<Keyword> keyword = FindKeyword(parts.keyword);
+  const std::optional<Keyword> keyword = m_lookup.Find(parts.keyword);
   if (keyword && Info(*keyword).kind == ValueKind::kNumber) {
-    Take(parts.keyword, parts.value, place);
+    Take(parts.keyword, keyword, parts.value, place);
     m_record[*keyword].unit = std::string(parts.unit);
   } else {
     // Only numbers carry units: a name may end in brackets of its own.
-    Take(parts.keyword, Trim(line.substr(line.find('=') + 1)), place);
+    Take(parts.keyword, keyword, Trim(line.substr(line.find('=') + 1)), place);
   }
 }
 
@@ -80,8 +81,8 @@ void KvnReader::KeepComments(Block block) {
   m_comments.clear();
 }
 
-void KvnReader::Take(std::string_view name, std::string_view value, Place place) {
-  const std::optional<Keyword> keyword = FindKeyword(name);
+void KvnReader::Take(std::string_view name, std::optional<Keyword> keyword, std::string_view value,
+                     Place place) {
   KeepComments(keyword ? std::max(Info(*keyword).block, m_block) : m_block);
   if (!keyword) {
     if (name.substr(0, kUserDefinedPrefix.size()) == kUserDefinedPrefix &&

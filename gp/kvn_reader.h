@@ -24,12 +24,14 @@ class KvnReader {
 
  private:
   void Begin(long long number);
-  void Take(std::string_view name, std::string_view value, Place place);
+  void Take(std::string_view name, std::optional<Keyword> keyword, std::string_view value,
+            Place place);
   void KeepComments(Block block);
   [[nodiscard]] bool OnlyComments() const;
 
   RecordSink m_sink;
   Record m_record;
+  KeywordLookup m_lookup;
   bool m_open = false;
   Block m_block = Block::kHeader;
   // Comments open a block: they belong to the block of the keyword that follows them.

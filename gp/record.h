@@ -44,6 +44,20 @@ struct Record {
     return values[static_cast<std::size_t>(keyword)];
   }
   [[nodiscard]] bool Has(Keyword keyword) const { return (*this)[keyword].given; }
+
+  // Empties the record for the next one, keeping the room its texts took.
+  void Clear() {
+    for (Value& value : values) {
+      value.given = false;
+      value.text.clear();
+      value.unit.clear();
+      value.place = {};
+    }
+    comments.clear();
+    userParameters.clear();
+    faults.clear();
+    place = {};
+  }
   void Set(Keyword keyword, std::string_view text, const Place& where = {}) {
     Value& value = (*this)[keyword];
     value.given = true;

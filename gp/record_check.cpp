@@ -130,7 +130,7 @@ class Checker {
   }
 
   void CheckNumber(Keyword keyword, const KeywordInfo& info, const std::string& text) {
-    if (!ParseDecimal(text)) {
+    if (!IsDecimalText(text)) {
       Add(FaultKind::kNotNumber, keyword, text);
       return;
     }

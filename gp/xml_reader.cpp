@@ -80,7 +80,8 @@ class OmmBuilder {
       return;
     }
     if (name == "omm") {
-      m_record = Record{};
+      m_record.Clear();
+      m_lookup.NextRecord();
       m_record.place = Here();
       m_inOmm = true;
       m_block = Block::kHeader;
@@ -137,7 +138,7 @@ class OmmBuilder {
       m_record.userParameters.push_back({m_parameter, std::string(value), m_leafPlace});
       return;
     }
-    const std::optional<Keyword> keyword = FindKeyword(name);
+    const std::optional<Keyword> keyword = m_lookup.Find(name);
     if (!keyword) {
       m_record.faults.push_back(
           {FaultKind::kUnknownKeyword, std::string(name), "", m_leafPlace, ""});
@@ -161,6 +162,7 @@ class OmmBuilder {
   XML_Parser m_parser;
   const RecordSink& m_sink;
   Record m_record;
+  KeywordLookup m_lookup;
   bool m_inOmm = false;
   int m_depth = 0;
   Block m_block = Block::kHeader;

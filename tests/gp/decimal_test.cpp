@@ -36,10 +36,14 @@ TEST(Decimal, ReadsAndWritesEveryFormOfANumber) {
       {"0x10", nullptr, nullptr, nullptr},
       {"nan", nullptr, nullptr, nullptr},
       {"1e99999", nullptr, nullptr, nullptr},
+      {"1e00009", "1000000000", ".1E10", "1000000000"},
+      {"-", nullptr, nullptr, nullptr},
+      {"+.5e-3", "0.0005", ".5E-3", "0.0005"},
   };
   for (const TextCase& c : cases) {
     const auto value = gp::ParseDecimal(c.input);
     ASSERT_EQ(value.has_value(), c.plain != nullptr) << c.input;
+    EXPECT_EQ(gp::IsDecimalText(c.input), value.has_value()) << c.input;
     if (!value) continue;
     EXPECT_EQ(gp::PlainText(*value), c.plain) << c.input;
     EXPECT_EQ(gp::PointExponentText(*value), c.pointExponent) << c.input;
