@@ -10,6 +10,7 @@
 #include "tle/verdict.h"
 
 void CQuorvelDlg::OnEnChangeTle() {
+  ShowRecordNote({});  // the set is the user's now, no longer a record of the data
   UpdateData(true);
   const bool linesOk = ReadTleLines();
   UpdateEpochAndId();

@@ -13,7 +13,8 @@
 // The state is private: the handlers change it, and everyone else reads it through the const
 // accessors.
 
-#include <span>  // std::span
+#include <optional>  // std::optional
+#include <span>      // std::span
 
 #include "paint/debug_grid.h"
 #include "paint/panel_state.h"
@@ -72,6 +73,8 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   platform::CEdit m_editNoradId;
   platform::CString m_strNoradId;
   platform::CHyperLink m_link;
+  // Whether the note under the box tells how many records the set's GP data held.
+  bool m_bRecordNoteShown = false;
   paint::CDebugGridPainter m_debugGridPainter{*this};
   paint::CStatusBadgePainter m_statusBadgePainter{*this};
   paint::CTemplateGridPainter m_templateGridPainter;
@@ -88,6 +91,14 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
 
   // The buttons: repairs.cpp, clipboard_import.cpp and save_tle.cpp.
   void OnBnClickedClipboard();
+  // Puts `text` into the box and checks it, as "Clipboard" does; nothing is no text. GP data
+  // gives way to its first record's set.
+  void ImportText(std::optional<platform::CString> text);
+  // Replaces GP data in `text` by its first record's set and fills `recordNote` when it held
+  // several; false, and the user told why, when that record gives no set.
+  bool ConvertGpData(platform::CString& text, platform::CString& recordNote);
+  // Shows `note` under the box, or nothing when it is empty.
+  void ShowRecordNote(const platform::CString& note);
   bool ApplyNoradId();
   bool CorrectCheckSums();
   void OnBnClickedChangeNoradId();

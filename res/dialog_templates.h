@@ -58,6 +58,7 @@ inline constexpr auto kMainDialogControls = std::to_array<DialogControl>({
     {IDC_STATIC, ControlKind::kStaticText, kDebugLabel, 7, 61, 315, 8},
     {IDC_HELP_TEXT, ControlKind::kStaticText, "I-", 7, 213, 617, 20, "help"},
     {IDC_SAVED_TO, ControlKind::kStaticText, "`", 307, 258, 147, 8, "saved to"},
+    {IDC_RECORD_COUNT, ControlKind::kStaticText, "", 7, 258, 290, 8, "GP records"},
     {IDC_TLE_LINK, ControlKind::kHyperLink, kDefaultDocAddress, 417, 240, 202, 8,
      "TLE definition on web", kLinkLabel},
     {IDC_STATIC, ControlKind::kStaticText, kLinkLabel, 340, 240, 72, 8},

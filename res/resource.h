@@ -32,3 +32,4 @@ inline constexpr int IDC_TEMPLATE_VIEW = 1012;
 inline constexpr int IDC_HELP_TEXT = 1013;
 inline constexpr int IDC_SAVED_TO = 1014;
 inline constexpr int IDC_TLE_LINK = 1015;
+inline constexpr int IDC_RECORD_COUNT = 1016;

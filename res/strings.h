@@ -40,4 +40,13 @@ inline constexpr std::string_view kNoBrowserMessage =
     "No web browser could be started to open the link.\n\nIts address, to copy into a "
     "browser:\n";
 
+// Said when "Clipboard" or a dropped file brings GP data whose first record gives no element
+// set; the converter's reason follows it.
+inline constexpr std::string_view kNoSetFromGpData =
+    "No two-line element set can be made of this GP data:\n";
+
+// Under the element-set box, after GP data of several records: "first of 12 records".
+inline constexpr std::string_view kFirstOfRecordsHead = "first of ";
+inline constexpr std::string_view kFirstOfRecordsTail = " records";
+
 }  // namespace res

@@ -2,6 +2,8 @@
 // AT-SPI. The panels read what they paint, labels read their text, and each value is tied to the
 // label beside it.
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "platform/qt/static_text.h"
@@ -43,6 +45,7 @@ class ScreenReaderTest : public DialogTestCase {
   void controlsAreTiedToTheirLabels();
   void valuesAreReadWithTheirLabels_data();
   void valuesAreReadWithTheirLabels();
+  void recordCountIsRead();
 };
 
 void ScreenReaderTest::panelsReadWhatTheyShow() {
@@ -121,6 +124,22 @@ void ScreenReaderTest::valuesAreReadWithTheirLabels() {
   const QStringList labels = Related(value, QAccessible::Label);
   QCOMPARE(labels.size(), 1);
   QCOMPARE(labels.first() + u' ' + value->text(QAccessible::Description), spoken);
+}
+
+// The note under the box after GP data of several records is read by its name and its text.
+void ScreenReaderTest::recordCountIsRead() {
+  const auto dialog = ShowMainDialog();
+  const QString json = QStringLiteral(
+      R"({"OBJECT_NAME":"AO-91","EPOCH":"2018-01-04T12:13:27.414912","MEAN_MOTION":14.77823083,)"
+      R"("ECCENTRICITY":0.0262055,"INCLINATION":97.6961,"RA_OF_ASC_NODE":302.6011,)"
+      R"("ARG_OF_PERICENTER":84.4275,"MEAN_ANOMALY":278.6759,"NORAD_CAT_ID":43017,)"
+      R"("BSTAR":4.8727e-5,"MEAN_MOTION_DOT":5.57e-6,"MEAN_MOTION_DDOT":0})");
+  QGuiApplication::clipboard()->setText(u'[' + json + u',' + json + u',' + json + u']');
+  ClickButton(*dialog, IDC_CLIPBOARD);
+
+  QAccessibleInterface* note = Accessible(*dialog, IDC_RECORD_COUNT);
+  QCOMPARE(note->text(QAccessible::Name), QStringLiteral("GP records"));
+  QCOMPARE(note->text(QAccessible::Description), QStringLiteral("first of 3 records"));
 }
 
 QTEST_MAIN(ScreenReaderTest)
