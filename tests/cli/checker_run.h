@@ -27,10 +27,13 @@ struct ChildEnd {
 // as root), permission bits stop its reads as they stop a user's, and a `processLimit` above 0
 // caps the processes and threads that the user may have, the checker's own thread included.
 // With `refuseUnnamedFiles`, the system refuses it files without a name (O_TMPFILE) as a file
-// system without them does, with EOPNOTSUPP (on x86-64, where the tests run).
+// system without them does, with EOPNOTSUPP (on x86-64, where the tests run). With
+// `heldWrites`, its first write of 64 KiB or more to a file (a descriptor above standard error)
+// waits until the checker is ended: the descriptor left there, which the caller closes, polls
+// readable once a write waits (-1 where the system cannot hold them).
 pid_t StartChecker(const std::vector<std::string>& arguments, const std::string& folder,
                    const ChildStreams& streams, bool asNobody = false, long processLimit = 0,
-                   bool refuseUnnamedFiles = false);
+                   bool refuseUnnamedFiles = false, int* heldWrites = nullptr);
 
 // Waits for the child; kills it after `seconds`, so that a hang fails the test instead of
 // stopping it.

@@ -8,20 +8,18 @@
 #include <linux/capability.h>       // struct vfs_cap_data, VFS_CAP_REVISION_2
 #include <linux/posix_acl.h>        // ACL_USER_OBJ, ACL_USER, ...
 #include <linux/posix_acl_xattr.h>  // POSIX_ACL_XATTR_VERSION
+#include <poll.h>                   // poll
 #include <sys/stat.h>               // stat, chmod, mkdir
-#include <sys/wait.h>               // waitpid, WNOHANG
 #include <sys/xattr.h>              // setxattr, listxattr, getxattr, removexattr
 #include <unistd.h>                 // chown, link, readlink, geteuid
 
 #include <cerrno>            // errno, ENOTSUP
-#include <chrono>            // std::chrono
 #include <csignal>           // kill, std::signal, SIGTERM, SIGINT, SIGHUP
 #include <cstdint>           // std::uint16_t, std::uint32_t
 #include <cstring>           // std::memcpy
 #include <initializer_list>  // std::initializer_list
 #include <map>               // std::map
 #include <string>            // std::string
-#include <thread>            // std::this_thread
 
 #include "batch_support.h"
 #include "checker_run.h"
@@ -310,7 +308,9 @@ bool HoldsAnotherFileIn(pid_t pid, const std::string& folder, const std::string&
 
 // A rewrite stopped by a signal while it writes the new text: the file keeps its bytes and no
 // temporary file is left beside it, whether it has no name yet or a file system that refuses
-// files without a name made it take one from the start.
+// files without a name made it take one from the start. The checker's first write to the
+// temporary file is held until the signal ends it, so that the signal comes while the rewrite's
+// threads are at work, however fast they are.
 struct SignalCase {
   const char* what;
   int signal;
@@ -323,23 +323,26 @@ TEST_P(StoppedRewrites, LeaveNothingBehind) {
   TempDir dir;
   const std::string folder = dir.Path("catalogs");
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-  const std::string catalog = WrongCatalog(50'000);  // 7 MB: a rewrite takes a while
+  const std::string catalog = WrongCatalog(50'000);  // 7 MB: many chunks, on every thread
   const std::string path = dir.Write("catalogs/big.tle", catalog);
   // A background job of a shell without job control ignores SIGINT, and a checker it started
   // would keep ignoring it, as it must; the checker gets the signal's default action here.
   const auto previous = std::signal(GetParam().signal, SIG_DFL);
+  int heldWrites = -1;
   const pid_t pid =
       support::StartChecker({"--fix-checksums", "--in-place", "catalogs/big.tle"}, dir.Path(""),
-                            support::ChildStreams{}, false, 0, GetParam().named);
+                            support::ChildStreams{}, false, 0, GetParam().named, &heldWrites);
   static_cast<void>(std::signal(GetParam().signal, previous));  // what the test had before
-  bool caught = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!caught && std::chrono::steady_clock::now() < deadline &&
-         ::waitpid(pid, nullptr, WNOHANG) == 0) {
-    caught = HoldsAnotherFileIn(pid, folder, path);
-    if (!caught) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  ASSERT_GE(heldWrites, 0) << "the system holds no writes";
+  pollfd held{heldWrites, POLLIN, 0};
+  const bool writing = ::poll(&held, 1, 60'000) == 1 && (held.revents & POLLIN) != 0;
+  const bool caught = writing && HoldsAnotherFileIn(pid, folder, path);
+  ::close(heldWrites);
+  if (!caught) {
+    ::kill(pid, SIGKILL);
+    static_cast<void>(support::WaitForChild(pid));
   }
-  ASSERT_TRUE(caught) << "the rewrite ended before it could be stopped";
+  ASSERT_TRUE(caught) << "the rewrite has begun to write a temporary file beside the catalog";
   ASSERT_EQ(::kill(pid, GetParam().signal), 0);
   const support::ChildEnd end = support::WaitForChild(pid);
   EXPECT_EQ(end.status, -1) << "ended by the signal";
