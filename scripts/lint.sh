@@ -106,7 +106,10 @@ tidy_one() {
     2>"$log.err"; then
     [[ -s $log || -z $key ]] || : >"$LINT_CACHE/$key"
   else
+    # A clang-tidy that crashed (on a full disk, say) may say nothing: the run fails all the same.
+    local status=$?
     cat "$log.err" >>"$log"
+    [[ -s $log ]] || echo "$source: clang-tidy ended with status $status and said nothing" >"$log"
   fi
   rm -f "$log.err"
   [[ -s $log ]] || rm -f "$log"
