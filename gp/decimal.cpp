@@ -122,7 +122,7 @@ std::optional<std::string> ScaledDigits(const Decimal& value, int decimals, int 
     if (static_cast<int>(digits.size()) + shift > maxDigits) return std::nullopt;
     digits.append(static_cast<std::size_t>(shift), '0');
   } else if (-shift >= static_cast<int>(digits.size())) {
-    digits = "0";
+    digits.assign(1, '0');
   } else {
     digits.resize(digits.size() - static_cast<std::size_t>(-shift));
   }
@@ -165,7 +165,11 @@ std::string PointExponentText(const Decimal& value) {
   std::string text = value.negative ? "-." : ".";
   text += value.digits;
   const int power = value.LeadingPower() + 1;
-  if (power != 0) text += "E" + std::to_string(power);
+  // Appended piece by piece: GCC 12 takes "E" + text for an overlapping copy (-Wrestrict).
+  if (power != 0) {
+    text += 'E';
+    text += std::to_string(power);
+  }
   return text;
 }
 
