@@ -34,15 +34,24 @@ platform::CString StatusBadgeText(std::ptrdiff_t tleLength, bool valid) {
   return badge ? platform::CString(badge->word) : platform::CString();
 }
 
+// At 96 dpi the word nearly fills the panel. Scaled, its glyphs are hinted to whole pixels and
+// the panel grows with the dialog's font by steps of its own, so the word can outgrow the panel:
+// its font is then made a pixel smaller at a time until it fits, never smaller than at 96 dpi.
 void DrawStatusBadge(platform::CDC& dc, platform::ClientRect rect, std::ptrdiff_t tleLength,
                      bool valid) {
-  platform::CFont font = CreatePanelFont(kBadgeFont, rect.dpi);
+  int height = platform::ScaleToDpi(kBadgeFont.cellHeight, rect.dpi);
+  platform::CFont font(kBadgeFont.face, height, kBadgeFont.weight);
   platform::CFont* kept = dc.SelectObject(font);
   if (const Badge* badge = ChooseBadge(tleLength, valid)) {
-    dc.SetTextColor(badge->text);
-    dc.SetBkColor(badge->background);
     // Rounded down: the word nearly fills the panel, whose width is rounded to the nearest.
     const int inset = kBadgeInset * rect.dpi / platform::kBaseDpi;
+    const int room = rect.right - rect.left - inset;
+    while (height > kBadgeFont.cellHeight && dc.GetTextExtent(badge->word) > room) {
+      font = platform::CFont(kBadgeFont.face, --height, kBadgeFont.weight);
+      dc.SelectObject(font);
+    }
+    dc.SetTextColor(badge->text);
+    dc.SetBkColor(badge->background);
     dc.TextOut(inset, inset, badge->word);
   }
   dc.SelectObject(*kept);

@@ -16,7 +16,8 @@ namespace paint {
 platform::CString StatusBadgeText(std::ptrdiff_t tleLength, bool valid);
 
 // Paints the badge at (1, 1) in pixels at 96 dpi, or nothing, leaving the panel's own text in
-// view. Only the rectangle's dpi is used: the badge does not depend on the panel's size.
+// view. At 96 dpi the badge does not depend on the panel's size; at any other, its word keeps
+// within the panel's width.
 void DrawStatusBadge(platform::CDC& dc, platform::ClientRect rect, std::ptrdiff_t tleLength,
                      bool valid);
 

@@ -104,6 +104,8 @@ class CDC {
   virtual void TextOutInCells(int x, int y, const CString& text, int cellWidth,
                               int charactersPerCell) = 0;
   [[nodiscard]] virtual TextMetrics GetTextMetrics() const = 0;
+  // The advance of `text` in the selected font, as TextOut sets it: the width of its box.
+  [[nodiscard]] virtual int GetTextExtent(const CString& text) const = 0;
   // A black outline `outline` pixels wide (1 or more) inside columns left to right - 1 and rows
   // top to bottom - 1, filled with white.
   virtual void Rectangle(int left, int top, int right, int bottom, int outline) = 0;

@@ -143,6 +143,10 @@ void CPainterDC::TextOutInCells(int x, int y, const CString& text, int cellWidth
 
 TextMetrics CPainterDC::GetTextMetrics() const { return m_font->Metrics(); }
 
+int CPainterDC::GetTextExtent(const CString& text) const {
+  return qRound(LayOutGlyphs(m_font->GetHandle().glyphs, QStringView(text.View())).width);
+}
+
 // The outline is four filled bands, not a pen's stroke: on a display scaled by a fraction a
 // one-pixel stroke can fall between the device's pixels and vanish, where a band one pixel wide
 // always covers at least one row or column of them.

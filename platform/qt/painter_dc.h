@@ -41,6 +41,7 @@ class CPainterDC final : public CDC {
   void TextOutInCells(int x, int y, const CString& text, int cellWidth,
                       int charactersPerCell) override;
   [[nodiscard]] TextMetrics GetTextMetrics() const override;
+  [[nodiscard]] int GetTextExtent(const CString& text) const override;
   void Rectangle(int left, int top, int right, int bottom, int outline) override;
 
  private:

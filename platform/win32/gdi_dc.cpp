@@ -185,6 +185,12 @@ void CGdiDC::TextOutInCells(int x, int y, const CString& text, int cellWidth,
 
 TextMetrics CGdiDC::GetTextMetrics() const { return MetricsOf(m_dc); }
 
+int CGdiDC::GetTextExtent(const CString& text) const {
+  SIZE size{};
+  ::GetTextExtentPoint32W(m_dc, Wide(text), text.GetLength(), &size);
+  return static_cast<int>(size.cx);
+}
+
 // The stock pen draws a one-pixel outline; a wider one is drawn inside the rectangle, as the one
 // pixel is.
 void CGdiDC::Rectangle(int left, int top, int right, int bottom, int outline) {

@@ -26,6 +26,7 @@ struct TextCall {
   std::u16string text;
   platform::COLORREF ink;
   platform::COLORREF background;
+  int cellHeight;  // of the font in force
 };
 
 // A device context that draws nothing and keeps every text it is given, with the colours then
@@ -40,19 +41,24 @@ class CRecordingDC final : public platform::CDC {
   void SetTextColor(platform::COLORREF colour) override { m_ink = colour; }
   void SetBkColor(platform::COLORREF colour) override { m_background = colour; }
   void TextOut(int x, int y, const platform::CString& text) override {
-    m_texts.push_back({x, y, std::u16string(text.View()), m_ink, m_background});
+    m_texts.push_back(
+        {x, y, std::u16string(text.View()), m_ink, m_background, m_font->Metrics().tmHeight});
   }
   // Kept as the texts of its cells, one by one.
   void TextOutInCells(int x, int y, const platform::CString& text, int cellWidth,
                       int charactersPerCell) override {
     const std::u16string_view characters = text.View();
     for (std::size_t first = 0; first < characters.size(); first += charactersPerCell) {
-      m_texts.push_back(
-          {x, y, std::u16string(characters.substr(first, charactersPerCell)), m_ink, m_background});
+      m_texts.push_back({x, y, std::u16string(characters.substr(first, charactersPerCell)), m_ink,
+                         m_background, m_font->Metrics().tmHeight});
       x += cellWidth;
     }
   }
   [[nodiscard]] platform::TextMetrics GetTextMetrics() const override { return m_font->Metrics(); }
+  // Every character as wide as half the font's cell.
+  [[nodiscard]] int GetTextExtent(const platform::CString& text) const override {
+    return text.GetLength() * m_font->Metrics().tmHeight / 2;
+  }
   void Rectangle(int left, int top, int right, int bottom, int /*outline*/) override {
     m_rectangles.push_back({left, top, right, bottom});
   }
@@ -88,6 +94,8 @@ class PainterCallsTest : public QObject {
   void gridsFrameThePanelAndRuleItBlackOnWhite();
   void badgeDrawsItsWordOrNothing_data();
   void badgeDrawsItsWordOrNothing();
+  void badgeWordKeepsWithinAScaledPanel_data();
+  void badgeWordKeepsWithinAScaledPanel();
 };
 
 void PainterCallsTest::everyPainterSelectsBackTheFontItFound_data() {
@@ -188,6 +196,43 @@ void PainterCallsTest::badgeDrawsItsWordOrNothing() {
   QCOMPARE(QString::fromStdU16String(call.text), word);
   QCOMPARE(call.ink, ink);
   QCOMPARE(call.background, background);
+}
+
+// The recording context measures each character as half the font's cell wide: INVALID's seven
+// are 3.5 cells.
+void PainterCallsTest::badgeWordKeepsWithinAScaledPanel_data() {
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<bool>("fontAt96");  // the word in the font of 96 dpi, however wide
+  QTest::newRow("96 dpi keeps its font in a narrow panel") << 96 << 40 << true;
+  QTest::newRow("150 % with room keeps the scaled font") << 144 << 200 << false;
+  QTest::newRow("150 % narrow makes the font smaller") << 144 << 90 << false;
+  QTest::newRow("150 % never below the font of 96 dpi") << 144 << 40 << true;
+}
+
+void PainterCallsTest::badgeWordKeepsWithinAScaledPanel() {
+  QFETCH(int, dpi);
+  QFETCH(int, width);
+  QFETCH(bool, fontAt96);
+  PanelHost host({}, {}, 3, false);
+  CRecordingDC dc;
+
+  paint::CStatusBadgePainter(host).Paint(dc, {.right = width, .bottom = 60, .dpi = dpi});
+
+  QCOMPARE(dc.Texts().size(), std::size_t{1});
+  const int cell = dc.Texts().front().cellHeight;
+  const int cellAt96 = platform::CFont(u"Arial", 20, 800).Metrics().tmHeight;
+  const int inset = dpi / platform::kBaseDpi;
+  if (fontAt96) {
+    QCOMPARE(cell, cellAt96);
+    return;
+  }
+  QVERIFY(cell > cellAt96);
+  QVERIFY(7 * cell / 2 <= width - inset);
+  // The font one pixel larger would not have fitted, or is the scaled one.
+  const int scaled =
+      platform::CFont(u"Arial", platform::ScaleToDpi(20, dpi), 800).Metrics().tmHeight;
+  QVERIFY(cell == scaled || 7 * (cell + 1) / 2 > width - inset);
 }
 
 QTEST_MAIN(PainterCallsTest)

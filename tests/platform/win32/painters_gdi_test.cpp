@@ -453,6 +453,10 @@ TEST_P(ScaledPainters, BadgeStandsInsideItsPanel) {
   const int cell = paint::CreatePanelFont(paint::kBadgeFont, dpi).Metrics().tmHeight;
   EXPECT_EQ(Pixel(image, panel, inset, inset + cell - 1), kYellow);
   EXPECT_EQ(Pixel(image, panel, inset, inset + cell), kFace);
+  // The word keeps within the panel: no red in its last column of pixels.
+  for (int y = 0; y < panel.bottom; ++y) {
+    EXPECT_NE(Pixel(image, panel, panel.right - 1, y), kRed) << y;
+  }
   EXPECT_GT(CountColour(image, kRed), platform::ScaleToDpi(20, dpi));
 }
 

@@ -205,6 +205,8 @@ TEST_F(ScaledDialog, BadgeStandsInItsPanel) {
   int red = 0;
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) red += picture.At(x, y) == kRed ? 1 : 0;
+    // The word keeps within the panel: no red in its last column of pixels.
+    EXPECT_NE(picture.At(picture.Width() - 1, y), kRed) << y;
   }
   EXPECT_GT(red, Scaled(20));
 }
