@@ -22,6 +22,7 @@
 #include "res/resource.h"
 #include "res/strings.h"
 #include "tests/platform/win32/clipboard_fill.h"
+#include "tests/platform/win32/dialog_labels.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -124,34 +125,14 @@ TEST_F(QuorvelDialogTest, ControlsHaveTheirStyles) {
 // Wine's stand-in dialog font is wider than Windows' own, and "TLE epoch:" no longer fits the
 // box the template gives it: a label one line high keeps all its words on that line.
 TEST_F(QuorvelDialogTest, OneLineLabelsShowAllTheirWords) {
-  HWND dialog = Open();
-  HWND child = GetWindow(dialog, GW_CHILD);
   int labels = 0;
-  for (const platform::DialogControl& control : res::kMainDialogTemplate.controls) {
-    ASSERT_NE(child, nullptr);
-    if (control.kind == platform::ControlKind::kStaticText) {
-      std::wstring text(256, L'\0');
-      text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), 256)));
-      HDC dc = GetDC(child);
-      HGDIOBJ kept = SelectObject(dc, reinterpret_cast<HGDIOBJ>(  // NOLINT(*-reinterpret-cast)
-                                          SendMessageW(child, WM_GETFONT, 0, 0)));
-      TEXTMETRICW metrics{};
-      GetTextMetricsW(dc, &metrics);
-      SIZE extent{};
-      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-      SelectObject(dc, kept);
-      ReleaseDC(child, dc);
-      RECT box{};
-      GetClientRect(child, &box);
-      if (box.bottom < 2 * metrics.tmHeight && !text.empty()) {
-        ++labels;
-        EXPECT_GE(box.right, extent.cx) << control.text;
-        EXPECT_EQ(GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK, SS_LEFTNOWORDWRAP)
-            << control.text;
-      }
-    }
-    child = GetWindow(child, GW_HWNDNEXT);
-  }
+  win32_test::ForEachLabel(Open(), [&](const win32_test::LabelMeasure& label) {
+    if (label.box.bottom >= 2 * label.cellHeight || label.text.empty()) return;
+    ++labels;
+    EXPECT_GE(label.box.right, label.textWidth) << label.control.text;
+    EXPECT_EQ(GetWindowLongW(label.window, GWL_STYLE) & SS_TYPEMASK, SS_LEFTNOWORDWRAP)
+        << label.control.text;
+  });
   EXPECT_GE(labels, 5);
 }
 

@@ -16,8 +16,8 @@
 #include "platform/display_scale.h"
 #include "platform/settings_store.h"
 #include "platform/win32/dialog_window.h"
-#include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "tests/platform/win32/dialog_labels.h"
 #include "tests/platform/win32/memory_canvas.h"
 #include "tests/support/ao91_set.h"
 
@@ -131,31 +131,16 @@ TEST_F(ScaledDialog, ElementSetBoxShowsItsThreeLinesInItsFontScaled) {
   EXPECT_GE(format.bottom - format.top, 3 * metrics.tmHeight);
 }
 
-TEST_F(ScaledDialog, OneLineLabelsShowAllTheirWords) {
-  HWND child = GetWindow(m_hWnd, GW_CHILD);
-  for (const platform::DialogControl& control : res::kMainDialogTemplate.controls) {
-    ASSERT_NE(child, nullptr);
-    if (control.kind == platform::ControlKind::kStaticText) {
-      std::wstring text(512, L'\0');
-      text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), 512)));
-      HDC dc = GetDC(child);
-      HGDIOBJ kept = SelectObject(dc, reinterpret_cast<HGDIOBJ>(  // NOLINT(*-reinterpret-cast)
-                                          SendMessageW(child, WM_GETFONT, 0, 0)));
-      TEXTMETRICW metrics{};
-      GetTextMetricsW(dc, &metrics);
-      SIZE extent{};
-      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-      SelectObject(dc, kept);
-      ReleaseDC(child, dc);
-      RECT box{};
-      GetClientRect(child, &box);
-      EXPECT_GE(box.bottom, metrics.tmHeight) << control.text;
-      if (box.bottom < 2 * metrics.tmHeight) {
-        EXPECT_GE(box.right, extent.cx) << control.text;
-      }
+TEST_F(ScaledDialog, LabelsShowAllTheirWords) {
+  int labels = 0;
+  win32_test::ForEachLabel(m_hWnd, [&](const win32_test::LabelMeasure& label) {
+    ++labels;
+    EXPECT_GE(label.box.bottom, label.cellHeight) << label.control.text;
+    if (label.box.bottom < 2 * label.cellHeight) {
+      EXPECT_GE(label.box.right, label.textWidth) << label.control.text;
     }
-    child = GetWindow(child, GW_HWNDNEXT);
-  }
+  });
+  EXPECT_GE(labels, 5);
 }
 
 // The frame's outline is a pixel wide at 96 dpi, scaled; the grid's last character and ruler
