@@ -56,7 +56,9 @@ void CsvReader::ReadLine(std::string_view line, long long number) {
         record.userParameters.push_back(
             {column.name.substr(kUserDefinedPrefix.size()), m_fields[k], place});
       } else {
-        record.faults.push_back({FaultKind::kUnknownKeyword, column.name, "", place, ""});
+        const FaultKind kind =
+            IsSpaceTrackKey(column.name) ? FaultKind::kSpaceTrackKey : FaultKind::kUnknownKeyword;
+        record.faults.push_back({kind, column.name, "", place, ""});
       }
     } else if (record.Has(*column.keyword)) {
       record.faults.push_back({FaultKind::kTwice, column.name, "", place, ""});

@@ -34,7 +34,7 @@ std::string Unit(const std::string& unit) { return unit.empty() ? "none" : "[" +
 
 bool IsStrictOnly(FaultKind kind) {
   return kind == FaultKind::kNoLeadingDigit || kind == FaultKind::kEmptyHeader ||
-         kind == FaultKind::kTheoryAlias;
+         kind == FaultKind::kTheoryAlias || kind == FaultKind::kSpaceTrackKey;
 }
 
 std::string FaultWords(const Fault& fault) {
@@ -81,6 +81,8 @@ std::string FaultWords(const Fault& fault) {
       return keyword + " empty";
     case FaultKind::kTheoryAlias:
       return keyword + " " + Quoted(fault.found) + " for " + Quoted(fault.expected);
+    case FaultKind::kSpaceTrackKey:
+      return keyword + " is a key of Space-Track's, no keyword of the message";
     case FaultKind::kNoTleNumber:
       return keyword + " " + fault.found +
              " above 339999: no two-line set can hold it, nothing of the record converted";

@@ -35,6 +35,7 @@ enum class FaultKind : unsigned char {
   kNoLeadingDigit,  // strict: a number with no digit before its point
   kEmptyHeader,     // strict: CREATION_DATE or ORIGINATOR given empty
   kTheoryAlias,     // strict: SGP/SGP4 for SGP4
+  kSpaceTrackKey,   // strict: a key of Space-Track's beside the message's keywords
   kNoTleNumber,     // a catalog number above what a set can hold
   kNotForTle,       // a value a set needs, missing (SEMI_MAJOR_AXIS instead of MEAN_MOTION)
   kDoesNotFit,      // a value beyond its field's columns

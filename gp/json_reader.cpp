@@ -143,7 +143,9 @@ class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Rec
         m_record.userParameters.push_back(
             {m_key.substr(kUserDefinedPrefix.size()), std::string(value), m_keyPlace});
       } else {
-        m_record.faults.push_back({FaultKind::kUnknownKeyword, m_key, "", m_keyPlace, ""});
+        const FaultKind kind =
+            IsSpaceTrackKey(m_key) ? FaultKind::kSpaceTrackKey : FaultKind::kUnknownKeyword;
+        m_record.faults.push_back({kind, m_key, "", m_keyPlace, ""});
       }
     } else if (*keyword == Keyword::kComment) {
       m_record.comments.push_back({Block::kHeader, std::string(value)});

@@ -1,5 +1,6 @@
 #include "gp/keywords.h"
 
+#include <algorithm>      // std::ranges::find
 #include <unordered_map>  // std::unordered_map
 
 namespace gp {
@@ -16,6 +17,10 @@ std::optional<Keyword> FindKeyword(std::string_view name) {
   const auto found = kByName.find(name);
   if (found == kByName.end()) return std::nullopt;
   return found->second;
+}
+
+bool IsSpaceTrackKey(std::string_view name) {
+  return std::ranges::find(kSpaceTrackKeys, name) != kSpaceTrackKeys.end();
 }
 
 std::optional<Keyword> KeywordLookup::Find(std::string_view name) {

@@ -302,6 +302,17 @@ class KeywordLookup {
   std::size_t m_at = 0;
 };
 
+// The keys that Space-Track's JSON and CSV give beside the message's keywords: values derived
+// from the elements, facts of the catalog, and its own element set. Accepted, and named under
+// --strict; a record keeps none of them.
+inline constexpr std::array<std::string_view, 15> kSpaceTrackKeys{
+    "SEMIMAJOR_AXIS", "PERIOD",       "APOAPSIS",    "PERIAPSIS", "OBJECT_TYPE",
+    "RCS_SIZE",       "COUNTRY_CODE", "LAUNCH_DATE", "SITE",      "DECAY_DATE",
+    "FILE",           "GP_ID",        "TLE_LINE0",   "TLE_LINE1", "TLE_LINE2"};
+
+// Whether `name` is one of kSpaceTrackKeys.
+bool IsSpaceTrackKey(std::string_view name);
+
 // A user-defined parameter's keyword begins so; the rest is the parameter's name.
 inline constexpr std::string_view kUserDefinedPrefix = "USER_DEFINED_";
 

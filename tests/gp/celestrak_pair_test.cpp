@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "gp/json_reader.h"
 #include "gp/record_check.h"
 #include "gp/tle_conversion.h"
 #include "gp/xml_reader.h"
@@ -47,6 +48,30 @@ TEST(CelesTrakPair, XmlGivesTheTleFileOfTheSameDay) {
   }
   EXPECT_EQ(next, sets.size());
   EXPECT_EQ(alpha5, 8);
+}
+
+// Space-Track's JSON of two records, numbers as strings and its own keys beside the message's:
+// sound, and converted they give Space-Track's own sets of them.
+TEST(SpaceTrackPair, JsonGivesItsOwnSets) {
+  const std::string json = FileText("spacetrack-gp.json");
+  const auto read = gp_test::ReadStream(gp::ReadJson, json);
+  ASSERT_FALSE(read.failure) << read.failure->words;
+  ASSERT_EQ(read.records.size(), 2u);
+  const std::vector<gp_test::TleSet> sets =
+      gp_test::ValidSets(std::string(QUORVEL_GP_TEST_DATA) + "/spacetrack-gp.tle");
+  ASSERT_EQ(sets.size(), 2u);
+  for (std::size_t k = 0; k < sets.size(); ++k) {
+    const gp::Record& record = read.records[k];
+    EXPECT_TRUE(gp::CheckRecord(record, gp::RecordForm::kTable, false).empty());
+    const gp::Faults strict = gp::CheckRecord(record, gp::RecordForm::kTable, true);
+    ASSERT_FALSE(strict.empty());
+    EXPECT_EQ(gp::FaultWords(strict.front()),
+              "SEMIMAJOR_AXIS is a key of Space-Track's, no keyword of the message");
+    const auto tle = gp::RecordToTle(record);
+    ASSERT_FALSE(tle.Failed()) << gp::FaultWords(tle.Reason());
+    EXPECT_EQ(tle.Result().line1, gp_test::AsFromRecord(sets[k].line1));
+    EXPECT_EQ(tle.Result().line2, sets[k].line2);
+  }
 }
 
 }  // namespace

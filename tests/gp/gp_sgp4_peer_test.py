@@ -51,11 +51,7 @@ TLE_TOLERANCES = {
 EPOCH_TOLERANCE_DAYS = 0.5e-8
 NDOT_TLE_UNITS = 1036800.0 / math.pi  # Satrec.ndot in revolutions a day squared, halved
 SIGNIFICANT_DIGITS = 5  # BSTAR and the second derivative: five digits and an exponent
-NOT_CONVERTED = {
-    'spacetrack-gp.json': 'Space-Track adds keywords of its own beside OMM\'s (SEMIMAJOR_AXIS, '
-                          'PERIOD, ..., GP_ID, TLE_LINE0 to TLE_LINE2), which quorvel-check '
-                          'refuses as unknown',
-}
+NOT_CONVERTED = {}
 
 
 def json_records(source):
