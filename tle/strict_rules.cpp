@@ -129,7 +129,6 @@ std::string_view StrictRuleId(StrictRule rule) { return kRuleIds[static_cast<int
 void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
                         std::vector<StrictFinding>& findings) {
   findings.clear();
-  if (PassesStrictRules(line1, line2)) return;
   Lister first(1, line1, findings);
   first.ListColumns(kLine1Classes);
   if (first.WellFormed(kEpochDayColumns.first, kEpochDayColumns.last) && !EpochDayInRange(line1)) {

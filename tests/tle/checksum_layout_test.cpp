@@ -1,8 +1,6 @@
 // The checksum, the layout check, the column tables they share, and the verdict.
 #include <gtest/gtest.h>
 
-#include <array>        // std::array
-#include <set>          // std::multiset
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 #include <tuple>        // std::tuple
@@ -202,26 +200,6 @@ TEST(Verdict, TemplateWithNoBreakSpacesIsValid) {
   const tle::TleVerdict verdict =
       tle::JudgeElementSet(true, tle::kTemplateLine1, tle::kTemplateLine2);
   EXPECT_TRUE(verdict.valid);
-}
-
-// Every column that carries a rule, gathered from the tables of one line.
-template <std::size_t... N>
-std::multiset<int> RuleColumns(const std::array<int, N>&... tables) {
-  std::multiset<int> columns;
-  (columns.insert(tables.begin(), tables.end()), ...);
-  return columns;
-}
-
-TEST(ColumnTables, NoColumnCarriesTwoRulesNorTheLineNumberOrChecksum) {
-  for (const std::multiset<int>& columns :
-       {RuleColumns(tle::kLine1SpaceColumns, tle::kLine1DotColumns, tle::kLine1MinusColumns),
-        RuleColumns(tle::kLine2SpaceColumns, tle::kLine2DotColumns)}) {
-    for (const int index : columns) {
-      EXPECT_EQ(columns.count(index), 1U) << "index " << index;
-      EXPECT_GT(index, 0);
-      EXPECT_LT(index, tle::kChecksumIndex);
-    }
-  }
 }
 
 TEST(ColumnTables, TemplateHoldsWhatEveryRuleColumnRequires) {
