@@ -6,10 +6,9 @@
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): as the header says
 CQuorvelApp theApp;
 
-bool CQuorvelApp::InitInstance() {
+void CQuorvelApp::InitInstance() {
   // The settings live under "Quorvel" and the program's name, which is its executable's.
   platform::SetRegistryKey(u"Quorvel");
   CQuorvelDlg dlg;
   dlg.DoModal();
-  return false;
 }

@@ -5,8 +5,8 @@
 
 class CQuorvelApp final : public platform::CWinApp {
  public:
-  // Runs the program's one dialog to its end. Returns false: there is nothing to run after it.
-  bool InitInstance() override;
+  // Runs the program's one dialog to its end.
+  void InitInstance() override;
 };
 
 // The framework's one application object, which the backend's start-up runs; a global by the

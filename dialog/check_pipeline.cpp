@@ -27,8 +27,8 @@ bool CQuorvelDlg::UpdateCheckSums(bool linesOk) {
   const tle::TleVerdict verdict = tle::JudgeElementSet(linesOk, m_line1, m_line2);
   // After a failed intake the digits keep showing the last set that was read.
   if (linesOk) {
-    SetDlgItemInt(IDC_SUM_LINE1, verdict.digit1, true);
-    SetDlgItemInt(IDC_SUM_LINE2, verdict.digit2, true);
+    SetDlgItemInt(IDC_SUM_LINE1, verdict.digit1);
+    SetDlgItemInt(IDC_SUM_LINE2, verdict.digit2);
   }
   return verdict.valid;
 }

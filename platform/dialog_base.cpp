@@ -14,15 +14,16 @@ bool CDialog::UpdateData(bool bSaveAndValidate) {
   return !dx.Failed();
 }
 
-void CDialog::SetDlgItemInt(int id, int value, bool bSigned) {
-  const std::string digits =
-      bSigned ? std::to_string(value) : std::to_string(static_cast<unsigned>(value));
-  SetDlgItemText(id, CString::FromUtf8(digits));
+void CDialog::SetDlgItemInt(int id, int value) {
+  SetDlgItemText(id, CString::FromUtf8(std::to_string(value)));
 }
 
 bool CDialog::OnInitDialog() { return UpdateData(false); }
 
 void CDialog::DoDataExchange(CDataExchange& /*dx*/) {}
+
+// Each backend paints the dialog's background itself: the base paints nothing of its own.
+void CDialog::OnPaint() {}
 
 void CDialog::OnOK() {
   if (UpdateData(true)) EndDialog(1);

@@ -40,12 +40,10 @@ class CDialog : public CPanelSite {
   bool UpdateData(bool bSaveAndValidate = true);
 
   [[nodiscard]] CString GetDlgItemText(int id) const;
-  // The length of GetDlgItemText(id), without building it.
-  [[nodiscard]] int GetDlgItemTextLength(int id) const;
   // Text that the program puts in: shown whole, however long, and not reported as a change.
   void SetDlgItemText(int id, const CString& text);
-  // Shows `value` as decimal text, with a minus sign when signed and negative.
-  void SetDlgItemInt(int id, int value, bool bSigned = true);
+  // Shows `value` as decimal text, with a minus sign when negative.
+  void SetDlgItemInt(int id, int value);
   // The most characters that typing and pasting can bring edit control `id` to.
   void LimitDlgItemText(int id, int maxChars);
   // Gives control `id` the keyboard focus; an edit control gets its whole text selected.

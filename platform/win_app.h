@@ -13,8 +13,9 @@ class CWinApp {
   CWinApp(CWinApp&&) = delete;
   CWinApp& operator=(CWinApp&&) = delete;
 
-  // Runs the program. False ends it at once; true would run a message loop after it.
-  virtual bool InitInstance() = 0;
+  // Runs the program, which ends when it returns: a dialog program has no message loop of its
+  // own after its dialog.
+  virtual void InitInstance() = 0;
 };
 
 // The program's one application object.

@@ -3,10 +3,7 @@
 // command and the controls of the main dialog. Control identifiers double as the keys by
 // which the dialog finds its items.
 
-// Dialog templates and the strings, icon and menu command that go with them.
-inline constexpr int IDD_ABOUTBOX = 100;
-inline constexpr int IDS_ABOUTBOX = 101;
-inline constexpr int IDD_MAIN_DIALOG = 102;
+// The program's icon, and the system menu's command that opens the About box.
 inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int IDM_ABOUTBOX = 0x0010;
 

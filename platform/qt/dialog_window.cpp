@@ -195,13 +195,6 @@ CString CDialog::GetDlgItemText(int id) const {
   return {};
 }
 
-int CDialog::GetDlgItemTextLength(int id) const {
-  if (auto* edit = dynamic_cast<CEditControl*>(Item(*this, id))) {
-    return edit->GetWindowTextLength();
-  }
-  return GetDlgItemText(id).GetLength();
-}
-
 // The dialog's controls are its state: changing one's text changes the dialog.
 // NOLINTNEXTLINE(readability-make-member-function-const)
 void CDialog::SetDlgItemText(int id, const CString& text) {
@@ -238,7 +231,5 @@ void CDialog::AppendMenuCommand(int commandId, const CString& text) {
 
 void CDialog::Invalidate() { m_window->update(); }
 
-// Qt paints the dialog's background before its paint event.
-void CDialog::OnPaint() {}
 
 }  // namespace platform

@@ -178,19 +178,15 @@ INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       m_dialog.OnWndMsg(WM_HELP, 0, 0);
       return TRUE;
     case WM_PAINT:
-      // The dialog manager paints the window unless the dialog painted the minimised icon.
-      m_paintedMinimised = false;
+      // The dialog's own paint comes first; the dialog manager then paints the window.
       m_dialog.OnWndMsg(WM_PAINT, 0, 0);
-      return m_paintedMinimised ? TRUE : FALSE;
+      return FALSE;
     case WM_DPICHANGED:
       PostMessageW(m_hWnd, kDpiChangedLaidOut, LOWORD(wParam), 0);
       return FALSE;  // the dialog manager scales the window, its controls and their font
     case kDpiChangedLaidOut:
       OnDpiChanged(static_cast<int>(wParam));
       return TRUE;
-    case WM_QUERYDRAGICON:
-      // NOLINTNEXTLINE(*-reinterpret-cast): the one message whose result is the icon itself
-      return reinterpret_cast<INT_PTR>(BigIcon(m_icon));
     default:
       return FALSE;
   }
@@ -397,22 +393,6 @@ void CDialogWindow::Invalidate() {
   }
 }
 
-bool CDialogWindow::PaintMinimised() {
-  if (m_hWnd == nullptr || IsIconic(m_hWnd) == 0) return false;
-  PAINTSTRUCT paint{};
-  HDC dc = BeginPaint(m_hWnd, &paint);
-  SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);  // NOLINT
-  const int iconWidth = GetSystemMetrics(SM_CXICON);
-  const int iconHeight = GetSystemMetrics(SM_CYICON);
-  RECT client{};
-  GetClientRect(m_hWnd, &client);
-  DrawIcon(dc, (client.right - client.left - iconWidth + 1) / 2,
-           (client.bottom - client.top - iconHeight + 1) / 2, BigIcon(m_icon));
-  EndPaint(m_hWnd, &paint);
-  m_paintedMinimised = true;
-  return true;
-}
-
 // The dialog's calls into its window.
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* parent)
@@ -427,11 +407,6 @@ int CDialog::DoModal() { return m_window->RunModal(); }
 void CDialog::EndDialog(int result) { m_window->End(result); }
 
 CString CDialog::GetDlgItemText(int id) const { return m_window->ItemText(id); }
-
-int CDialog::GetDlgItemTextLength(int id) const {
-  HWND item = m_window->Item(id);
-  return item == nullptr ? 0 : GetWindowTextLengthW(item);
-}
 
 // The dialog's controls are its state: changing one's text changes the dialog.
 // NOLINTNEXTLINE(readability-make-member-function-const)
@@ -458,9 +433,6 @@ void CDialog::AppendMenuCommand(int commandId, const CString& text) {
 }
 
 void CDialog::Invalidate() { m_window->Invalidate(); }
-
-// The dialog manager paints the dialog's background; a minimised window shows the icon.
-void CDialog::OnPaint() { m_window->PaintMinimised(); }
 
 HWND DialogHwnd(const CDialog& dialog) { return dialog.Window().Hwnd(); }
 

@@ -48,8 +48,6 @@ class CDialogWindow {
   void SetItemFont(int id, const LogFont& font);
   void SetLinkAddress(int id, const CString& address);
   void Invalidate();
-  // Draws the icon in the middle of the minimised window; false while it is not minimised.
-  bool PaintMinimised();
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -81,8 +79,6 @@ class CDialogWindow {
   int m_result = 0;
   // Set while the program puts text into an item: the change is not the user's.
   bool m_settingText = false;
-  // Set by a paint of the minimised icon, which the dialog manager then leaves alone.
-  bool m_paintedMinimised = false;
   bool m_menuSeparatorAdded = false;
   IconHandle m_icon = nullptr;
   std::vector<std::pair<int, CString>> m_menuCommands;

@@ -46,7 +46,7 @@ TEST(IconResource, SameIdGivesTheSameHandle) {
 
 TEST(IconResource, IconThatTheProgramDoesNotCarryGivesNull) {
   EXPECT_EQ(LoadIconResource(IDR_MAINFRAME + 1), nullptr);
-  EXPECT_EQ(LoadIconResource(IDD_ABOUTBOX), nullptr);
+  EXPECT_EQ(LoadIconResource(IDR_MAINFRAME - 1), nullptr);
 }
 
 }  // namespace

@@ -96,9 +96,6 @@ TEST_F(QuorvelDialogTest, TextsLimitsAndIconsAsTheDialogOpens) {
   EXPECT_EQ(caption, L"Quorvel");
   EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), 0);
   EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), 0);
-  // The icon shown while the minimised window is dragged.
-  EXPECT_EQ(SendMessageW(dialog, WM_QUERYDRAGICON, 0, 0),
-            SendMessageW(dialog, WM_GETICON, ICON_BIG, 0));
 }
 
 TEST_F(QuorvelDialogTest, StoredNumberAndHostAreShown) {
@@ -345,7 +342,7 @@ TEST_F(QuorvelDialogCalls, TextThatTheProgramSetsIsShownWholeAndTheLimitStays) {
     const std::u16string longText(length, u'a');
     m_counting.SetDlgItemText(IDC_TLE_EDIT, platform::CString(longText));
     EXPECT_EQ(m_counting.GetDlgItemText(IDC_TLE_EDIT).View(), longText) << length;
-    EXPECT_EQ(m_counting.GetDlgItemTextLength(IDC_TLE_EDIT), static_cast<int>(length));
+    EXPECT_EQ(GetWindowTextLengthW(GetDlgItem(dialog, IDC_TLE_EDIT)), static_cast<int>(length));
   }
   m_counting.SetDlgItemText(IDC_NORAD_ID, u"100,000");
   EXPECT_EQ(m_counting.GetDlgItemText(IDC_NORAD_ID).View(), u"100,000");
@@ -447,7 +444,7 @@ TEST_F(QuorvelDialogTest, LongOddClipboardTextIsTakenWhole) {
   win32_test::PutTextOnClipboard({reinterpret_cast<const wchar_t*>(text.data()), text.size()});
   SendDlgItemMessageW(dialog, IDC_CLIPBOARD, BM_CLICK, 0, 0);
   Pump();
-  EXPECT_EQ(m_dialog->GetDlgItemTextLength(IDC_TLE_EDIT), static_cast<int>(text.size()));
+  EXPECT_EQ(GetWindowTextLengthW(GetDlgItem(dialog, IDC_TLE_EDIT)), static_cast<int>(text.size()));
   EXPECT_EQ(m_dialog->GetDlgItemText(IDC_TLE_EDIT).View(), text);
   EXPECT_FALSE(m_dialog->IsValid());
   EXPECT_NE(IsWindowVisible(dialog), 0);
