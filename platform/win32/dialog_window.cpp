@@ -375,7 +375,7 @@ void CDialogWindow::OnDpiChanged(int dpi) {
   if (m_hWnd == nullptr) return;
   for (const auto& [id, font] : m_fontChoices) ApplyItemFont(id, font, dpi);
   FitOneLineLabels();
-  InvalidateRect(m_hWnd, nullptr, TRUE);
+  RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CDialogWindow::SetLinkAddress(int id, const CString& address) {

@@ -105,6 +105,12 @@ TTTOOLINFOW PanelTool(HWND panel) {
   return tool;
 }
 
+// The tooltip's width to wrap to, at the dpi of the panel's display.
+void SetToolTipWidth(HWND panel, HWND toolTip) {
+  ::SendMessageW(toolTip, TTM_SETMAXTIPWIDTH, 0,
+                 ScaleToDpi(kToolTipWidth, static_cast<int>(::GetDpiForWindow(panel))));
+}
+
 void CreateToolTip(HWND panel, CPanelState& state) {
   state.toolTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                     WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
@@ -114,15 +120,16 @@ void CreateToolTip(HWND panel, CPanelState& state) {
   TTTOOLINFOW tool = PanelTool(panel);
   tool.lpszText = LPSTR_TEXTCALLBACKW;
   ::SendMessageW(state.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
-  ::SendMessageW(state.toolTip, TTM_SETMAXTIPWIDTH, 0,
-                 ScaleToDpi(kToolTipWidth, static_cast<int>(::GetDpiForWindow(panel))));
+  SetToolTipWidth(panel, state.toolTip);
   ::SetPropW(panel, kToolTipProperty, state.toolTip);
 }
 
+// A panel is resized with the dialog, also when the dialog moves to a display of another dpi.
 void ResizeTool(HWND panel, const CPanelState& state) {
   if (state.toolTip == nullptr) return;
   TTTOOLINFOW tool = PanelTool(panel);
   ::SendMessageW(state.toolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
+  SetToolTipWidth(panel, state.toolTip);
 }
 
 // The tooltip sees the mouse through the panel; where the tip changes between cells, a shown
