@@ -16,24 +16,11 @@
 #include "gp/tle_conversion.h"
 #include "gp/xml_reader.h"
 #include "gp/xml_writer.h"
+#include "tests/gp/gp_test_support.h"
+#include "tests/gp/stream_support.h"
 #include "tle/checksum.h"
 
 namespace {
-
-class PieceSource final : public gp::ByteSource {
- public:
-  PieceSource(std::string_view text, std::size_t piece) : m_text(text), m_piece(piece) {}
-  std::size_t Read(char* buffer, std::size_t capacity) override {
-    const std::size_t count = std::min({capacity, m_piece, m_text.size()});
-    std::memcpy(buffer, m_text.data(), count);
-    m_text.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view m_text;
-  std::size_t m_piece;
-};
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -64,18 +51,6 @@ void TakeRecord(gp::Record&& record) {
           again.Result().line2 == tle.Result().line2);
 }
 
-template <typename Reader>
-void ReadLines(std::string_view text) {
-  Reader reader(TakeRecord);
-  long long number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    reader.ReadLine(text.substr(0, end), ++number);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-  }
-  if constexpr (requires { reader.Finish(); }) reader.Finish();
-}
-
 }  // namespace
 
 // The first byte picks the size of the pieces the streaming readers are fed in.
@@ -84,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t piece = 1 + data[0];
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libFuzzer's bytes read as chars
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  ReadLines<gp::KvnReader>(text);
-  ReadLines<gp::CsvReader>(text);
-  PieceSource json(text, piece);
+  for (gp::Record& record : gp_test::ReadAll<gp::KvnReader>(text)) TakeRecord(std::move(record));
+  for (gp::Record& record : gp_test::ReadAll<gp::CsvReader>(text)) TakeRecord(std::move(record));
+  gp_test::TextSource json(text, piece);
   (void)gp::ReadJson(json, TakeRecord);
-  PieceSource xml(text, piece);
+  gp_test::TextSource xml(text, piece);
   (void)gp::ReadXml(xml, TakeRecord);
   return 0;
 }

@@ -4,15 +4,14 @@
 
 #include "gp/kvn_reader.h"
 #include "gp/tle_conversion.h"
+#include "gp_test_support.h"
 
 namespace {
 
 using gp::Keyword;
 
-constexpr const char* kIssLine1 =
-    "1 25544U 98067A   26168.18949189  .00009113  00000+0  17172-3 0  9996";
-constexpr const char* kIssLine2 =
-    "2 25544  51.6332 300.0813 0004737 195.1146 164.9702 15.49273435571752";
+using gp_test::kIssLine1;
+using gp_test::kIssLine2;
 
 gp::Record Iss() { return gp::RecordFromTle("ISS (ZARYA)", kIssLine1, kIssLine2).Result(); }
 

@@ -13,6 +13,12 @@
 
 namespace gp_test {
 
+// The ISS as CelesTrak gave it on 2026-06-17.
+inline constexpr const char* kIssLine1 =
+    "1 25544U 98067A   26168.18949189  .00009113  00000+0  17172-3 0  9996";
+inline constexpr const char* kIssLine2 =
+    "2 25544  51.6332 300.0813 0004737 195.1146 164.9702 15.49273435571752";
+
 // Every record that `Reader` gives for `text`, fed a line at a time without line ends.
 template <typename Reader>
 std::vector<gp::Record> ReadAll(std::string_view text) {

@@ -8,16 +8,15 @@
 #include "gp/tle_conversion.h"
 #include "gp/xml_reader.h"
 #include "gp/xml_writer.h"
+#include "gp_test_support.h"
 #include "stream_support.h"
 
 namespace {
 
 using gp::Keyword;
 
-constexpr const char* kIssLine1 =
-    "1 25544U 98067A   26168.18949189  .00009113  00000+0  17172-3 0  9996";
-constexpr const char* kIssLine2 =
-    "2 25544  51.6332 300.0813 0004737 195.1146 164.9702 15.49273435571752";
+using gp_test::kIssLine1;
+using gp_test::kIssLine2;
 
 TEST(Json, ReadsCelesTrakAndSpaceTrackFormsAlike) {
   // CelesTrak's numbers, and Space-Track's numbers as strings, in one array.

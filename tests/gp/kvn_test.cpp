@@ -50,10 +50,8 @@ TEST(Kvn, ReadsCelesTraksFormToItsSet) {
   EXPECT_TRUE(gp::CheckRecord(records[0], gp::RecordForm::kMessage, false).empty());
   const auto tle = gp::RecordToTle(records[0]);
   ASSERT_FALSE(tle.Failed());
-  EXPECT_EQ(tle.Result().line1,
-            "1 25544U 98067A   26168.18949189  .00009113  00000+0  17172-3 0  9996");
-  EXPECT_EQ(tle.Result().line2,
-            "2 25544  51.6332 300.0813 0004737 195.1146 164.9702 15.49273435571752");
+  EXPECT_EQ(tle.Result().line1, gp_test::kIssLine1);
+  EXPECT_EQ(tle.Result().line2, gp_test::kIssLine2);
   // What CelesTrak does and the standard does not allow, named under --strict only.
   std::vector<std::string> strict;
   for (const gp::Fault& fault : gp::CheckRecord(records[0], gp::RecordForm::kMessage, true)) {
@@ -121,9 +119,7 @@ TEST(Kvn, KeepsUnitsCommentsAndUserParametersAcrossAWrite) {
 }
 
 TEST(Kvn, WritesEveryMandatoryKeywordForASet) {
-  const auto record = gp::RecordFromTle(
-      "ISS (ZARYA)", "1 25544U 98067A   26168.18949189  .00009113  00000+0  17172-3 0  9996",
-      "2 25544  51.6332 300.0813 0004737 195.1146 164.9702 15.49273435571752");
+  const auto record = gp::RecordFromTle("ISS (ZARYA)", gp_test::kIssLine1, gp_test::kIssLine2);
   std::string written;
   gp::WriteKvn(record.Result(), {"2027-01-02T14:45:01"}, written);
   EXPECT_EQ(written,
