@@ -135,17 +135,17 @@ base::Outcome<int> ConvertAnyInput(ChunkSource& source, std::string_view file, C
   }
   GpInputSinks sinks;
   sinks.record = [&](const gp::Record& record) {
-    GpCheck check = CheckGpRecord(record, form, options.strict);
+    const GpCheck check = CheckGpRecord(record, form, options.strict);
     tally.Count(check);
     const std::string label = GpLabel(record);
-    check.faults.insert(check.faults.end(), check.findings.begin(), check.findings.end());
     if (!check.faults.empty()) {
-      if (check.valid) {  // refused for its findings alone
-        --tally.valid;
-        ++tally.invalid;
-      }
       refuse(file, record.place.line, label, "not converted: " + PlacedWords(check.faults.front()));
       return;
+    }
+    // What only the strict check names keeps no record from its form; it is said, and makes
+    // the exit status 1, as it does in a report.
+    for (const gp::Fault& finding : check.findings) {
+      refuse(file, record.place.line, label, "warning: " + PlacedWords(finding));
     }
     std::optional<gp::Fault> warning;
     if (const std::optional<gp::Fault> fault = converter.Write(record, warning)) {

@@ -209,5 +209,16 @@ TEST(GpForms, ConvertsWhatIsSoundAndNamesTheRest) {
   }
 }
 
+TEST(GpForms, ConvertsWhatTheStrictCheckNamesWithAWarning) {
+  Options strict;
+  strict.strict = true;
+  const RunResult run = Convert("[" + IssJson("\".0004737\"") + "]", DataForm::kTle, strict);
+  EXPECT_EQ(run.out, kIssLines);
+  EXPECT_EQ(run.refusals,
+            "in:1: ISS (ZARYA): warning: record 1, line 1: ECCENTRICITY .0004737 has no digit "
+            "before its decimal point\n");
+  EXPECT_EQ(run.tally.withFindings, 1);
+}
+
 }  // namespace
 }  // namespace batch
