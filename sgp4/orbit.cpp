@@ -39,6 +39,23 @@ double OriginalMeanMotion(const MeanElements& elements) {
   return elements.meanMotion / (1.0 + delta);
 }
 
+// The density function's lower reference height s, in km above the surface, for a perigee.
+double DensityBottomKm(double perigeeKm) {
+  if (perigeeKm >= kLowPerigeeKm) return kDensityBottomKm;
+  return perigeeKm < kVeryLowPerigeeKm ? kLowestDensityBottomKm : perigeeKm - kDensityBottomKm;
+}
+
+// Whether the drag's coefficients are all finite: the density function's terms divide by
+// a0 - s and by a power of |1 - eta^2|, which are zero where the perigee sits at s.
+bool DragIsFinite(const MeanElements& el, double n0) {
+  constexpr double kSmallest = 1.0e-6;
+  const double a0 = std::pow(Xke() / n0, kTwoThirds);
+  const double perigeeKm = (a0 * (1.0 - el.eccentricity) - 1.0) * kEarthRadiusKm;
+  const double s = DensityBottomKm(perigeeKm) / kEarthRadiusKm + 1.0;
+  const double eta = a0 * el.eccentricity / (a0 - s);
+  return std::fabs(a0 - s) >= kSmallest && std::fabs(1.0 - eta * eta) >= kSmallest;
+}
+
 void StartNearEarth(const MeanElements& el, double n0, NearEarthTerms& t) {
   const double re = kEarthRadiusKm;
   const double e = el.eccentricity;
@@ -53,14 +70,9 @@ void StartNearEarth(const MeanElements& el, double n0, NearEarthTerms& t) {
   const double perigeeKm = (a0 * (1.0 - e) - 1.0) * re;
   t.simplifiedDrag = a0 * (1.0 - e) < kSimpleDragPerigeeKm / re + 1.0;
 
-  double s = kDensityBottomKm / re + 1.0;
-  double q0ms4 = std::pow((kDensityTopKm - kDensityBottomKm) / re, 4.0);
-  if (perigeeKm < kLowPerigeeKm) {
-    double sKm = perigeeKm - kDensityBottomKm;
-    if (perigeeKm < kVeryLowPerigeeKm) sKm = kLowestDensityBottomKm;
-    q0ms4 = std::pow((kDensityTopKm - sKm) / re, 4.0);
-    s = sKm / re + 1.0;
-  }
+  const double sKm = DensityBottomKm(perigeeKm);
+  const double q0ms4 = std::pow((kDensityTopKm - sKm) / re, 4.0);
+  const double s = sKm / re + 1.0;
 
   const double xi = 1.0 / (a0 - s);
   const double eta = a0 * e * xi;
@@ -120,11 +132,18 @@ void StartNearEarth(const MeanElements& el, double n0, NearEarthTerms& t) {
 
 }  // namespace
 
-Orbit StartOrbit(const MeanElements& elements) {
+namespace {
+
+// The orbit, with or without the near-Earth theory's secular and drag coefficients.
+Orbit Start(const MeanElements& elements, bool withTimeTerms) {
   Orbit orbit;
   orbit.elements = elements;
   orbit.meanMotion = OriginalMeanMotion(elements);
-  StartNearEarth(elements, orbit.meanMotion, orbit.nearEarth);
+  if (withTimeTerms) {
+    StartNearEarth(elements, orbit.meanMotion, orbit.nearEarth);
+  } else {
+    orbit.nearEarth.factors = FactorsOf(elements.inclination);
+  }
   orbit.siderealTimeAtEpoch = GreenwichSiderealTime(elements.epochDays + kJulianDateOfDayZero);
   orbit.deepSpace = kTwoPi / orbit.meanMotion >= kDeepSpacePeriodMinutes;
   if (orbit.deepSpace) {
@@ -137,6 +156,14 @@ Orbit StartOrbit(const MeanElements& elements) {
         orbit.deepRates);
   }
   return orbit;
+}
+
+}  // namespace
+
+Orbit StartOrbit(const MeanElements& elements) { return Start(elements, true); }
+
+Orbit StartOrbitAtEpoch(const MeanElements& elements) {
+  return Start(elements, !DragIsFinite(elements, OriginalMeanMotion(elements)));
 }
 
 }  // namespace sgp4

@@ -51,4 +51,10 @@ struct Orbit {
 // conditions.
 Orbit StartOrbit(const MeanElements& elements);
 
+// The same orbit for its epoch alone, for a fifth of the work: the near-Earth theory's secular
+// rates and drag terms, which the time multiplies, are left at zero, and Propagate at 0 minutes
+// gives exactly what it gives for the whole orbit. Where one of those terms would not be
+// finite (and the whole orbit's state at the epoch not a number), the whole orbit.
+Orbit StartOrbitAtEpoch(const MeanElements& elements);
+
 }  // namespace sgp4

@@ -209,9 +209,8 @@ void StateOf(const Osculating& osc, State& state) {
   }
 }
 
-}  // namespace
-
-Error Propagate(const Orbit& orbit, double minutes, State& state) {
+// The osculating orbit at `minutes`, or the condition that leaves the theory without one.
+Error OsculatingAt(const Orbit& orbit, double minutes, Osculating& osc) {
   MeanAtTime mean;
   if (const Error error = MeanAt(orbit, minutes, mean); error != Error::kNone) return error;
   InclinationFactors factors = orbit.nearEarth.factors;
@@ -221,18 +220,28 @@ Error Propagate(const Orbit& orbit, double minutes, State& state) {
     }
     factors = FactorsOf(mean.elements.inclination);
   }
-  Osculating osc;
-  if (const Error error = OsculatingOf(mean.elements, mean.axis, mean.meanMotion, factors, osc);
-      error != Error::kNone) {
-    return error;
-  }
-  StateOf(osc, state);
+  return OsculatingOf(mean.elements, mean.axis, mean.meanMotion, factors, osc);
+}
+
+// A satellite below the Earth's surface has decayed.
+Error DecayedBelow(const Osculating& osc) {
   return osc.radius < 1.0 ? Error::kDecayed : Error::kNone;
 }
 
+}  // namespace
+
+Error Propagate(const Orbit& orbit, double minutes, State& state) {
+  Osculating osc;
+  if (const Error error = OsculatingAt(orbit, minutes, osc); error != Error::kNone) return error;
+  StateOf(osc, state);
+  return DecayedBelow(osc);
+}
+
 Error StartError(const MeanElements& elements) {
-  State state;
-  return Propagate(StartOrbit(elements), 0.0, state);
+  // The radius decides; the state's vectors are not needed.
+  Osculating osc;
+  const Error error = OsculatingAt(StartOrbitAtEpoch(elements), 0.0, osc);
+  return error != Error::kNone ? error : DecayedBelow(osc);
 }
 
 }  // namespace sgp4

@@ -8,7 +8,6 @@
 #include <string_view>   // std::string_view
 #include <system_error>  // std::errc
 
-#include "tle/epoch.h"
 #include "tle/field_columns.h"
 
 namespace tle {
@@ -41,16 +40,38 @@ FieldText TextOf(const LineBuffer& line, FieldColumns columns) {
 }
 
 // A decimal number that may have blanks before it and a sign, digits and one point: nothing
-// that std::from_chars would also take, such as "inf" or an exponent.
+// that std::from_chars would also take, such as "inf" or an exponent. Its digits as a whole
+// number divided by a power of ten, both exact, give the nearest double to it, as from_chars
+// would, for less work; a number of more digits goes through from_chars.
 bool ReadDecimal(std::string_view text, double& value) {
+  static constexpr std::array<double, 16> kPowersOfTen{
+      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
-  for (const char c : text.substr(text.front() == '-' ? 1 : 0)) {
-    if (!((c >= '0' && c <= '9') || c == '.')) return false;
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view number = text.substr(negative ? 1 : 0);
+  long long digits = 0;
+  int count = 0;
+  int places = -1;  // after the point; -1 before it
+  for (const char c : number) {
+    if (c == '.' && places < 0) {
+      places = 0;
+    } else if (c >= '0' && c <= '9') {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      if (places >= 0) ++places;
+    } else {
+      return false;
+    }
   }
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
+  if (count == 0) return false;
+  if (count >= static_cast<int>(kPowersOfTen.size())) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+  }
+  value = static_cast<double>(digits) / kPowersOfTen.at(places < 0 ? 0 : places);
+  if (negative) value = -value;
+  return true;
 }
 
 // "0." and the digits, with the sign before: the eccentricity and the drag term's mantissa,
@@ -66,7 +87,7 @@ bool ReadAssumedPoint(char sign, std::string_view digits, double& value) {
   return ReadDecimal({text.data(), length}, value);
 }
 
-// The days from 1949 December 31, 00:00, to the day before 1 January of `year` (1950 to 2049,
+// The days from 1949 December 31, 00:00, to the day before 1 January of `year` (1957 to 2056,
 // whose leap years are those divisible by 4).
 int DaysBeforeYear(int year) {
   constexpr int kFirstYear = 1950;
@@ -79,7 +100,11 @@ bool ReadEpoch(const LineBuffer& line1, double& days) {
       !ReadDecimal(TextOf(line1, kEpochDayAndFractionColumns).View(), dayOfYear)) {
     return false;
   }
-  const int year = FullYear(ReadDigitRun(line1, kEpochYearColumns.first, kEpochYearColumns.last));
+  // SGP4's readers take two digits for 1957, the year of the first satellite, to 2056, where
+  // the epoch as shown takes them for 1950 to 2049: the years 50 to 56 are the 2050s here.
+  constexpr int kFirstYearOfTheNineteenHundreds = 57;
+  const int twoDigits = ReadDigitRun(line1, kEpochYearColumns.first, kEpochYearColumns.last);
+  const int year = twoDigits + (twoDigits < kFirstYearOfTheNineteenHundreds ? 2000 : 1900);
   // The day's fraction is added to the Julian date of the day's start, and the day count taken
   // from their sum, so that the epoch rounds as the programs that read element sets round it.
   const double wholeDays = std::floor(dayOfYear);

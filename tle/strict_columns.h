@@ -23,11 +23,14 @@ enum class ColumnClass : std::uint8_t {
   kDigit,            // 'D'
   kRightAligned,     // 'R': a digit, or a blank that leads the number
   kSign,             // 'S': "+", "-" or a blank
-  kEphemerisType,    // 'T': a digit, or a blank, which readers take for 0
+  kEphemerisType,    // 'T': a digit but 4, or a blank, which readers take for 0
   kEccentricity,     // 'E': a digit; the point before the seven is implied
 };
 
 using ColumnClasses = std::array<ColumnClass, kTleLineLength>;
+
+// The ephemeris type of mean elements fitted for SGP4-XP, which SGP4 must not propagate.
+inline constexpr unsigned char kSgp4XpEphemerisType = '4';
 
 namespace strict_detail {
 

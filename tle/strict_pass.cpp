@@ -7,6 +7,7 @@
 #include "tle/strict_columns.h"
 #include "tle/strict_numbers.h"
 #include "tle/strict_rules.h"
+#include "tle/strict_sgp4.h"
 
 namespace tle {
 namespace {
@@ -134,14 +135,21 @@ bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
   for (const int index : kSignColumns) signs &= line1[index] != ',';
   return (classification == 'U' || classification == 'C' || classification == 'S') &&
          (IsDigit(first) || IsAlpha5Letter(first)) && designator && signs &&
-         CatalogNumbersAgree(line1, line2) && EpochDayInRange(line1) && !IsZeroMeanMotion(line2);
+         CatalogNumbersAgree(line1, line2) && EpochDayInRange(line1) && !IsZeroMeanMotion(line2) &&
+         line1[kEphemerisTypeColumns.first] != kSgp4XpEphemerisType;
+}
+
+// Every column and every number keeps to the rules, whatever orbit they describe.
+bool PassesStrictColumns(const LineBuffer& line1, const LineBuffer& line2) {
+  return ColumnsHold(line1, kPassTables[0]) && ColumnsHold(line2, kPassTables[1]) &&
+         WholeNumbersHold(line1, line2);
 }
 
 }  // namespace
 
 bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2) {
-  return ColumnsHold(line1, kPassTables[0]) && ColumnsHold(line2, kPassTables[1]) &&
-         WholeNumbersHold(line1, line2);
+  return PassesStrictColumns(line1, line2) &&
+         (Sgp4SurelyStarts(line2) || Sgp4StartError(line1, line2) == sgp4::Error::kNone);
 }
 
 }  // namespace tle

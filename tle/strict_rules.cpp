@@ -1,10 +1,12 @@
 #include "tle/strict_rules.h"
 
-#include <algorithm>  // std::ranges::none_of, std::ranges::upper_bound
+#include <algorithm>  // std::ranges::all_of, std::ranges::none_of, std::ranges::upper_bound
 
 #include "tle/catalog_number.h"
+#include "tle/mean_elements.h"
 #include "tle/strict_columns.h"
 #include "tle/strict_numbers.h"
+#include "tle/strict_sgp4.h"
 
 namespace tle {
 namespace {
@@ -12,9 +14,10 @@ namespace {
 using namespace strict_numbers;
 
 constexpr std::array<std::string_view, kStrictRuleCount> kRuleIds{
-    "separator",  "catalog-number", "catalog-mismatch", "classification", "designator-piece",
-    "digit",      "sign",           "ephemeris-type",   "epoch-day",      "eccentricity",
-    "mean-motion"};
+    "separator",      "catalog-number",   "catalog-mismatch",
+    "classification", "designator-piece", "digit",
+    "sign",           "ephemeris-type",   "epoch-day",
+    "eccentricity",   "mean-motion",      "sgp4"};
 
 constexpr bool IsCapital(unsigned char byte) { return byte >= 'A' && byte <= 'Z'; }
 
@@ -83,7 +86,7 @@ class Lister {
       case ColumnClass::kSign:
         return byte == ' ' || byte == '+' || byte == '-';
       case ColumnClass::kEphemerisType:
-        return IsDigit(byte) || byte == ' ';
+        return (IsDigit(byte) && byte != kSgp4XpEphemerisType) || byte == ' ';
       case ColumnClass::kVerdictOnly:
         break;
     }
@@ -122,6 +125,28 @@ class Lister {
   std::vector<StrictFinding>& m_findings;
 };
 
+// Whether SGP4 may be run on the set: every element it reads is well formed, its mean motion is
+// not zero and its ephemeris type is not SGP4-XP's.
+bool Sgp4Reads(const Lister& first, const Lister& second, const LineBuffer& line2) {
+  const auto wellFormed = [](const Lister& lister, const auto& fields) {
+    return std::ranges::all_of(
+        fields, [&](FieldColumns field) { return lister.WellFormed(field.first, field.last); });
+  };
+  return wellFormed(first, kLine1MeanElementColumns) &&
+         wellFormed(second, kLine2MeanElementColumns) &&
+         first.WellFormed(kEphemerisTypeColumns.first, kEphemerisTypeColumns.last) &&
+         !IsZeroMeanMotion(line2);
+}
+
+// What keeps SGP4 from starting, at the element that causes it, for a set that it reads.
+void AddSgp4Finding(Lister& second, const LineBuffer& line1, const LineBuffer& line2) {
+  if (Sgp4SurelyStarts(line2)) return;
+  const sgp4::Error error = Sgp4StartError(line1, line2);
+  if (error == sgp4::Error::kNone) return;
+  const FieldColumns field = Sgp4DecidingColumns(error);
+  second.Add(StrictRule::kSgp4, field.first, field.last, static_cast<int>(error));
+}
+
 }  // namespace
 
 std::string_view StrictRuleId(StrictRule rule) { return kRuleIds[static_cast<int>(rule)]; }
@@ -149,6 +174,7 @@ void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
       IsZeroMeanMotion(line2)) {
     second.Add(StrictRule::kMeanMotion, kMeanMotionColumns.first, kMeanMotionColumns.last);
   }
+  if (Sgp4Reads(first, second, line2)) AddSgp4Finding(second, line1, line2);
 }
 
 }  // namespace tle

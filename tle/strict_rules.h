@@ -3,8 +3,9 @@
 // separators, points, exponent signs, lengths and checksums that decide the verdict. Digits
 // where the format has digits, the signs, the classification letter, the international
 // designator, the catalog number (five digits or Alpha-5) and its agreement between the lines,
-// the day of the year, the eccentricity, a mean motion above zero, and separators that are plain
-// blanks. The verdict does not depend on it.
+// the day of the year, the eccentricity, a mean motion above zero, separators that are plain
+// blanks, an ephemeris type that SGP4 reads, and an orbit that SGP4 can start from. The verdict
+// does not depend on it.
 
 #include <cstdint>      // std::uint8_t
 #include <string_view>  // std::string_view
@@ -22,16 +23,17 @@ enum class StrictRule : std::uint8_t {
   kDesignatorPiece,  // the launch piece: not capital letters, left-aligned
   kDigit,            // a digit column holds something else (a blank only leads a number)
   kSign,             // the sign before a derivative or the drag term: not "+", "-" or a blank
-  kEphemerisType,    // column 63 of line 1: not a digit
+  kEphemerisType,    // column 63 of line 1: not a digit, or 4 (elements for SGP4-XP)
   kEpochDay,         // the day of the year is not one of the year's days
   kEccentricity,     // columns 27-33 of line 2: not seven digits
   kMeanMotion,       // the mean motion is zero
+  kSgp4,             // SGP4 cannot start from the set's elements (strict_sgp4.h)
 };
 
-inline constexpr int kStrictRuleCount = 11;
-// A rule added after the mean motion must move this to the new last rule.
-static_assert(kStrictRuleCount == static_cast<int>(StrictRule::kMeanMotion) + 1,
-              "kStrictRuleCount counts every rule, the mean motion last");
+inline constexpr int kStrictRuleCount = 12;
+// A rule added after SGP4's must move this to the new last rule.
+static_assert(kStrictRuleCount == static_cast<int>(StrictRule::kSgp4) + 1,
+              "kStrictRuleCount counts every rule, SGP4's last");
 
 // The short identifier of a rule, stable from release to release, as scripts match it:
 // "digit", "catalog-mismatch".
@@ -44,13 +46,15 @@ struct StrictFinding {
   int lastColumn = 1;       // the same column, or the last of the number at fault
   unsigned char found = 0;  // the byte in `column`
   // For the rules on a whole number: the day of the year, line 2's catalog number, the mean
-  // motion's 0; `expected` is the year's days or line 1's catalog number.
+  // motion's 0, SGP4's condition (an sgp4::Error); `expected` is the year's days or line 1's
+  // catalog number.
   int value = 0;
   int expected = 0;
 };
 
 // True when neither line breaks a strict rule, tested in one pass over each line with no branch
-// per column, so that a catalog of sets that keep to the format pays little for it. False when
+// per column, and SGP4's start judged by a quick bound where it can be, so that a catalog of
+// sets that keep to the format pays little for it. False when
 // the listing has to be made; for a line cut short it may then find nothing.
 bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2);
 

@@ -3,6 +3,7 @@
 #include <array>     // std::array
 #include <charconv>  // std::to_chars
 
+#include "sgp4/elements.h"
 #include "tle/catalog_number.h"
 #include "tle/character_words.h"
 #include "tle/fields.h"
@@ -17,14 +18,20 @@ void AppendNumber(int number, std::string& words) {
   words.append(digits.data(), result.ptr);
 }
 
-// "(column 8)", "(columns 53–63)".
-void AppendColumns(const TleField& field, std::string& words) {
-  words += field.firstColumn == field.lastColumn ? "(column " : "(columns ";
+// "column 8", "columns 53–63".
+void AppendColumnRange(const TleField& field, std::string& words) {
+  words += field.firstColumn == field.lastColumn ? "column " : "columns ";
   AppendNumber(field.firstColumn, words);
   if (field.firstColumn != field.lastColumn) {
     words += "\u2013";
     AppendNumber(field.lastColumn, words);
   }
+}
+
+// "(column 8)", "(columns 53–63)".
+void AppendColumns(const TleField& field, std::string& words) {
+  words += '(';
+  AppendColumnRange(field, words);
   words += ')';
 }
 
@@ -108,17 +115,55 @@ void AppendWanted(const StrictFinding& finding, std::string& words) {
                    : "a digit";
       return;
     case StrictRule::kEphemerisType:
-      words += "a digit or a blank";
+      words +=
+          finding.found == kSgp4XpEphemerisType ? "a type that SGP4 reads" : "a digit or a blank";
       return;
     case StrictRule::kEccentricity:
       words += "a digit";
       return;
+    case StrictRule::kSgp4:
+      return;
   }
+}
+
+// Why SGP4 cannot start: the condition of its initialisation or of its step at the epoch.
+std::string_view Sgp4Condition(sgp4::Error error) {
+  switch (error) {
+    case sgp4::Error::kMeanEccentricity:
+      return "the mean eccentricity is 1 or more";
+    case sgp4::Error::kMeanMotion:
+      return "the mean motion is zero or less";
+    case sgp4::Error::kPerturbedEccentricity:
+      return "the eccentricity with the Sun's and the Moon's terms leaves the range 0 to 1";
+    case sgp4::Error::kSemiLatusRectum:
+      return "the orbit's semi-latus rectum is negative, it passes through the Earth";
+    case sgp4::Error::kDecayed:
+      return "the satellite is below the Earth's surface at its epoch, its orbit has decayed";
+    case sgp4::Error::kNone:
+      break;
+  }
+  return "it gives no state at its epoch";
+}
+
+// "SGP4 cannot start from this set: the mean eccentricity is 1 or more (the eccentricity,
+// columns 27–33)".
+void AppendSgp4Words(const StrictFinding& finding, std::string& words) {
+  words.append("SGP4 cannot start from this set: ")
+      .append(Sgp4Condition(static_cast<sgp4::Error>(finding.value)));
+  const TleField* field = FindTleField(finding.line, finding.column);
+  if (field == nullptr) return;
+  words.append(" (the ").append(FieldName(*field)).append(", ");
+  AppendColumnRange(*field, words);
+  words += ')';
 }
 
 }  // namespace
 
 void AppendStrictFindingWords(const StrictFinding& finding, char16_t found, std::string& words) {
+  if (finding.rule == StrictRule::kSgp4) {
+    AppendSgp4Words(finding, words);
+    return;
+  }
   AppendFound(finding, found, words);
   words += " where ";
   AppendWanted(finding, words);
@@ -136,6 +181,9 @@ void AppendStrictFindingWords(const StrictFinding& finding, char16_t found, std:
   AppendColumns(*field, words);
   if (finding.rule == StrictRule::kEccentricity) {
     words += ": seven digits, the decimal point before them implied";
+  }
+  if (finding.rule == StrictRule::kEphemerisType && finding.found == kSgp4XpEphemerisType) {
+    words += ": type 4 marks elements fitted for SGP4-XP, which SGP4 does not propagate";
   }
 }
 

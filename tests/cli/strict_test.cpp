@@ -165,12 +165,19 @@ std::vector<std::string> Rows(const std::string& text) {
   return rows;
 }
 
-class RealCatalog : public ::testing::TestWithParam<const char*> {};
+struct RealCatalogCase {
+  const char* what;
+  const char* file;
+  const char* refusedBySgp4;  // the catalog number of the one set SGP4 cannot start from, or ""
+};
+
+class RealCatalog : public ::testing::TestWithParam<RealCatalogCase> {};
 
 // Every set of a real catalog keeps to the format as strictly as its readers need: its
-// findings column is empty, and --strict adds that column and nothing else.
+// findings column is empty, and --strict adds that column and nothing else. Only the set that
+// the verification sets hold to show that SGP4 cannot start from it has the finding sgp4.
 TEST_P(RealCatalog, HasNoFindingAndOtherwiseTheSameRows) {
-  const std::string path = std::string(BATCH_TEST_DATA "/") + GetParam();
+  const std::string path = std::string(BATCH_TEST_DATA "/") + GetParam().file;
   const std::string check =
       support::ShellWord(QUORVEL_CHECK_PATH) + " --format=tsv " + support::ShellWord(path);
   const std::vector<std::string> plain = Rows(support::CommandOutput(check));
@@ -178,15 +185,20 @@ TEST_P(RealCatalog, HasNoFindingAndOtherwiseTheSameRows) {
   ASSERT_EQ(strict.size(), plain.size());
   ASSERT_GT(strict.size(), 30U);
   EXPECT_EQ(strict[0], plain[0] + "\tfindings");
+  const std::string refused = std::string("\t") + GetParam().refusedBySgp4 + "\t";
   for (std::size_t row = 1; row < strict.size(); ++row) {
-    EXPECT_EQ(strict[row], plain[row] + "\t") << "row " << row;
+    const bool isRefused =
+        *GetParam().refusedBySgp4 != '\0' && plain[row].find(refused) != std::string::npos;
+    EXPECT_EQ(strict[row], plain[row] + (isRefused ? "\tsgp4" : "\t")) << "row " << row;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogs, RealCatalog,
-                         ::testing::Values("sgp4-ver.tle", "sgp4-ver-69.tle",
-                                           "celestrak-2021-2026.tle"),
-                         [](const auto& test) { return test_support::TestName(test.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Catalogs, RealCatalog,
+    ::testing::Values(RealCatalogCase{"sgp4 ver tle", "sgp4-ver.tle", "33334"},
+                      RealCatalogCase{"sgp4 ver 69 tle", "sgp4-ver-69.tle", "33334"},
+                      RealCatalogCase{"celestrak 2021 2026 tle", "celestrak-2021-2026.tle", ""}),
+    test_support::CaseName());
 
 }  // namespace
 }  // namespace batch

@@ -8,6 +8,7 @@
 #include <cstdio>       // std::snprintf
 #include <string>       // std::string
 #include <string_view>  // std::string_view
+#include <utility>      // std::pair
 #include <vector>       // std::vector
 
 #include "tests/support/case_name.h"
@@ -170,7 +171,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "(columns 27\u201333): seven digits, the decimal point before them implied"},
         OneFault{"mean motion of zero", kL1, Put(kL2, 53, " 0.00000000"), "mean-motion",
                  "line 2, column 53: 0 where a number above zero belongs in the mean motion "
-                 "(columns 53\u201363)"}),
+                 "(columns 53\u201363)"},
+        OneFault{"ephemeris type of SGP4-XP", Put(kL1, 63, "4"), kL2, "ephemeris-type",
+                 "line 1, column 63: '4' where a type that SGP4 reads belongs in the ephemeris "
+                 "type (column 63): type 4 marks elements fitted for SGP4-XP, which SGP4 does "
+                 "not propagate"},
+        OneFault{"eccentricity near 1 in a low orbit", kL1, Put(kL2, 27, "9990000"), "sgp4",
+                 "line 2, column 27: SGP4 cannot start from this set: the orbit's semi-latus "
+                 "rectum is negative, it passes through the Earth (the eccentricity, columns "
+                 "27\u201333)"},
+        OneFault{"eccentricity near 1 far out", kL1,
+                 Put(Put(kL2, 27, "9999999"), 53, " 0.37800000"), "sgp4",
+                 "line 2, column 27: SGP4 cannot start from this set: the eccentricity with the "
+                 "Sun's and the Moon's terms leaves the range 0 to 1 (the eccentricity, columns "
+                 "27\u201333)"},
+        OneFault{"mean motion of an orbit inside the Earth", kL1, Put(kL2, 53, "17.50000000"),
+                 "sgp4",
+                 "line 2, column 53: SGP4 cannot start from this set: the satellite is below the "
+                 "Earth's surface at its epoch, its orbit has decayed (the mean motion, columns "
+                 "53\u201363)"}),
     test_support::CaseName());
 
 struct Passing {
@@ -245,6 +264,24 @@ TEST(StrictCheck, ListsInColumnOrder) {
               std::string(tle::StrictRuleId(finding.rule)) + "\n";
   }
   EXPECT_EQ(listed, "1:8 classification\n1:21 epoch-day\n2:3 catalog-mismatch\n2:58 digit\n");
+}
+
+// SGP4 is run only on elements that are all well formed: an orbit it cannot start from, with a
+// letter in its mean motion, has the letter's finding alone; one with a faulty separator or
+// catalog number, which SGP4 does not read, has both.
+TEST(StrictCheck, Sgp4JudgesOnlyWellFormedElements) {
+  const std::string lowAndNearlyParabolic = Put(kL2, 27, "9990000");
+  std::string listed;
+  for (const auto& [line1, line2] : {std::pair{kL1, Put(lowAndNearlyParabolic, 56, "O")},
+                                     std::pair{Put(kL1, 33, "\t"), lowAndNearlyParabolic},
+                                     std::pair{Put(kL1, 63, "4"), lowAndNearlyParabolic}}) {
+    for (const tle::StrictFinding& finding : FindingsOf(line1, line2)) {
+      listed += std::to_string(finding.line) + ":" + std::to_string(finding.column) + " " +
+                std::string(tle::StrictRuleId(finding.rule)) + "\n";
+    }
+    listed += "-\n";
+  }
+  EXPECT_EQ(listed, "2:56 digit\n-\n1:33 separator\n2:27 sgp4\n-\n1:63 ephemeris-type\n-\n");
 }
 
 // The quick pass lets a set through exactly when the listing finds nothing, whatever byte
