@@ -8,7 +8,22 @@
 namespace gp {
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A text found, in quotes; a long one cut after its first characters, so that a line of
+// garbage gives a line of words.
+std::string Quoted(const std::string& text) {
+  constexpr std::size_t kLongest = 60;
+  std::string quoted = "\"";
+  if (text.size() <= kLongest) {
+    quoted += text;
+  } else {
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;  // UTF-8
+    quoted += text.substr(0, cut);
+    quoted += "...";
+  }
+  quoted += '"';
+  return quoted;
+}
 
 std::string Bound(double value) {
   std::array<char, 32> text{};

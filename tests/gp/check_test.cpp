@@ -37,8 +37,8 @@ const std::vector<std::string> kSoundLines{
 struct BrokenCase {
   const char* name;
   int line;           // the line replaced, from 1
-  const char* text;   // its new text; empty: the line left out
-  const char* fault;  // the one fault found, with its place
+  std::string text;   // its new text; empty: the line left out
+  std::string fault;  // the one fault found, with its place; empty: none
 };
 
 std::vector<std::string> FaultsOf(const std::string& text, bool strict = false) {
@@ -54,7 +54,7 @@ std::vector<std::string> FaultsOf(const std::string& text, bool strict = false) 
 
 TEST(Check, NamesTheOneFaultOfEachBrokenRecord) {
   const BrokenCase cases[] = {
-      {"sound", 1, "CCSDS_OMM_VERS = 2.0", nullptr},
+      {"sound", 1, "CCSDS_OMM_VERS = 2.0", ""},
       {"a mandatory keyword missing", 5, "", "line 1: OBJECT_ID missing"},
       {"a mandatory keyword empty", 4, "OBJECT_NAME =", "line 4, column 1: OBJECT_NAME empty"},
       {"a keyword twice", 21, "ECCENTRICITY = 0.1", "line 21, column 1: ECCENTRICITY given twice"},
@@ -65,6 +65,9 @@ TEST(Check, NamesTheOneFaultOfEachBrokenRecord) {
        "line 21, column 1: unknown keyword INCLINATON"},
       {"a line with no keyword", 21, "  51.6332",
        "line 21, column 3: expected KEYWORD = value, found \"51.6332\""},
+      {"a long line with no keyword", 21, std::string(58, 'x') + "\u00e9\u00e9",
+       "line 21, column 1: expected KEYWORD = value, found \"" + std::string(58, 'x') +
+           "\u00e9...\""},
       {"a unit other than the standard's", 13, "INCLINATION = 51.6332 [rad]",
        "line 13, column 1: unit [rad] for INCLINATION, expected [deg]"},
       {"a number that does not parse", 12, "ECCENTRICITY = 0.0004737a",
@@ -107,7 +110,7 @@ TEST(Check, NamesTheOneFaultOfEachBrokenRecord) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     const std::vector<std::string> expected =
-        c.fault == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.fault};
+        c.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault};
     EXPECT_EQ(FaultsOf(text), expected) << c.name;
   }
 }
