@@ -1,7 +1,5 @@
 #include "cli/gp_run.h"
 
-#include <chrono>  // std::chrono::system_clock
-
 #include "cli/gp_input.h"
 #include "cli/set_check.h"
 #include "gp/csv_writer.h"
@@ -126,21 +124,6 @@ void Converter::Finish() {
   if (m_to == DataForm::kXml) gp::WriteXmlTail(m_text);
   if (m_to == DataForm::kJson) m_text += "]\n";
   m_out.Write(m_text);
-}
-
-std::string CreationDateNow() {
-  using namespace std::chrono;
-  const auto now = floor<seconds>(system_clock::now());
-  const auto day = floor<days>(now);
-  const year_month_day date{day};
-  const hh_mm_ss time{now - day};
-  std::array<char, 32> text{};
-  (void)std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d",
-                      static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                      static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-                      static_cast<int>(time.minutes().count()),
-                      static_cast<int>(time.seconds().count()));
-  return text.data();
 }
 
 }  // namespace batch

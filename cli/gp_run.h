@@ -57,7 +57,4 @@ class Converter {
   std::string m_text;  // the record in hand, made in the same room every time
 };
 
-// The time of the writing as a message's CREATION_DATE: "2027-01-02T14:45:01".
-std::string CreationDateNow();
-
 }  // namespace batch

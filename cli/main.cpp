@@ -14,6 +14,7 @@
 #include "cli/in_place.h"
 #include "cli/options.h"
 #include "cli/tsv_report.h"
+#include "gp/creation_date.h"
 
 namespace batch {
 namespace {
@@ -109,7 +110,7 @@ void CheckFiles(const Options& options, FdOutput& out, Tally& tally) {
 // Each file in turn, its records written on standard output in the form asked for; what is
 // not written is named on standard error.
 void ConvertFiles(const Options& options, FdOutput& out, Tally& tally) {
-  Converter converter(*options.to, out, {CreationDateNow()});
+  Converter converter(*options.to, out, {gp::CreationDateNow()});
   const RefusalSink refuse = [&](std::string_view file, long long line, const std::string& label,
                                  const std::string& reason) {
     std::string message(file);

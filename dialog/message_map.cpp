@@ -20,6 +20,10 @@ std::span<const platform::MessageMapEntry> CQuorvelDlg::GetMessageMap() const {
       {BN_CLICKED, IDC_CHANGE_NORAD, &CQuorvelDlg::OnBnClickedChangeNoradId},
       {BN_CLICKED, IDC_CORRECT_SUM, &CQuorvelDlg::OnBnClickedCorrectCheckSum},
       {BN_CLICKED, IDC_SAVE_TLE, &CQuorvelDlg::OnBnClickedSaveTle},
+      {platform::kMenuCommand, IDM_COPY_OMM_KVN, &CQuorvelDlg::OnCopyAsKvn},
+      {platform::kMenuCommand, IDM_COPY_OMM_XML, &CQuorvelDlg::OnCopyAsXml},
+      {platform::kMenuCommand, IDM_COPY_OMM_JSON, &CQuorvelDlg::OnCopyAsJson},
+      {platform::kMenuCommand, IDM_COPY_OMM_CSV, &CQuorvelDlg::OnCopyAsCsv},
       // Help opens the About box, the program's only help.
       {platform::WM_HELP, &CQuorvelDlg::OnAboutBox},
   });

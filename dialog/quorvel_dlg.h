@@ -59,6 +59,9 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   void DoDataExchange(platform::CDataExchange& dx) override;
   [[nodiscard]] std::span<const platform::MessageMapEntry> GetMessageMap() const override;
   [[nodiscard]] const platform::CPanelPainter* PanelPainter(int controlId) const override;
+  // "Copy as OMM" on the element-set box's context menu (copy_as_omm.cpp).
+  [[nodiscard]] std::optional<platform::ContextSubmenu> ContextSubmenuFor(
+      int controlId) const override;
 
  private:
   platform::IconHandle m_hIcon;
@@ -104,4 +107,11 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   void OnBnClickedChangeNoradId();
   void OnBnClickedCorrectCheckSum();
   void OnBnClickedSaveTle();
+
+  // The set in the box to the clipboard as GP data, in the form of menu command `commandId`.
+  void CopyAsOmm(int commandId);
+  void OnCopyAsKvn();
+  void OnCopyAsXml();
+  void OnCopyAsJson();
+  void OnCopyAsCsv();
 };

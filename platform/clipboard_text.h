@@ -1,5 +1,5 @@
 #pragma once
-// The clipboard's text, for the dialog's "Clipboard" button.
+// The clipboard's text, for the dialog's "Clipboard" button and its "Copy as OMM".
 
 #include <optional>  // std::optional
 
@@ -18,5 +18,9 @@ namespace platform {
 // 5 s for one that does not answer at all. Only a text so long that the owner sends it in
 // pieces may take longer: each piece has its own 5 s.
 std::optional<CString> ClipboardText();
+
+// Puts `text` on the clipboard in place of all that was there; its lines end as the system's
+// text does. False when the clipboard cannot be had.
+bool SetClipboardText(const CString& text);
 
 }  // namespace platform

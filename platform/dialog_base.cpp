@@ -33,6 +33,10 @@ std::span<const MessageMapEntry> CDialog::GetMessageMap() const { return {}; }
 
 const CPanelPainter* CDialog::PanelPainter(int /*controlId*/) const { return nullptr; }
 
+std::optional<ContextSubmenu> CDialog::ContextSubmenuFor(int /*controlId*/) const {
+  return std::nullopt;
+}
+
 bool CDialog::OnWndMsg(unsigned message, unsigned code, int id, int step) {
   for (const MessageMapEntry& entry : GetMessageMap()) {
     if (entry.nMessage != message) continue;

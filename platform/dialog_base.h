@@ -4,8 +4,10 @@
 // moves texts between the controls and the dialog's members, and the messages that its
 // controls send reach the handlers of its message map. The window itself is the backend's.
 
-#include <memory>  // std::unique_ptr
-#include <span>    // std::span
+#include <memory>    // std::unique_ptr
+#include <optional>  // std::optional
+#include <span>      // std::span
+#include <vector>    // std::vector
 
 #include "platform/cstring.h"
 #include "platform/dialog_template.h"
@@ -17,6 +19,20 @@ namespace platform {
 
 class CDataExchange;
 class CDialogWindow;  // the backend's window of a dialog
+
+// A command of a context menu, which sends WM_COMMAND with kMenuCommand when chosen; a disabled
+// one is shown greyed. "&" marks the key that chooses it.
+struct MenuCommand {
+  int commandId = 0;
+  CString text;
+  bool enabled = true;
+};
+
+// The submenu that a dialog adds to a control's context menu, after the control's own entries.
+struct ContextSubmenu {
+  CString text;
+  std::vector<MenuCommand> commands;
+};
 
 class CDialog : public CPanelSite {
  public:
@@ -76,6 +92,9 @@ class CDialog : public CPanelSite {
   // The painter of a panel control, a static text that the dialog paints over; the base has
   // none, and its panels show their text only.
   [[nodiscard]] const CPanelPainter* PanelPainter(int controlId) const override;
+  // What the dialog adds to edit control `controlId`'s context menu, asked each time the menu
+  // opens; the base adds nothing.
+  [[nodiscard]] virtual std::optional<ContextSubmenu> ContextSubmenuFor(int controlId) const;
 
  private:
   friend class CDialogWindow;

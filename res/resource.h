@@ -6,6 +6,11 @@
 // The program's icon, and the system menu's command that opens the About box.
 inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int IDM_ABOUTBOX = 0x0010;
+// The element-set box's context menu: "Copy as OMM" in each form.
+inline constexpr int IDM_COPY_OMM_KVN = 0x0020;
+inline constexpr int IDM_COPY_OMM_XML = 0x0021;
+inline constexpr int IDM_COPY_OMM_JSON = 0x0022;
+inline constexpr int IDM_COPY_OMM_CSV = 0x0023;
 
 // Controls without an identifier of their own (labels, the About box's icon and texts).
 inline constexpr int IDC_STATIC = -1;

@@ -49,4 +49,19 @@ inline constexpr std::string_view kNoSetFromGpData =
 inline constexpr std::string_view kFirstOfRecordsHead = "first of ";
 inline constexpr std::string_view kFirstOfRecordsTail = " records";
 
+// The element-set box's context menu: the submenu that copies the set as GP data, and its
+// entries, one for each form.
+inline constexpr std::string_view kCopyAsOmmText = "Copy as &OMM";
+inline constexpr std::string_view kCopyAsKvnText = "&KVN";
+inline constexpr std::string_view kCopyAsXmlText = "&XML";
+inline constexpr std::string_view kCopyAsJsonText = "&JSON";
+inline constexpr std::string_view kCopyAsCsvText = "&CSV";
+
+// Said when the set in the box cannot be written as GP data; the converter's reason follows.
+inline constexpr std::string_view kNoOmmFromSet =
+    "The element set cannot be copied as an orbit mean-elements message:\n";
+// Said when another program holds the clipboard and the copy cannot go there.
+inline constexpr std::string_view kClipboardBusy =
+    "The clipboard is held by another program; nothing was copied.";
+
 }  // namespace res

@@ -32,4 +32,9 @@ std::optional<CString> ClipboardText() {
   return std::nullopt;
 }
 
+bool SetClipboardText(const CString& text) {
+  QGuiApplication::clipboard()->setText(ToQString(text));
+  return true;
+}
+
 }  // namespace platform

@@ -89,6 +89,7 @@ QWidget* CDialogWindow::CreateControl(const DialogControl& control) {
     case ControlKind::kMultiLineEdit: {
       auto* edit = new CMultiLineEdit(this);
       connect(edit, &CMultiLineEdit::Change, this, [this, id] { Send(WM_COMMAND, EN_CHANGE, id); });
+      edit->SetMenuExtension([this, id](QMenu& menu) { AddContextSubmenu(menu, id); });
       return edit;
     }
     case ControlKind::kNumberEdit:
@@ -151,6 +152,19 @@ void CDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(command.second, this, [this, id] { Send(WM_COMMAND, kMenuCommand, id); });
   }
   menu.exec(event->globalPos());
+}
+
+void CDialogWindow::AddContextSubmenu(QMenu& menu, int controlId) {
+  const std::optional<ContextSubmenu> submenu = m_dialog.ContextSubmenuFor(controlId);
+  if (!submenu) return;
+  menu.addSeparator();
+  QMenu* added = menu.addMenu(ToQString(submenu->text));
+  for (const MenuCommand& command : submenu->commands) {
+    const int id = command.commandId;
+    QAction* action = added->addAction(ToQString(command.text), this,
+                                       [this, id] { Send(WM_COMMAND, kMenuCommand, id); });
+    action->setEnabled(command.enabled);
+  }
 }
 
 void CDialogWindow::paintEvent(QPaintEvent* event) {

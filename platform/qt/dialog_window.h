@@ -13,6 +13,7 @@
 #include "platform/dialog_base.h"
 
 class QContextMenuEvent;
+class QMenu;
 class QPaintEvent;
 
 namespace platform {
@@ -43,6 +44,8 @@ class CDialogWindow final : public QDialog, public CPanelSite {
   // Ties each control that names a label to that label, for screen readers.
   void TieLabels(const QList<QWidget*>& widgets);
   void Send(unsigned message, unsigned code, int id, int step = 0);
+  // Adds the dialog's submenu for control `controlId` to that control's context menu.
+  void AddContextSubmenu(QMenu& menu, int controlId);
 
   CDialog& m_dialog;
   const DialogTemplate& m_template;

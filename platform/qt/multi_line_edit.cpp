@@ -1,13 +1,16 @@
 #include "platform/qt/multi_line_edit.h"
 
 #include <QApplication>  // QApplication::beep
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>  // std::min
+#include <memory>     // std::unique_ptr
 
 namespace platform {
 namespace {
@@ -158,6 +161,12 @@ void CMultiLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   QInputMethodEvent cut(event->preeditString(), event->attributes());
   cut.setCommitString(fitting, event->replacementStart(), event->replacementLength());
   QPlainTextEdit::inputMethodEvent(&cut);
+}
+
+void CMultiLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  if (m_extendMenu) m_extendMenu(*menu);
+  menu->exec(event->globalPos());
 }
 
 void CMultiLineEdit::InsertLimited(const QString& text) {

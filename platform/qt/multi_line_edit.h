@@ -5,10 +5,13 @@
 // Ctrl+Enter starts a new line.
 
 #include <QPlainTextEdit>  // QPlainTextEdit
+#include <functional>      // std::function
 
 #include "platform/qt/edit_control.h"
 
+class QContextMenuEvent;
 class QInputMethodEvent;
+class QMenu;
 class QKeyEvent;
 class QMimeData;
 class QPaintEvent;
@@ -27,6 +30,10 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
   // Any line break in `text` (CR LF, CR or LF) starts a new line.
   void SetWindowText(const QString& text) override;
   void SelectAllAndFocus() override;
+  // Has `extend` add to the box's context menu, after Qt's own entries, each time it opens.
+  void SetMenuExtension(std::function<void(QMenu& menu)> extend) {
+    m_extendMenu = std::move(extend);
+  }
 
   // The lines of the text, never less than one, and up to `maxUnits` units of line `index`
   // (none for a line beyond the text); the number of units copied. Each call costs the same
@@ -46,6 +53,7 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
   void paintEvent(QPaintEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // Inserts `text` at the caret over the selection, cut to the room that the limit leaves.
@@ -55,6 +63,7 @@ class CMultiLineEdit final : public QPlainTextEdit, public CEditControl {
   void KeepLongLinesLaidOut();
 
   bool m_settingText = false;
+  std::function<void(QMenu& menu)> m_extendMenu;
 };
 
 // `text` with every CR LF, lone CR and lone LF made one LF.

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>   // std::chrono::steady_clock
+#include <cstring>  // std::memcpy
 #include <future>   // std::promise, std::future
 #include <string>   // std::string, std::wstring
 #include <thread>   // std::thread, std::this_thread::sleep_for
@@ -107,5 +108,26 @@ std::optional<CString> ClipboardText(std::chrono::milliseconds patience) {
 namespace platform {
 
 std::optional<CString> ClipboardText() { return win32::ClipboardText(win32::kClipboardPatience); }
+
+bool SetClipboardText(const CString& text) {
+  // Windows' text ends its lines in CR LF.
+  std::u16string units;
+  for (const char16_t unit : text.View()) {
+    if (unit == u'\n' && (units.empty() || units.back() != u'\r')) units.push_back(u'\r');
+    units.push_back(unit);
+  }
+  units.push_back(u'\0');
+  win32::CClipboardOpen clipboard;
+  if (!clipboard.Open(std::chrono::steady_clock::now() + win32::kClipboardPatience)) return false;
+  EmptyClipboard();
+  const std::size_t bytes = units.size() * sizeof(char16_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) return false;
+  std::memcpy(GlobalLock(memory), units.data(), bytes);
+  GlobalUnlock(memory);
+  if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr) return true;
+  GlobalFree(memory);
+  return false;
+}
 
 }  // namespace platform

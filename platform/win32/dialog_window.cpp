@@ -6,6 +6,7 @@
 
 #include <algorithm>    // std::max, std::ranges::find_if
 #include <array>        // std::array
+#include <optional>     // std::optional
 #include <string>       // std::u16string
 #include <string_view>  // std::u16string_view
 
@@ -13,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/win32/dialog_hwnd.h"
 #include "platform/win32/dialog_template_bytes.h"
+#include "platform/win32/edit_menu.h"
 #include "platform/win32/hyper_link.h"
 #include "platform/win32/icon_win32.h"
 #include "platform/win32/multi_line_edit.h"
@@ -187,6 +189,9 @@ INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kDpiChangedLaidOut:
       OnDpiChanged(static_cast<int>(wParam));
       return TRUE;
+    case WM_CONTEXTMENU:
+      // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): the control clicked
+      return OnContextMenu(reinterpret_cast<HWND>(wParam), lParam) ? TRUE : FALSE;
     default:
       return FALSE;
   }
@@ -253,6 +258,21 @@ void CDialogWindow::OnCommand(int id, unsigned code) {
     return;
   }
   m_dialog.OnWndMsg(WM_COMMAND, code, id);
+}
+
+bool CDialogWindow::OnContextMenu(HWND control, LPARAM where) {
+  const int id = GetDlgCtrlID(control);
+  const DialogControl* item = Control(id);
+  if (item == nullptr || item->kind != ControlKind::kMultiLineEdit) return false;
+  win32::CEditMenu menu(control);
+  if (const std::optional<ContextSubmenu> submenu = m_dialog.ContextSubmenuFor(id)) {
+    menu.AddSubmenu(*submenu);
+  }
+  const int chosen = menu.Track(m_hWnd, where);
+  if (chosen != 0 && !menu.RunEditCommand(chosen)) {
+    m_dialog.OnWndMsg(WM_COMMAND, kMenuCommand, chosen);
+  }
+  return true;
 }
 
 bool CDialogWindow::OnSysCommand(WPARAM command) {

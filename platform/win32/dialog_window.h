@@ -57,6 +57,9 @@ class CDialogWindow {
   void FitOneLineLabels();
   void OnCommand(int id, unsigned code);
   bool OnSysCommand(WPARAM command);
+  // The context menu of an edit box: its own entries, then the dialog's. False for another
+  // control, which keeps its own menu.
+  bool OnContextMenu(HWND control, LPARAM where);
   void OnVScroll(WPARAM wParam, HWND sender);
   void OpenLink(int id);
   // Gives the item its font, made for the window's dpi.

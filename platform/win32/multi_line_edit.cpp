@@ -97,6 +97,10 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
       }
       break;
+    case WM_CONTEXTMENU:
+      // The dialog makes the menu, with the box's own entries and its own.
+      ::SendMessageW(::GetParent(edit), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit), lParam);
+      return 0;
     case WM_NCDESTROY: {
       const WNDPROC previous = Unhook(edit, &EditProc, *hook);
       delete hook;  // NOLINT(cppcoreguidelines-owning-memory): made by AttachMultiLineEdit

@@ -39,6 +39,14 @@ struct Image {
   }
 };
 
+// An entry of a context menu as the user sees it: its words ("&" before the key that chooses
+// it), whether it can be chosen, and the entries of its submenu.
+struct MenuEntry {
+  platform::CString text;
+  bool enabled = true;
+  std::vector<MenuEntry> submenu;
+};
+
 class CDialogDriver {
  public:
   CDialogDriver() = default;
@@ -78,6 +86,14 @@ class CDialogDriver {
 
   // The message boxes shown since the dialog opened, in order.
   [[nodiscard]] virtual std::vector<Message> Messages() const = 0;
+
+  // Opens control `id`'s context menu as a right click does and closes it choosing nothing:
+  // the entries it showed, separators left out.
+  [[nodiscard]] virtual std::vector<MenuEntry> ContextMenu(int id) = 0;
+  // Opens control `id`'s context menu and chooses `entry` of its submenu `submenu`, each named
+  // by its words.
+  virtual void ChooseFromContextMenu(int id, const platform::CString& submenu,
+                                     const platform::CString& entry) = 0;
 
   virtual void SetClipboardText(const platform::CString& text) = 0;
   [[nodiscard]] virtual platform::CString ClipboardText() const = 0;

@@ -1,9 +1,13 @@
 // The dialog driver of the Qt backend: QtTest's key and mouse events on the real widgets, on
 // the offscreen platform.
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +24,31 @@ namespace {
 constexpr int kPictureSide = 8;
 // A pixel's red, green and blue, without Qt's alpha.
 constexpr QRgb kRgbMask = 0xFFFFFF;
+
+// The entries of `menu` without separators, their submenus' own entries with them (a context
+// menu here goes one level deep).
+std::vector<MenuEntry> Entries(const QMenu& menu) {
+  std::vector<MenuEntry> entries;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    MenuEntry entry{FromQString(action->text()), action->isEnabled(), {}};
+    if (action->menu() != nullptr) {
+      for (const QAction* sub : action->menu()->actions()) {
+        if (!sub->isSeparator())
+          entry.submenu.push_back({FromQString(sub->text()), sub->isEnabled(), {}});
+      }
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+QAction* FindAction(const QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
 
 class CQtDialogDriver final : public CDialogDriver {
  public:
@@ -113,6 +142,30 @@ class CQtDialogDriver final : public CDialogDriver {
     return messages;
   }
 
+  [[nodiscard]] std::vector<MenuEntry> ContextMenu(int id) override {
+    std::vector<MenuEntry> entries;
+    WhenOpened([&entries](QWidget& popup) {
+      if (const auto* menu = qobject_cast<QMenu*>(&popup)) entries = Entries(*menu);
+      popup.close();
+    });
+    OpenContextMenu(id);
+    return entries;
+  }
+
+  void ChooseFromContextMenu(int id, const platform::CString& submenu,
+                             const platform::CString& entry) override {
+    WhenOpened([&](QWidget& popup) {
+      if (const auto* menu = qobject_cast<QMenu*>(&popup)) {
+        const QAction* opener = FindAction(*menu, ToQString(submenu));
+        QAction* chosen =
+            opener && opener->menu() ? FindAction(*opener->menu(), ToQString(entry)) : nullptr;
+        if (chosen != nullptr && chosen->isEnabled()) chosen->trigger();
+      }
+      popup.close();
+    });
+    OpenContextMenu(id);
+  }
+
   void SetClipboardText(const platform::CString& text) override {
     QGuiApplication::clipboard()->setText(ToQString(text));
   }
@@ -132,6 +185,16 @@ class CQtDialogDriver final : public CDialogDriver {
     Q_ASSERT(control);
     control->setFocus();
     return *control;
+  }
+
+  // A right click in the middle of control `id`, which opens its context menu and returns when
+  // the menu has closed.
+  void OpenContextMenu(int id) {
+    QWidget* target = &Focused(id);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
+    QApplication::sendEvent(target, &event);
   }
 
   // The dialog goes before the settings store that it reads and writes.

@@ -5,10 +5,12 @@
 // Buttons are clicked with BM_CLICK, the up-down control's arrows with the mouse's messages.
 #include "platform/win32/windows_api.h"
 // The line above first: the ones below name the dialog's own calls.
-#include <array>    // std::array
-#include <cstring>  // std::memcpy
-#include <memory>   // std::unique_ptr
-#include <string>   // std::u16string
+#include <array>             // std::array
+#include <cstring>           // std::memcpy
+#include <cwctype>           // std::towlower
+#include <initializer_list>  // std::initializer_list
+#include <memory>            // std::unique_ptr
+#include <string>            // std::u16string
 
 #include "platform/message_box.h"
 #include "platform/win32/dialog_window.h"
@@ -86,6 +88,50 @@ void PutOnClipboard(UINT format, const void* bytes, std::size_t size) {
     if (SetClipboardData(format, memory) == nullptr) GlobalFree(memory);
   }
   CloseClipboard();
+}
+
+// The entries of `menu` without separators; with `submenus`, each submenu's own entries too
+// (a context menu here goes one level deep).
+std::vector<MenuEntry> Entries(HMENU menu, bool submenus) {
+  std::vector<MenuEntry> entries;
+  const int count = GetMenuItemCount(menu);
+  for (int index = 0; index < count; ++index) {
+    std::array<wchar_t, 128> text{};
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_SUBMENU | MIIM_STRING;
+    item.dwTypeData = text.data();
+    item.cch = static_cast<UINT>(text.size() - 1);
+    if (GetMenuItemInfoW(menu, static_cast<UINT>(index), TRUE, &item) == 0) continue;
+    if ((item.fType & MFT_SEPARATOR) != 0) continue;
+    // NOLINTNEXTLINE(*-reinterpret-cast): wchar_t and char16_t are both UTF-16 units here
+    const std::u16string_view words(reinterpret_cast<const char16_t*>(text.data()));
+    MenuEntry entry{platform::CString(words), (item.fState & MFS_GRAYED) == 0, {}};
+    if (submenus && item.hSubMenu != nullptr) entry.submenu = Entries(item.hSubMenu, false);
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+// The entries of the first menu that opens on this thread while it is set.
+std::vector<MenuEntry>* g_openedMenu = nullptr;
+
+LRESULT CALLBACK ReadOpenedMenu(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);  // NOLINT(*-reinterpret-cast)
+  if (code == HC_ACTION && sent->message == WM_INITMENUPOPUP && g_openedMenu != nullptr &&
+      g_openedMenu->empty()) {
+    // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): the menu that opens
+    *g_openedMenu = Entries(reinterpret_cast<HMENU>(sent->wParam), true);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The key that the "&" of `text` marks, lower case.
+wchar_t MnemonicOf(const platform::CString& text) {
+  const std::u16string_view units = text.View();
+  const std::size_t amp = units.find(u'&');
+  if (amp == std::u16string_view::npos || amp + 1 >= units.size()) return 0;
+  return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(units[amp + 1])));
 }
 
 class CWin32DialogDriver final : public CDialogDriver {
@@ -207,6 +253,23 @@ class CWin32DialogDriver final : public CDialogDriver {
 
   [[nodiscard]] std::vector<Message> Messages() const override { return m_messages; }
 
+  [[nodiscard]] std::vector<MenuEntry> ContextMenu(int id) override {
+    std::vector<MenuEntry> entries;
+    g_openedMenu = &entries;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &ReadOpenedMenu, nullptr, GetCurrentThreadId());
+    // The menu's own loop takes the key from the queue and closes the menu.
+    RightClick(id, {{WM_KEYDOWN, VK_ESCAPE}});
+    UnhookWindowsHookEx(hook);
+    g_openedMenu = nullptr;
+    return entries;
+  }
+
+  void ChooseFromContextMenu(int id, const platform::CString& submenu,
+                             const platform::CString& entry) override {
+    // The keys of the submenu and of its entry, as a user types them into the open menu.
+    RightClick(id, {{WM_CHAR, MnemonicOf(submenu)}, {WM_CHAR, MnemonicOf(entry)}});
+  }
+
   void SetClipboardText(const platform::CString& text) override {
     const std::u16string_view units = text.View();
     std::u16string terminated(units);
@@ -246,6 +309,24 @@ class CWin32DialogDriver final : public CDialogDriver {
  private:
   [[nodiscard]] HWND Dialog() const { return m_dialog ? m_dialog->Window().Hwnd() : nullptr; }
   [[nodiscard]] HWND Item(int id) const { return m_dialog->Window().Item(id); }
+
+  struct QueuedKey {
+    UINT message;
+    WPARAM key;
+  };
+
+  // What a right click in the middle of control `id` sends it, with `keys` waiting in the
+  // queue for the menu that it opens; returns when the menu has closed.
+  void RightClick(int id, std::initializer_list<QueuedKey> keys) {
+    HWND control = Focus(id);
+    for (const QueuedKey& key : keys) PostMessageW(control, key.message, key.key, 1);
+    RECT box{};
+    GetWindowRect(control, &box);
+    // NOLINTNEXTLINE(*-reinterpret-cast): the control that was clicked
+    SendMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control),
+                 MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+    Pump(Dialog());
+  }
 
   // Gives control `id` the keyboard focus, its caret where it was.
   HWND Focus(int id) {
