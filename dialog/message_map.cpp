@@ -20,6 +20,7 @@ std::span<const platform::MessageMapEntry> CQuorvelDlg::GetMessageMap() const {
       {BN_CLICKED, IDC_CHANGE_NORAD, &CQuorvelDlg::OnBnClickedChangeNoradId},
       {BN_CLICKED, IDC_CORRECT_SUM, &CQuorvelDlg::OnBnClickedCorrectCheckSum},
       {BN_CLICKED, IDC_SAVE_TLE, &CQuorvelDlg::OnBnClickedSaveTle},
+      {platform::WM_DROPFILES, &CQuorvelDlg::OnDropFiles},
       {platform::kMenuCommand, IDM_COPY_OMM_KVN, &CQuorvelDlg::OnCopyAsKvn},
       {platform::kMenuCommand, IDM_COPY_OMM_XML, &CQuorvelDlg::OnCopyAsXml},
       {platform::kMenuCommand, IDM_COPY_OMM_JSON, &CQuorvelDlg::OnCopyAsJson},

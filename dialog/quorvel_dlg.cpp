@@ -45,6 +45,7 @@ bool CQuorvelDlg::OnInitDialog() {
   m_editTle.SetFont(kEditFont);
   SetDlgItemText(IDC_HELP_TEXT, HelpText());
   m_link.SetURL(DocumentationAddress());
+  DragAcceptFiles();
   return true;
 }
 

@@ -100,6 +100,8 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   // Replaces GP data in `text` by its first record's set and fills `recordNote` when it held
   // several; false, and the user told why, when that record gives no set.
   bool ConvertGpData(platform::CString& text, platform::CString& recordNote);
+  // A file dropped on the dialog, read as the clipboard is (dropped_file.cpp).
+  void OnDropFiles();
   // Shows `note` under the box, or nothing when it is empty.
   void ShowRecordNote(const platform::CString& note);
   bool ApplyNoradId();

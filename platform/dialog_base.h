@@ -70,6 +70,12 @@ class CDialog : public CPanelSite {
   void AppendMenuCommand(int commandId, const CString& text);
   // Repaints the whole dialog, its painted panels included, before the next input is read.
   void Invalidate();
+  // Takes files dropped on the window from a file manager from now on: each drop sends
+  // WM_DROPFILES, whose handler reads the files' paths with DroppedFiles.
+  void DragAcceptFiles();
+  // The paths of the files of the drop that WM_DROPFILES's handler is answering, in the order
+  // given; empty outside that handler.
+  [[nodiscard]] const std::vector<CString>& DroppedFiles() const;
 
   // Runs the handler of the first message-map entry that matches; false when none does.
   // `step` is WM_VSCROLL's step.

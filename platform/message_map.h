@@ -22,6 +22,9 @@ inline constexpr unsigned WM_SYSCOMMAND = 0x0112;
 #ifndef WM_VSCROLL
 inline constexpr unsigned WM_VSCROLL = 0x0115;
 #endif
+#ifndef WM_DROPFILES
+inline constexpr unsigned WM_DROPFILES = 0x0233;
+#endif
 // Notification codes of WM_COMMAND: a push button was clicked, or the user changed the text of
 // an edit control.
 #ifndef BN_CLICKED

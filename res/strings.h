@@ -64,4 +64,11 @@ inline constexpr std::string_view kNoOmmFromSet =
 inline constexpr std::string_view kClipboardBusy =
     "The clipboard is held by another program; nothing was copied.";
 
+// Said of a file dropped on the dialog that is not taken: the head, the file's path, the tail.
+inline constexpr std::string_view kDropHead = "The file \"";
+inline constexpr std::string_view kDropTooLarge =
+    "\" is over 4 MB, too large to be a few element sets or GP records.";
+inline constexpr std::string_view kDropNotText = "\" is not text.";
+inline constexpr std::string_view kDropUnreadable = "\" cannot be read.";
+
 }  // namespace res

@@ -4,11 +4,15 @@
 #include "platform/qt/dialog_window.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
-#include <algorithm>  // std::ranges::find_if
+#include <QUrl>
+#include <algorithm>  // std::ranges::find_if, std::ranges::any_of
 
 #include "platform/qt/dialog_units_qt.h"
 #include "platform/qt/hyper_link.h"
@@ -167,6 +171,23 @@ void CDialogWindow::AddContextSubmenu(QMenu& menu, int controlId) {
   }
 }
 
+// Files from a file manager come as local addresses; a drop of anything else is not taken.
+void CDialogWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (std::ranges::any_of(urls, &QUrl::isLocalFile)) event->acceptProposedAction();
+}
+
+void CDialogWindow::dropEvent(QDropEvent* event) {
+  m_droppedFiles.clear();
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) m_droppedFiles.push_back(FromQString(url.toLocalFile()));
+  }
+  if (m_droppedFiles.empty()) return;
+  event->acceptProposedAction();
+  Send(WM_DROPFILES, 0, 0);
+  m_droppedFiles.clear();
+}
+
 void CDialogWindow::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   Send(WM_PAINT, 0, 0);
@@ -245,5 +266,8 @@ void CDialog::AppendMenuCommand(int commandId, const CString& text) {
 
 void CDialog::Invalidate() { m_window->update(); }
 
+void CDialog::DragAcceptFiles() { m_window->setAcceptDrops(true); }
+
+const std::vector<CString>& CDialog::DroppedFiles() const { return m_window->DroppedFiles(); }
 
 }  // namespace platform

@@ -9,10 +9,13 @@
 #include <QHash>    // QHash
 #include <QList>    // QList
 #include <utility>  // std::pair
+#include <vector>   // std::vector
 
 #include "platform/dialog_base.h"
 
 class QContextMenuEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QPaintEvent;
 
@@ -33,10 +36,14 @@ class CDialogWindow final : public QDialog, public CPanelSite {
   void AppendMenuCommand(int commandId, const QString& text);
 
   [[nodiscard]] const CPanelPainter* PanelPainter(int controlId) const override;
+  // The paths of the drop being answered; empty between drops.
+  [[nodiscard]] const std::vector<CString>& DroppedFiles() const { return m_droppedFiles; }
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   QWidget* CreateControl(const DialogControl& control);
@@ -51,6 +58,7 @@ class CDialogWindow final : public QDialog, public CPanelSite {
   const DialogTemplate& m_template;
   QHash<int, QWidget*> m_items;
   QList<std::pair<int, QString>> m_menuCommands;
+  std::vector<CString> m_droppedFiles;
   bool m_built = false;
 };
 

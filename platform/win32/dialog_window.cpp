@@ -7,7 +7,7 @@
 #include <algorithm>    // std::max, std::ranges::find_if
 #include <array>        // std::array
 #include <optional>     // std::optional
-#include <string>       // std::u16string
+#include <string>       // std::u16string, std::wstring
 #include <string_view>  // std::u16string_view
 
 #include "platform/display_scale.h"
@@ -189,6 +189,10 @@ INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kDpiChangedLaidOut:
       OnDpiChanged(static_cast<int>(wParam));
       return TRUE;
+    case WM_DROPFILES:
+      // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): the drop's handle
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return TRUE;
     case WM_CONTEXTMENU:
       // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): the control clicked
       return OnContextMenu(reinterpret_cast<HWND>(wParam), lParam) ? TRUE : FALSE;
@@ -199,6 +203,7 @@ INT_PTR CDialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CDialogWindow::OnInitDialog() {
   ApplyIcon();
+  if (m_acceptFiles) ::DragAcceptFiles(m_hWnd, TRUE);
   for (const auto& [commandId, text] : m_menuCommands) ApplyMenuCommand(commandId, text);
   m_items.clear();
   for (const DialogControl& control : m_template.controls) {
@@ -258,6 +263,26 @@ void CDialogWindow::OnCommand(int id, unsigned code) {
     return;
   }
   m_dialog.OnWndMsg(WM_COMMAND, code, id);
+}
+
+void CDialogWindow::DragAcceptFiles() {
+  m_acceptFiles = true;
+  if (m_hWnd != nullptr) ::DragAcceptFiles(m_hWnd, TRUE);
+}
+
+void CDialogWindow::OnDropFiles(HDROP drop) {
+  m_droppedFiles.clear();
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT index = 0; index < count; ++index) {
+    const UINT length = DragQueryFileW(drop, index, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    DragQueryFileW(drop, index, path.data(), length + 1);
+    path.resize(length);
+    m_droppedFiles.push_back(win32::FromWide(path.c_str(), path.size()));
+  }
+  DragFinish(drop);
+  if (!m_droppedFiles.empty()) m_dialog.OnWndMsg(WM_DROPFILES, 0, 0);
+  m_droppedFiles.clear();
 }
 
 bool CDialogWindow::OnContextMenu(HWND control, LPARAM where) {
@@ -453,6 +478,10 @@ void CDialog::AppendMenuCommand(int commandId, const CString& text) {
 }
 
 void CDialog::Invalidate() { m_window->Invalidate(); }
+
+void CDialog::DragAcceptFiles() { m_window->DragAcceptFiles(); }
+
+const std::vector<CString>& CDialog::DroppedFiles() const { return m_window->DroppedFiles(); }
 
 HWND DialogHwnd(const CDialog& dialog) { return dialog.Window().Hwnd(); }
 

@@ -2,7 +2,7 @@
 // The Windows window of a dialog: made by the dialog manager from the dialog's template in
 // memory, its controls found by identifier. Its dialog procedure turns the controls' messages
 // into the dialog's (a button's click, a change of an edit box's text, a step of the up-down
-// control, a command of the system menu, Help, a paint) and hands them to the dialog's message
+// control, a command of the system menu, Help, a paint, a drop of files) and hands them to the dialog's message
 // map; OK and Cancel end the dialog.
 
 #include <map>      // std::map
@@ -14,6 +14,8 @@
 #include "platform/win32/control_class.h"
 #include "platform/win32/gdi_object.h"
 #include "platform/win32/windows_api.h"
+// After the line above, which brings in <windows.h>: HDROP.
+#include <shellapi.h>
 
 namespace platform {
 
@@ -48,6 +50,8 @@ class CDialogWindow {
   void SetItemFont(int id, const LogFont& font);
   void SetLinkAddress(int id, const CString& address);
   void Invalidate();
+  void DragAcceptFiles();
+  [[nodiscard]] const std::vector<CString>& DroppedFiles() const { return m_droppedFiles; }
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -60,6 +64,8 @@ class CDialogWindow {
   // The context menu of an edit box: its own entries, then the dialog's. False for another
   // control, which keeps its own menu.
   bool OnContextMenu(HWND control, LPARAM where);
+  // Files dropped from Explorer: their paths for the dialog's handler, then the drop freed.
+  void OnDropFiles(HDROP drop);
   void OnVScroll(WPARAM wParam, HWND sender);
   void OpenLink(int id);
   // Gives the item its font, made for the window's dpi.
@@ -85,6 +91,8 @@ class CDialogWindow {
   bool m_menuSeparatorAdded = false;
   IconHandle m_icon = nullptr;
   std::vector<std::pair<int, CString>> m_menuCommands;
+  bool m_acceptFiles = false;
+  std::vector<CString> m_droppedFiles;  // of the drop being answered
   // The items borrow their fonts for as long as the window lives; each font is made again, from
   // its description, for a display of another dpi.
   std::map<int, win32::CGdiObject<HFONT>> m_fonts;

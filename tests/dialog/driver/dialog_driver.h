@@ -95,6 +95,9 @@ class CDialogDriver {
   virtual void ChooseFromContextMenu(int id, const platform::CString& submenu,
                                      const platform::CString& entry) = 0;
 
+  // Drops the files at `paths` on the dialog, as a file manager drops them.
+  virtual void DropFiles(const std::vector<platform::CString>& paths) = 0;
+
   virtual void SetClipboardText(const platform::CString& text) = 0;
   [[nodiscard]] virtual platform::CString ClipboardText() const = 0;
   // A small picture on the clipboard, and no text.

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>  // std::unique_ptr
 
 #include "platform/qt/up_down.h"
@@ -164,6 +167,20 @@ class CQtDialogDriver final : public CDialogDriver {
       popup.close();
     });
     OpenContextMenu(id);
+  }
+
+  void DropFiles(const std::vector<platform::CString>& paths) override {
+    QMimeData files;
+    QList<QUrl> urls;
+    for (const platform::CString& path : paths) urls << QUrl::fromLocalFile(ToQString(path));
+    files.setUrls(urls);
+    QWidget& window = m_dialog->Window();
+    const QPoint centre = window.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
   }
 
   void SetClipboardText(const platform::CString& text) override {

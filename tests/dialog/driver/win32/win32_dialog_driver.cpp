@@ -5,6 +5,8 @@
 // Buttons are clicked with BM_CLICK, the up-down control's arrows with the mouse's messages.
 #include "platform/win32/windows_api.h"
 // The line above first: the ones below name the dialog's own calls.
+#include <shlobj.h>  // DROPFILES
+
 #include <array>             // std::array
 #include <cstring>           // std::memcpy
 #include <cwctype>           // std::towlower
@@ -268,6 +270,24 @@ class CWin32DialogDriver final : public CDialogDriver {
                              const platform::CString& entry) override {
     // The keys of the submenu and of its entry, as a user types them into the open menu.
     RightClick(id, {{WM_CHAR, MnemonicOf(submenu)}, {WM_CHAR, MnemonicOf(entry)}});
+  }
+
+  void DropFiles(const std::vector<platform::CString>& paths) override {
+    // The drop as Explorer hands it over: a DROPFILES header, then the paths, each ending in a
+    // zero, and one more zero.
+    std::u16string names;
+    for (const platform::CString& path : paths) names.append(path.View()).push_back(u'\0');
+    names.push_back(u'\0');
+    const std::size_t size = sizeof(DROPFILES) + names.size() * sizeof(char16_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(header + 1, names.data(), names.size() * sizeof(char16_t));
+    GlobalUnlock(memory);
+    // NOLINTNEXTLINE(*-reinterpret-cast): WM_DROPFILES takes the drop's handle; it frees it
+    SendMessageW(Dialog(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    Pump(Dialog());
   }
 
   void SetClipboardText(const platform::CString& text) override {
