@@ -3,7 +3,9 @@
 // label beside it.
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 
 #include "platform/qt/static_text.h"
@@ -46,6 +48,7 @@ class ScreenReaderTest : public DialogTestCase {
   void valuesAreReadWithTheirLabels_data();
   void valuesAreReadWithTheirLabels();
   void recordCountIsRead();
+  void copyAsOmmEntriesAreRead();
 };
 
 void ScreenReaderTest::panelsReadWhatTheyShow() {
@@ -140,6 +143,43 @@ void ScreenReaderTest::recordCountIsRead() {
   QAccessibleInterface* note = Accessible(*dialog, IDC_RECORD_COUNT);
   QCOMPARE(note->text(QAccessible::Name), QStringLiteral("GP records"));
   QCOMPARE(note->text(QAccessible::Description), QStringLiteral("first of 3 records"));
+}
+
+// The names a screen reader reads for the entries of `menu`, separators left out.
+QStringList EntryNames(QAccessibleInterface* menu) {
+  QStringList names;
+  for (int i = 0; i < menu->childCount(); ++i) {
+    QAccessibleInterface* entry = menu->child(i);
+    if (entry->role() != QAccessible::Separator) names << entry->text(QAccessible::Name);
+  }
+  return names;
+}
+
+// The element-set box's context menu reads "Copy as OMM" and its four forms, without the keys'
+// marks.
+void ScreenReaderTest::copyAsOmmEntriesAreRead() {
+  const auto dialog = ShowMainDialog();
+  PasteIntoTle(*dialog, kAo91Set);
+  QStringList names;
+  QStringList forms;
+  WhenOpened([&](QWidget& popup) {
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&popup);
+    names = EntryNames(menu);
+    for (QAction* action : dynamic_cast<QMenu&>(popup).actions()) {
+      if (action->menu() != nullptr) {
+        forms = EntryNames(QAccessible::queryAccessibleInterface(action->menu()));
+      }
+    }
+    popup.close();
+  });
+  QWidget* box = TleEdit(*dialog).viewport();
+  const QPoint centre = box->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, centre, box->mapToGlobal(centre));
+  QApplication::sendEvent(box, &event);
+
+  QVERIFY2(names.contains(QStringLiteral("Copy as OMM")), qPrintable(names.join(u'|')));
+  QCOMPARE(forms, (QStringList{QStringLiteral("KVN"), QStringLiteral("XML"), QStringLiteral("JSON"),
+                               QStringLiteral("CSV")}));
 }
 
 QTEST_MAIN(ScreenReaderTest)
