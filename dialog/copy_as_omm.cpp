@@ -72,7 +72,7 @@ void CQuorvelDlg::CopyAsOmm(int commandId) {
                                       platform::CString::FromUtf8(text.Reason()));
     return;
   }
-  if (!platform::SetClipboardText(platform::CString::FromUtf8(text.Result()))) {
+  if (!platform::SetClipboardText(*this, platform::CString::FromUtf8(text.Result()))) {
     platform::AfxMessageBox(this, platform::CString::FromUtf8(res::kClipboardBusy),
                             platform::MessageIcon::kStop);
   }

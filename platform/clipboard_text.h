@@ -19,8 +19,10 @@ namespace platform {
 // pieces may take longer: each piece has its own 5 s.
 std::optional<CString> ClipboardText();
 
-// Puts `text` on the clipboard in place of all that was there; its lines end as the system's
-// text does. False when the clipboard cannot be had.
-bool SetClipboardText(const CString& text);
+class CDialog;
+
+// Puts `text` on the clipboard in place of all that was there, for `owner`'s window; its lines
+// end as the system's text does. False when the clipboard cannot be had.
+bool SetClipboardText(const CDialog& owner, const CString& text);
 
 }  // namespace platform

@@ -32,7 +32,7 @@ std::optional<CString> ClipboardText() {
   return std::nullopt;
 }
 
-bool SetClipboardText(const CString& text) {
+bool SetClipboardText(const CDialog& /*owner*/, const CString& text) {
   QGuiApplication::clipboard()->setText(ToQString(text));
   return true;
 }

@@ -33,8 +33,10 @@ class CClipboardOpen {
   CClipboardOpen& operator=(CClipboardOpen&&) = delete;
 
   // Another program may hold the clipboard open for a moment: try again until the deadline.
-  bool Open(std::chrono::steady_clock::time_point deadline) {
-    while (!(m_open = OpenClipboard(nullptr) != 0)) {
+  // An owner's window is needed to put data on the clipboard: emptied without one, the
+  // clipboard may refuse it.
+  bool Open(std::chrono::steady_clock::time_point deadline, HWND owner = nullptr) {
+    while (!(m_open = OpenClipboard(owner) != 0)) {
       if (std::chrono::steady_clock::now() + kOpenRetryPause > deadline) return false;
       std::this_thread::sleep_for(kOpenRetryPause);
     }
@@ -103,13 +105,7 @@ std::optional<CString> ClipboardText(std::chrono::milliseconds patience) {
   return std::nullopt;
 }
 
-}  // namespace platform::win32
-
-namespace platform {
-
-std::optional<CString> ClipboardText() { return win32::ClipboardText(win32::kClipboardPatience); }
-
-bool SetClipboardText(const CString& text) {
+bool SetClipboardText(HWND owner, const CString& text) {
   // Windows' text ends its lines in CR LF.
   std::u16string units;
   for (const char16_t unit : text.View()) {
@@ -117,8 +113,10 @@ bool SetClipboardText(const CString& text) {
     units.push_back(unit);
   }
   units.push_back(u'\0');
-  win32::CClipboardOpen clipboard;
-  if (!clipboard.Open(std::chrono::steady_clock::now() + win32::kClipboardPatience)) return false;
+  CClipboardOpen clipboard;
+  if (!clipboard.Open(std::chrono::steady_clock::now() + kClipboardPatience, owner)) {
+    return false;
+  }
   EmptyClipboard();
   const std::size_t bytes = units.size() * sizeof(char16_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
@@ -129,5 +127,11 @@ bool SetClipboardText(const CString& text) {
   GlobalFree(memory);
   return false;
 }
+
+}  // namespace platform::win32
+
+namespace platform {
+
+std::optional<CString> ClipboardText() { return win32::ClipboardText(win32::kClipboardPatience); }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // The clipboard's text on Windows, within a time that the caller chooses; ClipboardText() of
 // platform/clipboard_text.h waits kClipboardPatience.
 
+#include <windows.h>
+
 #include <chrono>    // std::chrono::milliseconds
 #include <optional>  // std::optional
 
@@ -18,5 +20,10 @@ inline constexpr std::chrono::milliseconds kClipboardPatience{2000};
 // that does not render its text in time. Unicode text is taken as it is; 8-bit text is read in
 // the calling thread's ANSI code page. There is no limit of length.
 std::optional<CString> ClipboardText(std::chrono::milliseconds patience);
+
+// Puts `text` on the clipboard for window `owner`, its line feeds made CR LF; false when the
+// clipboard stays held by another program. platform::SetClipboardText finds the dialog's window
+// in the dialog layer, which makes it.
+bool SetClipboardText(HWND owner, const CString& text);
 
 }  // namespace platform::win32

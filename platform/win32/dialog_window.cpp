@@ -10,8 +10,10 @@
 #include <string>       // std::u16string, std::wstring
 #include <string_view>  // std::u16string_view
 
+#include "platform/clipboard_text.h"
 #include "platform/display_scale.h"
 #include "platform/message_box.h"
+#include "platform/win32/clipboard_text.h"
 #include "platform/win32/dialog_hwnd.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/edit_menu.h"
@@ -484,5 +486,9 @@ void CDialog::DragAcceptFiles() { m_window->DragAcceptFiles(); }
 const std::vector<CString>& CDialog::DroppedFiles() const { return m_window->DroppedFiles(); }
 
 HWND DialogHwnd(const CDialog& dialog) { return dialog.Window().Hwnd(); }
+
+bool SetClipboardText(const CDialog& owner, const CString& text) {
+  return win32::SetClipboardText(DialogHwnd(owner), text);
+}
 
 }  // namespace platform
