@@ -1,6 +1,5 @@
 // The three panels that the dialog paints: each shows its own text, then its painter draws over
-// it from the dialog's state as it stands at that paint, on every repaint of the dialog. Qt
-// paints them in the order of the template: the debug grid, the status badge, the template grid.
+// it from the dialog's state as it stands at that paint, on every repaint of the dialog.
 #include "dialog/quorvel_dlg.h"
 #include "res/resource.h"
 

@@ -2,7 +2,8 @@
 // A device context in the manner of the Windows graphics interface: the few operations that the
 // panel painters use, and the defaults they rely on and never change (an opaque text background,
 // text placed by the top left corner of its cell, a black pen one pixel wide and a white brush,
-// coordinates in pixels). Each backend draws it with its own toolkit (platform/qt/).
+// coordinates in pixels). Each backend draws it with its own toolkit: with Qt's painter
+// (platform/qt/), or with the Windows graphics calls (platform/win32/).
 
 #include <cstdint>  // std::uint32_t
 #include <memory>   // std::unique_ptr

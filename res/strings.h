@@ -1,5 +1,7 @@
 #pragma once
-// The program's own words that are not part of a dialog template. UTF-8.
+// Words of the dialogs that are not part of a template: the About menu item and line, the help
+// text, the documentation link and the messages about it and about GP data. UTF-8. (The words
+// of a fault are the core's; those of a failed save or exchange, the platform layer's.)
 
 #include <array>        // std::array
 #include <string_view>  // std::string_view

@@ -8,6 +8,13 @@
 
 #include "platform/qt/qt_text.h"
 
+// Where another program owns the clipboard (X11, and Wayland through XWayland), the text is
+// asked of that program, and Qt's X11 clipboard waits up to 5 s for each answer without running
+// the event loop. This function asks twice at most, for the formats on offer and then for one
+// text format, so a click waits at most 10 s for an owner that answers late or not at all, and
+// 5 s for one that does not answer at all. Only a text so long that the owner sends it in
+// pieces may take longer: each piece has its own 5 s.
+
 namespace platform {
 namespace {
 
