@@ -11,8 +11,8 @@
 #include <cstring>  // std::strerror
 
 #include "cli/batch_run.h"
-#include "cli/file_identity.h"
-#include "cli/temporary_file.h"
+#include "cli/posix/file_identity.h"
+#include "cli/posix/temporary_file.h"
 
 namespace batch {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/temporary_file.h"
+#include "cli/posix/temporary_file.h"
 
 #include <fcntl.h>    // open, linkat, O_TMPFILE, AT_FDCWD, AT_SYMLINK_FOLLOW
 #include <pthread.h>  // pthread_sigmask

@@ -1,4 +1,4 @@
-#include "cli/file_identity.h"
+#include "cli/posix/file_identity.h"
 
 #include <sys/xattr.h>  // flistxattr, fgetxattr, fsetxattr, fremovexattr
 #include <unistd.h>     // fchown
