@@ -269,5 +269,4 @@ void CDialog::Invalidate() { m_window->update(); }
 void CDialog::DragAcceptFiles() { m_window->setAcceptDrops(true); }
 
 const std::vector<CString>& CDialog::DroppedFiles() const { return m_window->DroppedFiles(); }
-
 }  // namespace platform
