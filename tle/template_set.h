@@ -2,23 +2,32 @@
 // The reference element set of the satellite AO-91, shown under the debug grid for comparison.
 // Some of its blanks are no-break spaces (0xA0), which the format accepts as separators.
 
+#include <cstddef>  // std::size_t
+
 #include "tle/element_line.h"
 
 namespace tle {
+namespace template_set {
 
-inline constexpr LineBuffer kTemplateLine1{
-    '1', ' ', '4', '3', '0', '1', '7', 'U',  ' ', '1',  '7', '0', '7', '3', 'E',  0xA0, 0xA0, ' ',
-    '1', '8', '0', '0', '4', '.', '5', '0',  '9', '3',  '4', '5', '0', '8', 0xA0, ' ',  '.',  '0',
-    '0', '0', '0', '0', '5', '5', '7', 0xA0, ' ', '0',  '0', '0', '0', '0', '-',  '0',  0xA0, ' ',
-    '4', '8', '7', '2', '7', '-', '4', ' ',  '0', 0xA0, ' ', '9', '9', '9', '9'};
+// A line from its text, one byte per character; the text must be a whole line, and the compiler
+// refuses one of any other length.
+template <std::size_t N>
+// NOLINTNEXTLINE(*-avoid-c-arrays): a string literal's own type, whose length N includes its zero
+consteval LineBuffer MakeLine(const char (&text)[N]) {
+  static_assert(N == kTleLineLength + 1, "an element line has 69 characters");
+  LineBuffer line{};
+  for (std::size_t index = 0; index + 1 < N; ++index) {
+    line[index] = static_cast<unsigned char>(text[index]);
+  }
+  return line;
+}
 
-inline constexpr LineBuffer kTemplateLine2{
-    '2', ' ', '4', '3', '0', '1', '7', 0xA0, ' ', '9',  '7', '.', '6', '9', '6', '1',  ' ', '3',
-    '0', '2', '.', '6', '0', '1', '1', ' ',  '0', '2',  '6', '2', '0', '5', '5', 0xA0, ' ', '8',
-    '4', '.', '4', '2', '7', '5', ' ', '2',  '7', '8',  '.', '6', '7', '5', '9', ' ',  '1', '4',
-    '.', '7', '7', '8', '2', '3', '0', '8',  '3', 0xA0, ' ', '6', '9', '3', '3'};
+}  // namespace template_set
 
-static_assert(kTemplateLine1[kTleLineLength - 1] == '9' && kTemplateLine1[kTleLineLength] == 0);
-static_assert(kTemplateLine2[kTleLineLength - 1] == '3' && kTemplateLine2[kTleLineLength] == 0);
+inline constexpr LineBuffer kTemplateLine1 = template_set::MakeLine(
+    "1 43017U 17073E\xA0\xA0 18004.50934508\xA0 .00000557\xA0 00000-0\xA0 48727-4 0\xA0 9999");
+
+inline constexpr LineBuffer kTemplateLine2 = template_set::MakeLine(
+    "2 43017\xA0 97.6961 302.6011 0262055\xA0 84.4275 278.6759 14.77823083\xA0 6933");
 
 }  // namespace tle
