@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Static analysis of our own sources: clang-tidy with .clang-tidy, then cppcheck, both from the
-# dev build's compile database, for the fuzz targets, which clang alone builds, from the fuzz
-# preset's, and for the benchmarks, which only the optimised build has, from the release preset's.
+# Static analysis of our own sources: their layout against .clang-format, then clang-tidy with
+# .clang-tidy and cppcheck, both from the dev build's compile database, for the fuzz targets,
+# which clang alone builds, from the fuzz preset's, and for the benchmarks, which only the
+# optimised build has, from the release preset's.
 # Run it after the dev build, whose moc output the Qt sources include. Prints every finding and
 # exits non-zero if there is any.
 #
@@ -20,6 +21,13 @@ if [[ ! -f $build/compile_commands.json ]]; then
   echo "lint: $build/compile_commands.json is missing; build the dev preset first" >&2
   exit 2
 fi
+# Every C++ source and header of the tree, committed or not yet, as .clang-format lays it out.
+start=$SECONDS
+mapfile -t layout_sources < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp')
+format_status=0
+clang-format --dry-run -Werror "${layout_sources[@]}" || format_status=$?
+echo "lint: clang-format over ${#layout_sources[@]} files in $((SECONDS - start)) s"
+
 # Configuring the fuzz preset writes its compile commands, which is all the lint needs of it.
 [[ -f $fuzz_build/compile_commands.json ]] || cmake --preset fuzz >/dev/null
 # Of the release build the benchmarks need their compile commands and the moc output of their own
@@ -165,7 +173,7 @@ cppcheck_over "$fuzz_build" "$root/tests/fuzz/"
 cppcheck_over "$release_build" "$root/bench/"
 echo "lint: cppcheck done in $((SECONDS - start)) s"
 
-if ((tidy_failed || cppcheck_status)); then
+if ((format_status || tidy_failed || cppcheck_status)); then
   echo "lint: failed" >&2
   exit 1
 fi

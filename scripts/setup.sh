@@ -9,7 +9,7 @@ packages=(
   libexpat1-dev rapidjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  clang-tidy cppcheck ccache
+  clang-format clang-tidy cppcheck ccache
   fonts-liberation2
   dpkg-dev file help2man desktop-file-utils appstream lintian
   python3-sgp4

@@ -36,8 +36,8 @@ void CheckStamp(const std::u16string& original, std::u16string_view noradIdText)
   const tle::NoradDigits digits = tle::TakeNoradDigits(noradIdText);
   for (char16_t digit : digits) fuzz::Require(digit >= u'0' && digit <= u'9');
   std::vector<std::pair<std::size_t, std::size_t>> stamped;  // [first, last) that may change
-  for (const auto& [isFound, start] : {std::pair{found.line1Found, found.line1},
-                                       std::pair{found.line2Found, found.line2}}) {
+  for (const auto& [isFound, start] :
+       {std::pair{found.line1Found, found.line1}, std::pair{found.line2Found, found.line2}}) {
     if (!isFound) continue;
     tle::StampNoradDigits(text, start, digits);
     stamped.emplace_back(start + 2, std::min(start + 7, LineEnd(original, start)));
@@ -63,7 +63,8 @@ void CheckCorrection(std::u16string text) {
   const std::vector<std::size_t> starts = LineStarts(text);
   const std::size_t first = starts.size() - 2;  // the intake's element line 1
   const bool locatedAreElementLines = found.line1Found && found.line2Found &&
-                                      found.line1 == starts[first] && found.line2 == starts[first + 1];
+                                      found.line1 == starts[first] &&
+                                      found.line2 == starts[first + 1];
   int digit1 = -1;
   int digit2 = -1;
   tle::ComputeLineChecksum(line1, digit1);
