@@ -2,8 +2,8 @@
 // The Windows window of a dialog: made by the dialog manager from the dialog's template in
 // memory, its controls found by identifier. Its dialog procedure turns the controls' messages
 // into the dialog's (a button's click, a change of an edit box's text, a step of the up-down
-// control, a command of the system menu, Help, a paint, a drop of files) and hands them to the dialog's message
-// map; OK and Cancel end the dialog.
+// control, a command of the system menu, Help, a paint, a drop of files) and hands them to the
+// dialog's message map; OK and Cancel end the dialog.
 
 #include <map>      // std::map
 #include <utility>  // std::pair

@@ -87,8 +87,8 @@ int CEditMenu::Track(HWND owner, LPARAM where) const {
     GetCaretPos(&at);
     ClientToScreen(m_edit, &at);
   }
-  return static_cast<int>(TrackPopupMenu(m_menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
-                                         at.x, at.y, 0, owner, nullptr));
+  return static_cast<int>(
+      TrackPopupMenu(m_menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));
 }
 
 bool CEditMenu::RunEditCommand(int command) const {
