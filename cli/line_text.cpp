@@ -2,41 +2,10 @@
 
 #include <algorithm>  // std::min
 
+#include "base/utf8.h"
+
 namespace batch {
 namespace {
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The code point of the well-formed UTF-8 sequence at the start of `bytes` and its length in
-// bytes; a length of 0 for anything else (a stray or missing continuation, an overlong form,
-// a surrogate, a value past U+10FFFF).
-int SequenceAt(std::string_view bytes, char32_t& codePoint) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (lead < 0x80) {
-    codePoint = lead;
-    return 1;
-  }
-  int length = 0;
-  unsigned char low = 0x80;   // the range of the second byte, narrowed for the lead bytes that
-  unsigned char high = 0xBF;  // would otherwise allow overlong forms or surrogates
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  if (lead == 0xE0) low = 0xA0;
-  if (lead == 0xED) high = 0x9F;
-  if (lead == 0xF0) low = 0x90;
-  if (lead == 0xF4) high = 0x8F;
-  if (length == 0 || bytes.size() < static_cast<std::size_t>(length)) return 0;
-  const auto second = static_cast<unsigned char>(bytes[1]);
-  if (second < low || second > high) return 0;
-  codePoint = lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto byte = static_cast<unsigned char>(bytes[k]);
-    if (!IsContinuation(byte)) return 0;
-    codePoint = (codePoint << 6) | (byte & 0x3F);
-  }
-  return length;
-}
 
 // The bytes that fill whole blocks of 16 go first, so that the compiler tests them 16 at a time
 // even where it will not handle a remainder for itself (GCC at -O2).
@@ -71,20 +40,8 @@ void DecodeBytes(std::string_view text, LineCharacters& line) {
 bool DecodeUtf8(std::string_view text, LineCharacters& line) {
   line.stored = 0;
   line.length = 0;
-  for (std::size_t offset = 0; offset < text.size();) {
-    char32_t codePoint = 0;
-    const int size = SequenceAt(text.substr(offset), codePoint);
-    if (size == 0) return false;
-    offset += static_cast<std::size_t>(size);
-    if (codePoint < 0x10000) {
-      Keep(line, static_cast<char16_t>(codePoint));
-    } else {
-      codePoint -= 0x10000;
-      Keep(line, static_cast<char16_t>(0xD800 + (codePoint >> 10)));
-      Keep(line, static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-    }
-  }
-  return true;
+  return base::DecodeUtf8(text, base::MalformedUtf8::kStop,
+                          [&line](char16_t unit) { Keep(line, unit); });
 }
 
 }  // namespace
@@ -100,14 +57,7 @@ LineKind ClassifyLine(std::string_view text) {
 }
 
 bool IsUtf8(std::string_view text) {
-  if (IsAscii(text)) return true;
-  for (std::size_t offset = 0; offset < text.size();) {
-    char32_t codePoint = 0;
-    const int size = SequenceAt(text.substr(offset), codePoint);
-    if (size == 0) return false;
-    offset += static_cast<std::size_t>(size);
-  }
-  return true;
+  return IsAscii(text) || base::DecodeUtf8(text, base::MalformedUtf8::kStop, [](char16_t) {});
 }
 
 void DecodeLine(std::string_view text, LineCharacters& line) {
@@ -135,8 +85,7 @@ bool FindCharacter(std::string_view text, int index, CharacterBytes& bytes) {
   const bool utf8 = !IsAscii(text) && DecodeUtf8(text, scratch);
   int unit = 0;
   for (std::size_t offset = 0; offset < text.size();) {
-    char32_t codePoint = 0;
-    const int size = utf8 ? SequenceAt(text.substr(offset), codePoint) : 1;
+    const int size = utf8 ? base::ReadUtf8Sequence(text.substr(offset)).length : 1;
     if (unit == index) {
       bytes = {offset, static_cast<std::size_t>(size)};
       return true;
