@@ -1,17 +1,10 @@
 #include "base/win32/system_message.h"
 
-#include <memory>       // std::unique_ptr
 #include <string_view>  // std::wstring_view
 
+#include "base/win32/local_memory.h"
+
 namespace base::win32 {
-namespace {
-
-struct LocalFreer {
-  void operator()(void* memory) const { LocalFree(memory); }
-};
-
-}  // namespace
-
 std::wstring SystemMessage(DWORD error) {
   wchar_t* text = nullptr;
   // With FORMAT_MESSAGE_ALLOCATE_BUFFER the buffer argument receives the address of the text.
@@ -20,7 +13,7 @@ std::wstring SystemMessage(DWORD error) {
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, error, 0, textAddress, 0, nullptr);
-  const std::unique_ptr<wchar_t, LocalFreer> owner(text);
+  const UniqueLocalMemory<wchar_t*> owner(text);
   if (length == 0) return L"error " + std::to_wstring(static_cast<unsigned long>(error));
   std::wstring_view words(text, length);
   while (!words.empty() &&

@@ -3,36 +3,17 @@
 
 #include <windows.h>
 
-#include <utility>  // std::exchange
+#include "base/unique_any.h"
 
 namespace base::win32 {
 
-class UniqueHandle {
- public:
-  explicit UniqueHandle(HANDLE handle) : m_handle(handle) {}
-  ~UniqueHandle() { Close(); }
-  UniqueHandle(UniqueHandle&& other) noexcept
-      : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE)) {}
-  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-    Close();
-    m_handle = std::exchange(other.m_handle, INVALID_HANDLE_VALUE);
-    return *this;
-  }
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-
-  [[nodiscard]] HANDLE Get() const { return m_handle; }
-  [[nodiscard]] bool Valid() const {
-    return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr;
-  }
-  // Closes it now; false when closing failed (for a file written to, the last writes did).
-  bool Close() {
-    if (!Valid()) return true;
-    return CloseHandle(std::exchange(m_handle, INVALID_HANDLE_VALUE)) != 0;
-  }
-
- private:
-  HANDLE m_handle;
+struct FileHandleTraits {
+  using Handle = HANDLE;
+  static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
+  static bool IsValid(HANDLE handle) { return handle != INVALID_HANDLE_VALUE && handle != nullptr; }
+  static bool Close(HANDLE handle) { return CloseHandle(handle) != 0; }
 };
+
+using UniqueHandle = UniqueAny<FileHandleTraits>;
 
 }  // namespace base::win32

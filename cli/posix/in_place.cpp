@@ -10,6 +10,7 @@
 #include <cstdlib>  // realpath
 #include <cstring>  // std::strerror
 
+#include "base/unique_any.h"
 #include "cli/batch_run.h"
 #include "cli/posix/file_identity.h"
 #include "cli/posix/temporary_file.h"
@@ -22,19 +23,15 @@ using base::Outcome;
 
 std::string Cause(int error) { return std::strerror(error); }
 
-// Closes a descriptor when it goes out of scope.
-class FdCloser {
- public:
-  explicit FdCloser(int fd) : m_fd(fd) {}
-  ~FdCloser() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  FdCloser(const FdCloser&) = delete;
-  FdCloser& operator=(const FdCloser&) = delete;
-
- private:
-  int m_fd;
+struct FileDescriptorTraits {
+  using Handle = int;
+  static int Invalid() { return -1; }
+  static bool IsValid(int fd) { return fd >= 0; }
+  static bool Close(int fd) { return ::close(fd) == 0; }
 };
+
+// Closes a descriptor when it goes out of scope.
+using UniqueFileDescriptor = base::UniqueAny<FileDescriptorTraits>;
 
 // Writes the corrected text of `input` into the temporary file, gives it what the old file is
 // beside its bytes, and makes it durable.
@@ -75,7 +72,7 @@ Outcome<std::string, InPlaceFix> FixInPlace(const std::string& path, Tally& tall
   // Without O_NONBLOCK, opening a FIFO would wait for a writer, only to refuse it then.
   const int input = ::open(resolved.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (input < 0) return Failure("cannot open it: " + Cause(errno));
-  FdCloser closer(input);
+  const UniqueFileDescriptor closer(input);
   struct stat status {};
   if (::fstat(input, &status) != 0) return Failure("cannot read it: " + Cause(errno));
   if (!S_ISREG(status.st_mode)) return Failure("it is not a regular file");

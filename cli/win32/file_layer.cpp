@@ -5,8 +5,8 @@
 #include <shellapi.h>  // CommandLineToArgvW
 
 #include <algorithm>  // std::min
-#include <memory>     // std::unique_ptr
 
+#include "base/win32/local_memory.h"
 #include "base/win32/system_message.h"
 #include "cli/chunk_source.h"
 #include "cli/output.h"
@@ -21,10 +21,6 @@ constexpr std::size_t kLargestTransfer = std::size_t{1} << 30;
 DWORD TransferSize(std::size_t bytes) {
   return static_cast<DWORD>(bytes < kLargestTransfer ? bytes : kLargestTransfer);
 }
-
-struct LocalFreer {
-  void operator()(void* memory) const { LocalFree(memory); }
-};
 
 }  // namespace
 
@@ -78,10 +74,11 @@ std::string FailureText(int error) {
 // page, which cannot spell most names.
 std::vector<std::string> CommandLineArguments(int /*argc*/, char** /*argv*/) {
   int count = 0;
-  const std::unique_ptr<wchar_t*, LocalFreer> words(CommandLineToArgvW(GetCommandLineW(), &count));
+  const base::win32::UniqueLocalMemory<wchar_t**> words(
+      CommandLineToArgvW(GetCommandLineW(), &count));
   std::vector<std::string> arguments;
-  for (int index = 1; words && index < count; ++index) {
-    arguments.push_back(Narrow(words.get()[index]));
+  for (int index = 1; words.Valid() && index < count; ++index) {
+    arguments.push_back(Narrow(words.Get()[index]));
   }
   return arguments;
 }

@@ -13,36 +13,28 @@ namespace {
 // dozen round trips to Wine's server; painting happens on one thread, one control at a time.
 class CBackBuffer {
  public:
-  CBackBuffer() = default;
-  ~CBackBuffer() {
-    if (m_dc != nullptr) ::DeleteDC(m_dc);
-  }
-  CBackBuffer(const CBackBuffer&) = delete;
-  CBackBuffer& operator=(const CBackBuffer&) = delete;
-  CBackBuffer(CBackBuffer&&) = delete;
-  CBackBuffer& operator=(CBackBuffer&&) = delete;
-
   // A memory context of at least `width` by `height` pixels compatible with `screen`, or null
   // when there is no memory for it.
   HDC Reserve(HDC screen, int width, int height) {
-    if (m_dc == nullptr) m_dc = ::CreateCompatibleDC(screen);
-    if (m_dc == nullptr) return nullptr;
+    if (!m_dc.Valid()) m_dc.Reset(::CreateCompatibleDC(screen));
+    if (!m_dc.Valid()) return nullptr;
     if (width > m_width || height > m_height) {
       const int grownWidth = std::max(width, m_width);
       const int grownHeight = std::max(height, m_height);
       CGdiObject<HBITMAP> grown(::CreateCompatibleBitmap(screen, grownWidth, grownHeight));
       if (grown.Get() == nullptr) return nullptr;
-      ::SelectObject(m_dc, grown.Get());
+      ::SelectObject(m_dc.Get(), grown.Get());
       m_bitmap = std::move(grown);  // the bitmap it replaces is no longer selected
       m_width = grownWidth;
       m_height = grownHeight;
     }
-    return m_dc;
+    return m_dc.Get();
   }
 
  private:
-  HDC m_dc = nullptr;
+  // The context goes first, since a bitmap selected into one cannot be deleted.
   CGdiObject<HBITMAP> m_bitmap;
+  CMemoryDc m_dc;
   int m_width = 0;
   int m_height = 0;
 };

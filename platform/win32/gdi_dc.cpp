@@ -23,14 +23,9 @@ TextMetrics MetricsOf(HDC dc) {
 
 // A font's measures as the screen gives them, from a context made for the question.
 TextMetrics ScreenMetrics(HFONT font) {
-  HDC screen = ::CreateCompatibleDC(nullptr);
-  TextMetrics metrics{};
-  {
-    const win32::CSelection selection(screen, font);
-    metrics = MetricsOf(screen);
-  }
-  ::DeleteDC(screen);
-  return metrics;
+  const win32::CMemoryDc screen(::CreateCompatibleDC(nullptr));
+  const win32::CSelection selection(screen.Get(), font);
+  return MetricsOf(screen.Get());
 }
 
 // The font selected in `dc` as the context's own, which the context keeps. Its measures are

@@ -4,32 +4,30 @@
 
 #include <windows.h>
 
-#include <utility>  // std::exchange
+#include "base/unique_any.h"
 
 namespace platform::win32 {
 
-template <typename Handle>
-class CGdiObject {
- public:
-  explicit CGdiObject(Handle handle = nullptr) : m_handle(handle) {}
-  ~CGdiObject() { Reset(); }
-  CGdiObject(CGdiObject&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
-  CGdiObject& operator=(CGdiObject&& other) noexcept {
-    Reset(std::exchange(other.m_handle, nullptr));
-    return *this;
-  }
-  CGdiObject(const CGdiObject&) = delete;
-  CGdiObject& operator=(const CGdiObject&) = delete;
-
-  Handle Get() const { return m_handle; }
-  void Reset(Handle handle = nullptr) {
-    if (m_handle != nullptr) DeleteObject(m_handle);
-    m_handle = handle;
-  }
-
- private:
-  Handle m_handle;
+template <typename Object>
+struct GdiObjectTraits {
+  using Handle = Object;
+  static Object Invalid() { return nullptr; }
+  static bool IsValid(Object object) { return object != nullptr; }
+  static bool Close(Object object) { return DeleteObject(object) != 0; }
 };
+
+template <typename Object>
+using CGdiObject = base::UniqueAny<GdiObjectTraits<Object>>;
+
+struct MemoryDcTraits {
+  using Handle = HDC;
+  static HDC Invalid() { return nullptr; }
+  static bool IsValid(HDC dc) { return dc != nullptr; }
+  static bool Close(HDC dc) { return DeleteDC(dc) != 0; }
+};
+
+// A memory device context, deleted with DeleteDC.
+using CMemoryDc = base::UniqueAny<MemoryDcTraits>;
 
 class CSelection {
  public:
