@@ -1,8 +1,7 @@
 #pragma once
-// Where the batch checker's bytes come from: an open file or any std::istream.
+// Where the batch checker's bytes come from: an open file.
 
 #include <cstddef>  // std::size_t
-#include <istream>  // std::istream
 
 #include "cli/file_layer.h"
 
@@ -29,16 +28,6 @@ class FdChunkSource final : public ChunkSource {
 
  private:
   FileHandle m_fd;
-};
-
-// Reads a stream; a stream gone bad reads as an input/output error.
-class StreamChunkSource final : public ChunkSource {
- public:
-  explicit StreamChunkSource(std::istream& stream) : m_stream(stream) {}
-  ChunkRead Read(char* buffer, std::size_t capacity) override;
-
- private:
-  std::istream& m_stream;
 };
 
 }  // namespace batch

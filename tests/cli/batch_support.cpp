@@ -16,6 +16,7 @@
 #include "cli/batch_run.h"
 #include "cli/human_report.h"
 #include "cli/tsv_report.h"
+#include "stream_chunk_source.h"
 #include "tle/template_set.h"
 
 namespace batch::support {

@@ -11,6 +11,7 @@
 #include "cli/form_run.h"
 #include "cli/human_report.h"
 #include "cli/tsv_report.h"
+#include "stream_chunk_source.h"
 
 namespace batch {
 namespace {
@@ -65,7 +66,7 @@ struct RunResult {
 
 RunResult Check(std::string_view input, bool tsv = false, const Options& options = {}) {
   std::istringstream stream{std::string(input)};
-  StreamChunkSource source(stream);
+  support::StreamChunkSource source(stream);
   support::CapturedOutput output;
   RunResult run;
   const ReportMaker makeReport = [&](Output& out) -> std::unique_ptr<ReportWriter> {
@@ -79,7 +80,7 @@ RunResult Check(std::string_view input, bool tsv = false, const Options& options
 
 RunResult Convert(std::string_view input, DataForm to, const Options& options = {}) {
   std::istringstream stream{std::string(input)};
-  StreamChunkSource source(stream);
+  support::StreamChunkSource source(stream);
   support::CapturedOutput output;
   RunResult run;
   Converter converter(to, output.Out(), {"2027-01-02T14:45:01"});

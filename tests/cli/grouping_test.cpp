@@ -8,6 +8,7 @@
 #include "batch_support.h"
 #include "cli/line_reader.h"
 #include "cli/record_grouper.h"
+#include "stream_chunk_source.h"
 #include "tests/support/case_name.h"
 
 namespace batch {
@@ -26,7 +27,7 @@ std::string Summarize(const Record& record) {
 
 std::string Group(const std::string& text, std::size_t pieceBytes) {
   std::istringstream stream(text);
-  StreamChunkSource source(stream);
+  support::StreamChunkSource source(stream);
   LineReader reader(source, pieceBytes);
   RecordGrouper grouper;
   std::string summary;
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Grouping, OverlongLineStaysOneLine) {
   const std::string text = "1 a\n2 " + std::string(500, 'x') + "\nISS\n1 b\n2 b\n";
   std::istringstream stream(text);
-  StreamChunkSource source(stream);
+  support::StreamChunkSource source(stream);
   LineReader reader(source, 64);
   RecordGrouper grouper;
   InputLine line;

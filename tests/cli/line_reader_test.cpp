@@ -9,6 +9,8 @@
 #include <sstream>  // std::istringstream
 #include <string>   // std::string
 
+#include "stream_chunk_source.h"
+
 namespace batch {
 namespace {
 
@@ -16,7 +18,7 @@ namespace {
 template <typename Visit>
 void ForEachLine(const std::string& input, std::size_t pieceBytes, Visit visit) {
   std::istringstream stream(input);
-  StreamChunkSource source(stream);
+  support::StreamChunkSource source(stream);
   LineReader reader(source, pieceBytes);
   InputLine line;
   while (reader.Next(line)) visit(line);
