@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>        // std::array
+#include <cstddef>      // std::size_t
 #include <cstdio>       // std::snprintf
 #include <string>       // std::string
 #include <string_view>  // std::string_view
@@ -285,16 +286,19 @@ TEST(StrictCheck, Sgp4JudgesOnlyWellFormedElements) {
 }
 
 // The quick pass lets a set through exactly when the listing finds nothing, whatever byte
-// stands in whatever column of either line of a set with a designator and leading blanks, or of
-// one without a designator.
+// stands in whatever column of either line of a set with a designator and leading blanks, of
+// one without a designator, or of one a digit away from a mean motion of zero. Every rule is
+// broken somewhere among them, so a quick pass too lenient on any rule is caught.
 TEST(StrictCheck, QuickPassAgreesWithTheListing) {
   const unsigned char kBytes[] = {' ', '0', '5', 'A', 'I', 'O', 'U',  'Z',  'a',  '+',  '-', '.',
                                   ',', ':', '@', '/', 'C', 'S', '\t', 0x80, 0xA0, 0xB7, 0xFF};
   const tle::LineBuffer bases[][2] = {
       {Line(kL1), Line(Put(kL2, 9, "  7.6961"))},
       {Line("1 11801U          80230.29629788  .01431103  00000-0  14311-1      13"),
-       Line("2 11801  46.7916 230.4354 7318036  47.4722  10.4117  2.28537848    13")}};
+       Line("2 11801  46.7916 230.4354 7318036  47.4722  10.4117  2.28537848    13")},
+      {Line(kL1), Line(Put(kL2, 53, " 1.00000000"))}};
   std::vector<tle::StrictFinding> findings;
+  std::array<bool, tle::kStrictRuleCount> broken{};
   for (const auto& base : bases) {
     for (int lineNumber = 1; lineNumber <= 2; ++lineNumber) {
       for (int index = 0; index < tle::kTleLineLength; ++index) {
@@ -304,9 +308,16 @@ TEST(StrictCheck, QuickPassAgreesWithTheListing) {
           tle::ListStrictFindings(lines[0], lines[1], findings);
           EXPECT_EQ(tle::PassesStrictRules(lines[0], lines[1]), findings.empty())
               << "line " << lineNumber << ", column " << index + 1 << ", byte " << int{byte};
+          for (const tle::StrictFinding& finding : findings) {
+            broken[static_cast<std::size_t>(finding.rule)] = true;
+          }
         }
       }
     }
+  }
+  for (int rule = 0; rule < tle::kStrictRuleCount; ++rule) {
+    EXPECT_TRUE(broken[static_cast<std::size_t>(rule)])
+        << tle::StrictRuleId(static_cast<tle::StrictRule>(rule));
   }
 }
 
