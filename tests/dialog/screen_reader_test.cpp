@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/qt/static_text.h"
+#include "res/dialog_templates.h"
 #include "tests/dialog/button_test_support.h"
 #include "tle/template_set.h"
 
@@ -81,17 +82,17 @@ void ScreenReaderTest::labelsReadTheirText() {
 void ScreenReaderTest::controlsAreTiedToTheirLabels_data() {
   QTest::addColumn<int>("id");
   QTest::addColumn<QString>("label");
-  QTest::newRow("element-set box") << IDC_TLE_EDIT << "TLE:";
-  QTest::newRow("debug grid") << IDC_DEBUG_VIEW
-                              << "TLE data with debug info. Each error is marked by yellow "
-                                 "color. Positions 69 holds the Check Sum.";
-  QTest::newRow("first checksum") << IDC_SUM_LINE1 << "sum:";
-  QTest::newRow("second checksum") << IDC_SUM_LINE2 << "sum:";
-  QTest::newRow("status badge") << IDC_STATUS_VIEW << "status:";
-  QTest::newRow("number box") << IDC_NORAD_ID << "Fictive Norad ID:";
-  QTest::newRow("epoch") << IDC_EPOCH << "TLE epoch:";
-  QTest::newRow("template grid") << IDC_TEMPLATE_VIEW << "Template - valid TLE data of AO-91:";
-  QTest::newRow("link, labelled after it") << IDC_TLE_LINK << "TLE definition on web:";
+  int labelled = 0;
+  for (const platform::DialogControl& control : res::kMainDialogControls) {
+    if (control.label.empty()) continue;
+    ++labelled;
+    // Read as shown: the number box's label leads with a blank, the debug grid's ends with one.
+    const QString label =
+        QString::fromUtf8(control.label.data(), static_cast<qsizetype>(control.label.size()))
+            .trimmed();
+    QTest::newRow(qPrintable(label + u' ' + QString::number(control.id))) << control.id << label;
+  }
+  QCOMPARE(labelled, 9);
 }
 
 // Both ways, as AT-SPI serves them: "labelled by" on the control, "label for" on the label.

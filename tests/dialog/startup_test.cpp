@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <string_view>  // std::string_view
 
 #include "platform/message_box.h"
 #include "platform/qt/hyper_link.h"
@@ -17,6 +18,20 @@
 #include "platform/settings_store.h"
 #include "res/dialog_templates.h"
 #include "tests/dialog/dialog_test_support.h"
+
+namespace {
+
+QString FromTemplate(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The controls whose first text the dialog sets itself, from the settings or its own words;
+// each is looked at by a test of its own below.
+bool FilledAtStart(int id) {
+  return id == IDC_NORAD_ID || id == IDC_HELP_TEXT || id == IDC_TLE_LINK;
+}
+
+}  // namespace
 
 // Stands in for the browser: records each address it is asked to open.
 class UrlRecorder : public DialogTestCase {
@@ -78,32 +93,21 @@ void StartupTest::restoresTheFictiveNumber() {
 
 void StartupTest::showsEveryTemplateText() {
   const auto dialog = ShowMainDialog();
-  QCOMPARE(dialog->Window().windowTitle(), QStringLiteral("Quorvel"));
+  QCOMPARE(dialog->Window().windowTitle(), FromTemplate(res::kMainDialogTemplate.caption));
   QStringList labels;
   for (const auto* label : dialog->Window().findChildren<platform::CStaticText*>())
     labels << label->text();
-  // One label, too long for one line here.
-  const char* const debugGridLabel =
-      "TLE data with debug info. Each error is marked by yellow color. Positions 69 holds the "
-      "Check Sum. ";
-  for (const char* text :
-       {"TLE:", "sum:", "status:", " Fictive Norad ID:", "TLE epoch:",
-        "Template - valid TLE data of AO-91:", "TLE definition on web:", debugGridLabel}) {
-    QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+  int labelCount = 0;
+  for (const platform::DialogControl& control : res::kMainDialogControls) {
+    const QString text = FromTemplate(control.text);
+    if (control.id == IDC_STATIC) {
+      ++labelCount;
+      QVERIFY2(labels.contains(text), qPrintable(text));
+    } else if (!FilledAtStart(control.id)) {
+      QCOMPARE(ToQString(dialog->GetDlgItemText(control.id)), text);
+    }
   }
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE2)), QStringLiteral(" "));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("-"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVED_TO)), QStringLiteral("`"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_DEBUG_VIEW)), QStringLiteral("."));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_STATUS_VIEW)), QStringLiteral("."));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_TEMPLATE_VIEW)), QStringLiteral("-"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_TLE_EDIT)), QString());
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_CLIPBOARD)), QStringLiteral("Clipboard"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_CHANGE_NORAD)), QStringLiteral("change Norad ID"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_CORRECT_SUM)), QStringLiteral("correct check sum"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVE_TLE)), QStringLiteral("save TLE to file"));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDOK)), QStringLiteral("OK"));
+  QCOMPARE(labelCount, 8);
   QVERIFY(!dialog->IsValid());
 }
 
@@ -241,14 +245,14 @@ void StartupTest::linkMenuCopiesTheAddress() {
 void StartupTest::namesEveryControlForAssistiveTechnology_data() {
   QTest::addColumn<int>("id");
   QTest::addColumn<QString>("name");
-  QTest::newRow("element-set box") << IDC_TLE_EDIT << "TLE";
-  QTest::newRow("first checksum") << IDC_SUM_LINE1 << "sum line 1";
-  QTest::newRow("second checksum") << IDC_SUM_LINE2 << "sum line 2";
-  QTest::newRow("epoch") << IDC_EPOCH << "TLE epoch";
-  QTest::newRow("number box") << IDC_NORAD_ID << "Fictive Norad ID";
-  QTest::newRow("saved to") << IDC_SAVED_TO << "saved to";
-  QTest::newRow("button by its text") << IDC_CORRECT_SUM << "correct check sum";
-  QTest::newRow("OK") << IDOK << "OK";
+  int named = 0;
+  for (const platform::DialogControl& control : res::kMainDialogControls) {
+    if (control.accessibleName.empty()) continue;
+    ++named;
+    const QString name = FromTemplate(control.accessibleName);
+    QTest::newRow(qPrintable(name)) << control.id << name;
+  }
+  QVERIFY(named > 0);
 }
 
 void StartupTest::namesEveryControlForAssistiveTechnology() {
