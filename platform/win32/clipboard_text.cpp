@@ -10,6 +10,7 @@
 #include <utility>  // std::move
 #include <variant>  // std::variant, std::monostate
 
+#include "base/unique_any.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform::win32 {
@@ -20,31 +21,27 @@ using RawText = std::variant<std::monostate, std::wstring, std::string>;
 
 constexpr std::chrono::milliseconds kOpenRetryPause{20};
 
-// Closes the clipboard that this thread opened.
-class CClipboardOpen {
- public:
-  CClipboardOpen() = default;
-  ~CClipboardOpen() {
-    if (m_open) CloseClipboard();
-  }
-  CClipboardOpen(const CClipboardOpen&) = delete;
-  CClipboardOpen& operator=(const CClipboardOpen&) = delete;
-  CClipboardOpen(CClipboardOpen&&) = delete;
-  CClipboardOpen& operator=(CClipboardOpen&&) = delete;
+struct ClipboardTraits {
+  using Handle = bool;  // whether this thread holds it open
+  static bool Invalid() { return false; }
+  static bool IsValid(bool open) { return open; }
+  static bool Close(bool /*open*/) { return CloseClipboard() != 0; }
+};
 
+// Closes the clipboard that this thread opened.
+class CClipboardOpen : public base::UniqueAny<ClipboardTraits> {
+ public:
   // Another program may hold the clipboard open for a moment: try again until the deadline.
   // An owner's window is needed to put data on the clipboard: emptied without one, the
   // clipboard may refuse it.
   bool Open(std::chrono::steady_clock::time_point deadline, HWND owner = nullptr) {
-    while (!(m_open = OpenClipboard(owner) != 0)) {
+    while (true) {
+      Reset(OpenClipboard(owner) != 0);
+      if (Valid()) return true;
       if (std::chrono::steady_clock::now() + kOpenRetryPause > deadline) return false;
       std::this_thread::sleep_for(kOpenRetryPause);
     }
-    return true;
   }
-
- private:
-  bool m_open = false;
 };
 
 // The clipboard's data in `format`, up to its first zero unit or the end of its memory.

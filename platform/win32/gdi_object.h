@@ -29,18 +29,22 @@ struct MemoryDcTraits {
 // A memory device context, deleted with DeleteDC.
 using CMemoryDc = base::UniqueAny<MemoryDcTraits>;
 
-class CSelection {
- public:
-  CSelection(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(SelectObject(dc, object)) {}
-  ~CSelection() { SelectObject(m_dc, m_previous); }
-  CSelection(const CSelection&) = delete;
-  CSelection& operator=(const CSelection&) = delete;
-  CSelection(CSelection&&) = delete;
-  CSelection& operator=(CSelection&&) = delete;
+// A context and the object that an object selected into it replaced, to be selected back.
+struct SelectionTraits {
+  struct Handle {
+    HDC dc;
+    HGDIOBJ previous;
+  };
+  static Handle Invalid() { return {nullptr, nullptr}; }
+  static bool IsValid(Handle selection) { return selection.dc != nullptr; }
+  static bool Close(Handle selection) {
+    return SelectObject(selection.dc, selection.previous) != nullptr;
+  }
+};
 
- private:
-  HDC m_dc;
-  HGDIOBJ m_previous;
+class CSelection : public base::UniqueAny<SelectionTraits> {
+ public:
+  CSelection(HDC dc, HGDIOBJ object) : UniqueAny({dc, SelectObject(dc, object)}) {}
 };
 
 }  // namespace platform::win32
