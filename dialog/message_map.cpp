@@ -14,6 +14,7 @@ std::span<const platform::MessageMapEntry> CQuorvelDlg::GetMessageMap() const {
   static const auto kMessageMap = std::to_array<MessageMapEntry>({
       {platform::kMenuCommand, IDM_ABOUTBOX, &CQuorvelDlg::OnAboutBox},
       {platform::WM_PAINT, &CQuorvelDlg::OnPaint},
+      {platform::STN_CLICKED, IDC_TLE_LINK, &CQuorvelDlg::OnStnClickedTleLink},
       {BN_CLICKED, IDC_CLIPBOARD, &CQuorvelDlg::OnBnClickedClipboard},
       {EN_CHANGE, IDC_TLE_EDIT, &CQuorvelDlg::OnEnChangeTle},
       {platform::WM_VSCROLL, &CQuorvelDlg::OnVScroll},

@@ -91,6 +91,8 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   void OnVScroll(int step);
   // The About command of the window's menu, and Help.
   void OnAboutBox();
+  // The documentation link (documentation_link.cpp).
+  void OnStnClickedTleLink();
 
   // The buttons: repairs.cpp, clipboard_import.cpp and save_tle.cpp.
   void OnBnClickedClipboard();

@@ -47,11 +47,14 @@ class CEdit : public CWnd {
   int GetLine(int index, char16_t* units, int maxUnits) const;
 };
 
-// A label that shows a web address as a link and opens it in the default browser when clicked.
+// A label that shows a web address as a link; a click reaches the dialog as STN_CLICKED.
 class CHyperLink : public CWnd {
  public:
   // The address to open; the label shows it.
   void SetURL(const CString& address);
+  [[nodiscard]] CString GetURL() const;
+  // Starts the default browser on the address: false when none could be started.
+  [[nodiscard]] bool Open() const;
 };
 
 }  // namespace platform

@@ -25,10 +25,13 @@ inline constexpr unsigned WM_VSCROLL = 0x0115;
 #ifndef WM_DROPFILES
 inline constexpr unsigned WM_DROPFILES = 0x0233;
 #endif
-// Notification codes of WM_COMMAND: a push button was clicked, or the user changed the text of
-// an edit control.
+// Notification codes of WM_COMMAND: a push button or a link was clicked, or the user changed the
+// text of an edit control.
 #ifndef BN_CLICKED
 inline constexpr unsigned BN_CLICKED = 0;
+#endif
+#ifndef STN_CLICKED
+inline constexpr unsigned STN_CLICKED = 0;
 #endif
 #ifndef EN_CHANGE
 inline constexpr unsigned EN_CHANGE = 0x0300;

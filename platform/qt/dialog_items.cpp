@@ -32,11 +32,27 @@ int CEdit::GetLine(int index, char16_t* units, int maxUnits) const {
   return MultiLineEdit(Dialog(), GetDlgCtrlID()).GetLine(index, units, maxUnits);
 }
 
+namespace {
+
+CHyperLinkLabel* LinkLabel(const CDialog& dialog, int id) {
+  return qobject_cast<CHyperLinkLabel*>(dialog.Window().GetDlgItem(id));
+}
+
+}  // namespace
+
 // NOLINTNEXTLINE(readability-make-member-function-const): the label is the control's state
 void CHyperLink::SetURL(const CString& address) {
-  if (auto* link = qobject_cast<CHyperLinkLabel*>(Dialog().Window().GetDlgItem(GetDlgCtrlID()))) {
-    link->SetURL(ToQString(address));
-  }
+  if (auto* link = LinkLabel(Dialog(), GetDlgCtrlID())) link->SetURL(ToQString(address));
+}
+
+CString CHyperLink::GetURL() const {
+  const auto* link = LinkLabel(Dialog(), GetDlgCtrlID());
+  return link != nullptr ? FromQString(link->GetURL().toString()) : CString();
+}
+
+bool CHyperLink::Open() const {
+  const auto* link = LinkLabel(Dialog(), GetDlgCtrlID());
+  return link != nullptr && link->Open();
 }
 
 }  // namespace platform

@@ -107,6 +107,8 @@ QWidget* CDialogWindow::CreateControl(const DialogControl& control) {
     case ControlKind::kHyperLink: {
       auto* link = new CHyperLinkLabel(this);
       link->SetURL(FromUtf8(control.text));
+      connect(link, &CHyperLinkLabel::Clicked, this,
+              [this, id] { Send(WM_COMMAND, STN_CLICKED, id); });
       return link;
     }
     case ControlKind::kIcon:

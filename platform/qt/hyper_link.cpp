@@ -8,9 +8,6 @@
 #include <QMouseEvent>
 #include <utility>  // std::move
 
-#include "platform/qt/message_box_qt.h"
-#include "res/strings.h"
-
 namespace platform {
 namespace {
 
@@ -37,11 +34,8 @@ void CHyperLinkLabel::SetURL(const QString& address) {
 void CHyperLinkLabel::SetOpener(UrlOpener opener) { m_opener = std::move(opener); }
 
 void CHyperLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-      !m_opener(m_url)) {
-    ShowMessageBox(this, QString::fromUtf8(res::kNoBrowserMessage.data(),
-                                           static_cast<qsizetype>(res::kNoBrowserMessage.size())) +
-                             m_url.toString());
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit Clicked();
   }
   QLabel::mouseReleaseEvent(event);
 }

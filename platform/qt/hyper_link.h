@@ -1,7 +1,7 @@
 #pragma once
-// A label that shows a web address as a link and opens it in the default browser when clicked.
-// Where no browser can be started, a message says so and gives the address to copy; the label's
-// context menu copies the address too, as browsers and mail programs offer.
+// A label that shows a web address as a link, reports a click and opens the address in the
+// default browser when asked; its context menu copies the address, as browsers and mail programs
+// offer.
 
 #include <QLabel>      // QLabel
 #include <QUrl>        // QUrl
@@ -25,6 +25,12 @@ class CHyperLinkLabel final : public QLabel {
   // What starts the browser: true when one was started. The desktop's own by default.
   using UrlOpener = std::function<bool(const QUrl& url)>;
   void SetOpener(UrlOpener opener);
+  // Starts the browser on the address: false when none could be started.
+  [[nodiscard]] bool Open() const { return m_opener(m_url); }
+
+ signals:
+  // A left click released over the label.
+  void Clicked();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

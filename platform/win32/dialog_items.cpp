@@ -28,4 +28,8 @@ void CHyperLink::SetURL(const CString& address) {
   Dialog().Window().SetLinkAddress(GetDlgCtrlID(), address);
 }
 
+CString CHyperLink::GetURL() const { return Dialog().Window().LinkAddress(GetDlgCtrlID()); }
+
+bool CHyperLink::Open() const { return Dialog().Window().OpenLink(GetDlgCtrlID()); }
+
 }  // namespace platform

@@ -23,7 +23,6 @@
 #include "platform/win32/panel_control.h"
 #include "platform/win32/static_text.h"
 #include "platform/win32/wide_text.h"
-#include "res/strings.h"
 
 namespace platform {
 namespace {
@@ -260,8 +259,7 @@ void CDialogWindow::OnCommand(int id, unsigned code) {
   if (code == EN_CHANGE) m_readTexts.erase(id);
   if (code == EN_CHANGE && m_settingText) return;
   const DialogControl* control = Control(id);
-  if (control != nullptr && control->kind == ControlKind::kHyperLink) {
-    if (code == STN_CLICKED) OpenLink(id);
+  if (control != nullptr && control->kind == ControlKind::kHyperLink && code != STN_CLICKED) {
     return;
   }
   m_dialog.OnWndMsg(WM_COMMAND, code, id);
@@ -320,14 +318,18 @@ void CDialogWindow::OnVScroll(WPARAM wParam, HWND sender) {
   m_dialog.OnWndMsg(WM_VSCROLL, 0, GetDlgCtrlID(sender), position < 0 ? +1 : -1);
 }
 
-void CDialogWindow::OpenLink(int id) {
+bool CDialogWindow::OpenLink(int id) const {
   const auto address = m_linkAddresses.find(id);
-  if (address == m_linkAddresses.end()) return;
+  if (address == m_linkAddresses.end()) return false;
   // ShellExecuteW reports success with a value above 32.
   const auto result = reinterpret_cast<INT_PTR>(  // NOLINT(*-reinterpret-cast)
       ShellExecuteW(m_hWnd, L"open", Wide(address->second), nullptr, nullptr, SW_SHOWNORMAL));
-  if (result > 32) return;
-  AfxMessageBox(&m_dialog, CString::FromUtf8(res::kNoBrowserMessage) + address->second);
+  return result > 32;
+}
+
+CString CDialogWindow::LinkAddress(int id) const {
+  const auto address = m_linkAddresses.find(id);
+  return address != m_linkAddresses.end() ? address->second : CString();
 }
 
 void CDialogWindow::SetItemText(int id, const CString& text) {

@@ -49,6 +49,9 @@ class CDialogWindow {
   void AppendMenuCommand(int commandId, const CString& text);
   void SetItemFont(int id, const LogFont& font);
   void SetLinkAddress(int id, const CString& address);
+  [[nodiscard]] CString LinkAddress(int id) const;
+  // Starts the default browser on the link's address: false when none could be started.
+  [[nodiscard]] bool OpenLink(int id) const;
   void Invalidate();
   void DragAcceptFiles();
   [[nodiscard]] const std::vector<CString>& DroppedFiles() const { return m_droppedFiles; }
@@ -67,7 +70,6 @@ class CDialogWindow {
   // Files dropped from Explorer: their paths for the dialog's handler, then the drop freed.
   void OnDropFiles(HDROP drop);
   void OnVScroll(WPARAM wParam, HWND sender);
-  void OpenLink(int id);
   // Gives the item its font, made for the window's dpi.
   void ApplyItemFont(int id, const LogFont& font, int dpi);
   // Once the dialog manager has laid the window out anew for a display of `dpi`.

@@ -13,6 +13,7 @@
 #include <utility>      // std::exchange
 #include <vector>       // std::vector
 
+#include "dialog/documentation_link.h"
 #include "dialog/quorvel_dlg.h"
 #include "platform/dialog_items.h"
 #include "platform/message_box.h"
@@ -285,6 +286,7 @@ class CCountingDialog final : public platform::CDialog {
     static const auto kMap = std::to_array<platform::MessageMapEntry>({
         {EN_CHANGE, IDC_TLE_EDIT, &CCountingDialog::OnTleChange},
         {EN_CHANGE, IDC_NORAD_ID, &CCountingDialog::OnNumberChange},
+        {STN_CLICKED, IDC_TLE_LINK, &CCountingDialog::OnLinkClicked},
     });
     return kMap;
   }
@@ -292,6 +294,7 @@ class CCountingDialog final : public platform::CDialog {
  private:
   void OnTleChange() { ++m_tleChanges; }
   void OnNumberChange() { ++m_numberChanges; }
+  void OnLinkClicked() { OpenLinkOrGiveAddress(*this, m_link); }
 };
 
 class QuorvelDialogCalls : public QuorvelDialogTest {
