@@ -3,10 +3,6 @@
 #include <string_view>  // std::string_view
 
 #include "platform/cstring.h"
-// <windows.h> defines IDOK as a macro; the resource header declares it as a constant.
-#undef IDOK
-
-#include "res/resource.h"
 
 namespace platform::win32 {
 namespace {
@@ -79,7 +75,7 @@ void CDialogTemplateBytes::AppendItem(const DialogControl& control) {
   }
   if (control.kind == ControlKind::kIcon) {
     Append(kOrdinalMark);
-    Append(static_cast<WORD>(IDR_MAINFRAME));
+    Append(static_cast<WORD>(QUORVEL_ICON_ID));  // the build takes it from res/resource.h
   } else {
     AppendUtf8Text(control.text);
   }
