@@ -25,11 +25,6 @@ bool KeepsRules(const LineBuffer& line) {
 
 }  // namespace
 
-bool CheckTleLayout(const LineBuffer& line1, const LineBuffer& line2) {
-  return LineLength(line1) == kTleLineLength && LineLength(line2) == kTleLineLength &&
-         CheckTleColumns(line1, line2);
-}
-
 bool CheckTleColumns(const LineBuffer& line1, const LineBuffer& line2) {
   return CheckLineColumns(1, line1) && CheckLineColumns(2, line2);
 }

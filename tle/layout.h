@@ -47,11 +47,9 @@ constexpr bool IsAcceptedInColumn(FixedColumn column, unsigned char byte) {
   return byte == RequiredCharacter(column.rule);
 }
 
-// True when both lines are 69 bytes long, begin with "1 " and "2 " (a plain 0x20 blank), and
-// hold every separator, decimal point and line-1 exponent sign that the tables require.
-bool CheckTleLayout(const LineBuffer& line1, const LineBuffer& line2);
-
-// CheckTleLayout without the lengths, for two lines already known to be 69 bytes long.
+// True when two lines already known to be 69 bytes long begin with "1 " and "2 " (a plain 0x20
+// blank) and hold every separator, decimal point and line-1 exponent sign that the tables
+// require.
 bool CheckTleColumns(const LineBuffer& line1, const LineBuffer& line2);
 
 // The columns of element line `lineNumber` (1 or 2) alone: its line number, the plain blank

@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       int digit = -1;
       fuzz::Require(tle::ComputeLineChecksum(line1, digit) && digit == verdict.digit1);
       fuzz::Require(tle::ComputeLineChecksum(line2, digit) && digit == verdict.digit2);
-      fuzz::Require(tle::CheckTleLayout(line1, line2));
+      fuzz::Require(tle::LineLength(line1) == tle::kTleLineLength &&
+                    tle::LineLength(line2) == tle::kTleLineLength &&
+                    tle::CheckTleColumns(line1, line2));
     }
     fuzz::Require(verdict.digit1 >= -1 && verdict.digit1 <= 9);
     fuzz::Require(tle::LineCatalogNumber(line1) >= 0);

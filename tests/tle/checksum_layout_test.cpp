@@ -115,7 +115,7 @@ class Layout : public testing::TestWithParam<LayoutCase> {};
 TEST_P(Layout, DecidesTheVerdict) {
   const tle::LineBuffer line1 = Line(Fitted(GetParam().line1));
   const tle::LineBuffer line2 = Line(Fitted(GetParam().line2));
-  EXPECT_EQ(tle::CheckTleLayout(line1, line2), GetParam().valid);
+  EXPECT_EQ(tle::CheckTleColumns(line1, line2), GetParam().valid);
   EXPECT_EQ(tle::JudgeElementSet(true, line1, line2).valid, GetParam().valid);
 }
 
@@ -152,15 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Layout, LinesMustBeExactly69Bytes) {
   const tle::LineBuffer full = Line(kAo91Line2);
-  EXPECT_FALSE(tle::CheckTleLayout(Line(kAo91Line1.substr(0, 68)), full));
-  EXPECT_FALSE(tle::CheckTleLayout(Line(kAo91Line1), Line(kAo91Line2.substr(0, 60))));
+  EXPECT_FALSE(tle::JudgeElementSet(true, Line(kAo91Line1.substr(0, 68)), full).valid);
+  EXPECT_FALSE(tle::JudgeElementSet(true, Line(kAo91Line1), Line(kAo91Line2.substr(0, 60))).valid);
 }
 
 TEST(Layout, BufferWithoutZeroTailIsNotReadPastItsEnd) {
   tle::LineBuffer filled;
   filled.fill('1');
   EXPECT_EQ(tle::LineLength(filled), static_cast<int>(filled.size()));
-  EXPECT_FALSE(tle::CheckTleLayout(filled, Line(kAo91Line2)));
+  EXPECT_FALSE(tle::JudgeElementSet(true, filled, Line(kAo91Line2)).valid);
 }
 
 struct VerdictCase {
