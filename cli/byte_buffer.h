@@ -7,7 +7,7 @@
 #include <cstring>    // std::memcpy
 #include <memory>     // std::unique_ptr, std::make_unique_for_overwrite
 
-namespace batch {
+namespace checker {
 
 class ByteBuffer {
  public:
@@ -31,4 +31,4 @@ class ByteBuffer {
   std::size_t m_capacity = 0;
 };
 
-}  // namespace batch
+}  // namespace checker

@@ -2,7 +2,7 @@
 
 #include "tle/checksum.h"
 
-namespace batch {
+namespace checker {
 
 std::string_view FixChecksum(std::string_view text, LineCharacters& line, std::string& scratch) {
   if (line.length != tle::kTleLineLength) return text;
@@ -19,4 +19,4 @@ std::string_view FixChecksum(std::string_view text, LineCharacters& line, std::s
   return scratch;
 }
 
-}  // namespace batch
+}  // namespace checker

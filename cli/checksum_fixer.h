@@ -7,7 +7,7 @@
 
 #include "cli/line_text.h"
 
-namespace batch {
+namespace checker {
 
 // `text`, an element line (without its line end) read into `line`, with its checksum digit
 // corrected: `text` itself when the line is not 69 characters long, or its digit is right
@@ -15,4 +15,4 @@ namespace batch {
 // otherwise a view into `scratch`, and `line` then holds the corrected line too.
 std::string_view FixChecksum(std::string_view text, LineCharacters& line, std::string& scratch);
 
-}  // namespace batch
+}  // namespace checker

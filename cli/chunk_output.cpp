@@ -4,7 +4,7 @@
 
 #include "cli/wait_for.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // What the waiting threads see once a thread has failed.
@@ -87,4 +87,4 @@ void ChunkOutput::Deliver(std::string_view bytes) {
   m_order.WriteInTurn(bytes);
 }
 
-}  // namespace batch
+}  // namespace checker

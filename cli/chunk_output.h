@@ -12,7 +12,7 @@
 #include "cli/byte_buffer.h"
 #include "cli/output.h"
 
-namespace batch {
+namespace checker {
 
 // The order in which the chunks' outputs reach the run's output, shared by all threads.
 class OutputOrder {
@@ -77,4 +77,4 @@ class ChunkOutput final : public Output {
   std::optional<std::size_t> m_heldChunk;
 };
 
-}  // namespace batch
+}  // namespace checker

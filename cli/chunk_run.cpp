@@ -11,7 +11,7 @@
 #include "cli/chunk_output.h"
 #include "cli/chunk_splitter.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 struct Worker {
@@ -132,4 +132,4 @@ base::Outcome<int> RunChunks(ChunkSource& source, const JobMaker& makeJob, Outpu
   return run.Run();
 }
 
-}  // namespace batch
+}  // namespace checker

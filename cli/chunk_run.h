@@ -11,7 +11,7 @@
 #include "cli/line_reader.h"
 #include "cli/output.h"
 
-namespace batch {
+namespace checker {
 
 // What one thread does with the chunks it takes. Each thread has its own, and takes its chunks
 // in the order of the input, though not one after the other.
@@ -45,4 +45,4 @@ struct ChunkPlan {
 base::Outcome<int> RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out,
                              const ChunkPlan& plan);
 
-}  // namespace batch
+}  // namespace checker

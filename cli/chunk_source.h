@@ -5,7 +5,7 @@
 
 #include "cli/file_layer.h"
 
-namespace batch {
+namespace checker {
 
 // The outcome of one read: how many bytes arrived (0 at the end of the input), or why none could.
 struct ChunkRead {
@@ -30,4 +30,4 @@ class FdChunkSource final : public ChunkSource {
   FileHandle m_fd;
 };
 
-}  // namespace batch
+}  // namespace checker

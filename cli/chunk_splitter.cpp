@@ -7,7 +7,7 @@
 
 #include "cli/line_text.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // How much more is read at a time while looking for a chunk's end.
@@ -137,4 +137,4 @@ void ChunkSplitter::Hand(ByteBuffer& buffer, std::size_t chunkEnd, std::size_t f
   m_nextLine += CountLineFeeds(data, chunkEnd);
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -8,7 +8,7 @@
 #include "cli/byte_buffer.h"
 #include "cli/chunk_source.h"
 
-namespace batch {
+namespace checker {
 
 struct Chunk {
   std::size_t index = 0;    // its place in the input, counted from 0
@@ -57,4 +57,4 @@ class ChunkSplitter final : public ChunkSource {
   int m_error = 0;
 };
 
-}  // namespace batch
+}  // namespace checker

@@ -2,7 +2,7 @@
 
 #include "gp/keywords.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -56,4 +56,4 @@ DataForm RecogniseForm(std::string_view head) {
   return DataForm::kTle;
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -5,7 +5,7 @@
 #include <optional>     // std::optional
 #include <string_view>  // std::string_view
 
-namespace batch {
+namespace checker {
 
 enum class DataForm { kTle, kKvn, kXml, kJson, kCsv };
 
@@ -38,4 +38,4 @@ inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Whether the input begins with a UTF-16 byte-order mark: text no reader here takes.
 bool HasUtf16Mark(std::string_view head);
 
-}  // namespace batch
+}  // namespace checker

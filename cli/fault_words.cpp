@@ -5,7 +5,7 @@
 #include "tle/fault_words.h"
 #include "tle/strict_words.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 void WriteWhere(int lineNumber, int column, Output& out) {
@@ -110,4 +110,4 @@ std::string_view DescribeMalformed(RecordKind kind) {
   return "";
 }
 
-}  // namespace batch
+}  // namespace checker

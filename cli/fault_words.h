@@ -11,7 +11,7 @@
 #include "tle/faults.h"
 #include "tle/strict_rules.h"
 
-namespace batch {
+namespace checker {
 
 // What a report keeps from set to set to list the faults in, so that listing them allocates
 // nothing once it has grown.
@@ -35,4 +35,4 @@ void WriteSetFaults(const Record& set, std::span<const tle::StrictFinding> findi
 // Why a record is no element set: "line 1 without a line 2 after it".
 std::string_view DescribeMalformed(RecordKind kind);
 
-}  // namespace batch
+}  // namespace checker

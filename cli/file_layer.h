@@ -9,7 +9,7 @@
 
 #include "base/outcome.h"
 
-namespace batch {
+namespace checker {
 
 // A file descriptor on POSIX, a HANDLE on Windows. Failures are given as errno values on POSIX
 // and as GetLastError codes on Windows.
@@ -43,4 +43,4 @@ std::string FailureText(int error);
 // The program's arguments after its name, in UTF-8 on Windows.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-}  // namespace batch
+}  // namespace checker

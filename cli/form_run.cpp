@@ -2,15 +2,15 @@
 
 #include <string>  // std::string
 
-#include "cli/batch_run.h"
 #include "cli/gp_input.h"
+#include "cli/input_run.h"
 #include "cli/line_reader.h"
 #include "cli/peeked_source.h"
 #include "cli/record_grouper.h"
 #include "cli/set_check.h"
 #include "gp/tle_conversion.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // Enough to see past a byte-order mark and blank lines to the first line of any form.
@@ -162,4 +162,4 @@ base::Outcome<int> ConvertAnyInput(ChunkSource& source, std::string_view file, C
   return ReadGpInput(peeked, form, sinks);
 }
 
-}  // namespace batch
+}  // namespace checker

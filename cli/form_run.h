@@ -11,7 +11,7 @@
 #include "cli/options.h"
 #include "cli/report.h"
 
-namespace batch {
+namespace checker {
 
 // Checks and reports every set or record of the input. Fails with the system's code for a
 // failed read.
@@ -29,4 +29,4 @@ using RefusalSink = std::function<void(std::string_view file, long long line,
 base::Outcome<int> ConvertAnyInput(ChunkSource& source, std::string_view file, Converter& converter,
                                    const Options& options, Tally& tally, const RefusalSink& refuse);
 
-}  // namespace batch
+}  // namespace checker

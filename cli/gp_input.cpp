@@ -6,7 +6,7 @@
 #include "gp/kvn_reader.h"
 #include "gp/xml_reader.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // The streaming parsers' bytes, from a chunk source; a failed read ends the input.
@@ -69,4 +69,4 @@ base::Outcome<int> ReadGpInput(ChunkSource& source, DataForm form, const GpInput
   return {};
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -10,7 +10,7 @@
 #include "gp/byte_source.h"
 #include "gp/record.h"
 
-namespace batch {
+namespace checker {
 
 struct GpInputSinks {
   std::function<void(const gp::Record&)> record;
@@ -22,4 +22,4 @@ struct GpInputSinks {
 // Hands every record of the input to the sinks. Fails with the system's code for a failed read.
 base::Outcome<int> ReadGpInput(ChunkSource& source, DataForm form, const GpInputSinks& sinks);
 
-}  // namespace batch
+}  // namespace checker

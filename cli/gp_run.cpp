@@ -12,7 +12,7 @@
 #include "tle/checksum.h"
 #include "tle/epoch.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 gp::RecordForm RecordFormOf(DataForm form) {
@@ -126,4 +126,4 @@ void Converter::Finish() {
   m_out.Write(m_text);
 }
 
-}  // namespace batch
+}  // namespace checker

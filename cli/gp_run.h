@@ -14,7 +14,7 @@
 #include "gp/message_values.h"
 #include "gp/record.h"
 
-namespace batch {
+namespace checker {
 
 // The checks of a record of the form `form`, split into faults and (with `strict`) findings.
 GpCheck CheckGpRecord(const gp::Record& record, DataForm form, bool strict);
@@ -57,4 +57,4 @@ class Converter {
   std::string m_text;  // the record in hand, made in the same room every time
 };
 
-}  // namespace batch
+}  // namespace checker

@@ -4,7 +4,7 @@
 
 #include "cli/gp_run.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 constexpr std::string_view kBold = "\x1b[1m";
@@ -122,4 +122,4 @@ void HumanReport::WriteMarked(std::string_view text, std::string_view colour) {
   if (m_colour) m_out.Write(kPlain);
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -8,7 +8,7 @@
 #include "cli/output.h"
 #include "cli/report.h"
 
-namespace batch {
+namespace checker {
 
 class HumanReport final : public ReportWriter {
  public:
@@ -36,4 +36,4 @@ class HumanReport final : public ReportWriter {
   FaultRoom m_faults;   // the faults of the set in hand, likewise
 };
 
-}  // namespace batch
+}  // namespace checker

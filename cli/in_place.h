@@ -6,7 +6,7 @@
 #include "base/outcome.h"
 #include "cli/report.h"
 
-namespace batch {
+namespace checker {
 
 // What became of a file that nothing kept from being rewritten.
 struct InPlaceFix {
@@ -26,4 +26,4 @@ struct InPlaceFix {
 base::Outcome<std::string, InPlaceFix> FixInPlace(const std::string& path, Tally& tally,
                                                   bool force);
 
-}  // namespace batch
+}  // namespace checker

@@ -2,7 +2,7 @@
 
 #include <cstring>  // std::memmove
 
-namespace batch {
+namespace checker {
 namespace {
 
 // Room for several pieces, so that refilling moves little and reads much at a time.
@@ -56,4 +56,4 @@ bool LineReader::Refill() {
   return read.count > 0 && read.error == 0;
 }
 
-}  // namespace batch
+}  // namespace checker

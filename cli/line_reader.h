@@ -10,7 +10,7 @@
 #include "cli/chunk_source.h"
 #include "cli/chunk_splitter.h"
 
-namespace batch {
+namespace checker {
 
 // One line, or one piece of a line too long to hold whole. The views stay valid until the
 // next call of LineReader::Next.
@@ -88,4 +88,4 @@ class LineReader {
   bool m_inCutLine = false;
 };
 
-}  // namespace batch
+}  // namespace checker

@@ -4,7 +4,7 @@
 
 #include "base/utf8.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // The bytes that fill whole blocks of 16 go first, so that the compiler tests them 16 at a time
@@ -97,4 +97,4 @@ bool FindCharacter(std::string_view text, int index, CharacterBytes& bytes) {
   return false;
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -7,7 +7,7 @@
 
 #include "tle/intake.h"
 
-namespace batch {
+namespace checker {
 
 enum class LineKind {
   kBlank,     // nothing but blanks and tabs; ends any record in progress
@@ -54,4 +54,4 @@ struct CharacterBytes {
 };
 bool FindCharacter(std::string_view text, int index, CharacterBytes& bytes);
 
-}  // namespace batch
+}  // namespace checker

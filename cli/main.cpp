@@ -7,16 +7,16 @@
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
-#include "cli/batch_run.h"
 #include "cli/file_layer.h"
 #include "cli/form_run.h"
 #include "cli/human_report.h"
 #include "cli/in_place.h"
+#include "cli/input_run.h"
 #include "cli/options.h"
 #include "cli/tsv_report.h"
 #include "gp/creation_date.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 constexpr int kAllValid = 0;
@@ -203,9 +203,9 @@ int Main(const std::vector<std::string_view>& arguments) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments = batch::CommandLineArguments(argc, argv);
-  return batch::Main(std::vector<std::string_view>(arguments.begin(), arguments.end()));
+  const std::vector<std::string> arguments = checker::CommandLineArguments(argc, argv);
+  return checker::Main(std::vector<std::string_view>(arguments.begin(), arguments.end()));
 }

@@ -3,7 +3,7 @@
 #include <optional>  // std::optional
 #include <utility>   // std::pair
 
-namespace batch {
+namespace checker {
 namespace {
 
 using base::Failure;
@@ -227,4 +227,4 @@ base::Outcome<std::string> ParseOptions(const std::vector<std::string_view>& arg
 
 std::string_view HelpText() { return kHelp; }
 
-}  // namespace batch
+}  // namespace checker

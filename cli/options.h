@@ -9,7 +9,7 @@
 #include "base/outcome.h"
 #include "cli/data_form.h"
 
-namespace batch {
+namespace checker {
 
 enum class ReportFormat { kText, kTsv };
 enum class ColourMode { kAuto, kAlways, kNever };
@@ -36,4 +36,4 @@ base::Outcome<std::string> ParseOptions(const std::vector<std::string_view>& arg
 // The text of --help.
 std::string_view HelpText();
 
-}  // namespace batch
+}  // namespace checker

@@ -4,7 +4,7 @@
 #include <charconv>  // std::to_chars
 #include <utility>   // std::swap
 
-namespace batch {
+namespace checker {
 namespace {
 
 constexpr std::size_t kFdBufferBytes = std::size_t{256} * 1024;
@@ -53,4 +53,4 @@ FdOutput::FdOutput(FileHandle fd) : Output(kFdBufferBytes), m_fd(fd) {}
 
 FdOutput::~FdOutput() { Flush(); }
 
-}  // namespace batch
+}  // namespace checker

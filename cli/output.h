@@ -10,7 +10,7 @@
 #include "cli/byte_buffer.h"
 #include "cli/file_layer.h"
 
-namespace batch {
+namespace checker {
 
 // Collects bytes and hands them on in large pieces; where they go is the subclass's.
 class Output {
@@ -81,4 +81,4 @@ class FdOutput final : public Output {
 #endif
 };
 
-}  // namespace batch
+}  // namespace checker

@@ -3,7 +3,7 @@
 #include <algorithm>  // std::min
 #include <cstring>    // std::memcpy
 
-namespace batch {
+namespace checker {
 
 void PeekedSource::Peek(std::size_t bytes) {
   m_head.resize(bytes);
@@ -28,4 +28,4 @@ ChunkRead PeekedSource::Read(char* buffer, std::size_t capacity) {
   return m_source.Read(buffer, capacity);
 }
 
-}  // namespace batch
+}  // namespace checker

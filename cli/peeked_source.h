@@ -7,7 +7,7 @@
 
 #include "cli/chunk_source.h"
 
-namespace batch {
+namespace checker {
 
 class PeekedSource final : public ChunkSource {
  public:
@@ -29,4 +29,4 @@ class PeekedSource final : public ChunkSource {
   int m_error = 0;  // of a read ahead that failed
 };
 
-}  // namespace batch
+}  // namespace checker

@@ -1,6 +1,6 @@
 #include "cli/record_grouper.h"
 
-namespace batch {
+namespace checker {
 
 const Record* RecordGrouper::Add(const InputLine& line) {
   m_lastElementLine = nullptr;
@@ -105,4 +105,4 @@ const Record* RecordGrouper::Close(RecordKind kind) {
   return &record;
 }
 
-}  // namespace batch
+}  // namespace checker

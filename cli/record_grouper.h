@@ -14,7 +14,7 @@
 #include "cli/line_reader.h"
 #include "cli/line_text.h"
 
-namespace batch {
+namespace checker {
 
 enum class RecordKind { kSet, kLoneLine1, kLoneLine2, kStrayText };
 
@@ -63,4 +63,4 @@ class RecordGrouper {
   bool m_blankSoFar = false;  // the line being cut has shown nothing but blanks so far
 };
 
-}  // namespace batch
+}  // namespace checker

@@ -12,7 +12,7 @@
 #include "gp/faults.h"
 #include "gp/record.h"
 
-namespace batch {
+namespace checker {
 
 // What the checks say of a record of GP data.
 struct GpCheck {
@@ -70,4 +70,4 @@ class ReportWriter {
 // Makes a report that writes to `out`: the checker's threads each report on their own.
 using ReportMaker = std::function<std::unique_ptr<ReportWriter>(Output& out)>;
 
-}  // namespace batch
+}  // namespace checker

@@ -5,7 +5,7 @@
 #include "tle/checksum.h"
 #include "tle/verdict.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 bool HasLineLength(const LineCharacters& line) { return line.length == tle::kTleLineLength; }
@@ -105,4 +105,4 @@ std::string_view SetLabel(const Record& set, std::string& buffer) {
   return buffer;
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -10,7 +10,7 @@
 #include "tle/epoch.h"
 #include "tle/strict_rules.h"
 
-namespace batch {
+namespace checker {
 
 // What the core says of a set; the lines as intake stored them are in the set's record.
 struct SetCheck {
@@ -47,4 +47,4 @@ std::string_view DisplayName(const Record& record, std::string& buffer);
 // The name that a report gives a set, made in `buffer`: its name, or else its catalog number.
 std::string_view SetLabel(const Record& set, std::string& buffer);
 
-}  // namespace batch
+}  // namespace checker

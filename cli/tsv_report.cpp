@@ -5,7 +5,7 @@
 #include "cli/gp_run.h"
 #include "tle/catalog_number.h"
 
-namespace batch {
+namespace checker {
 
 void TsvReport::WriteHeader(Output& out, bool strict) {
   out.Write("file\tline\tname\tcatalog1\tcatalog2\tsum1\tsum2\tverdict\tepoch");
@@ -94,4 +94,4 @@ void TsvReport::WriteField(long long number) {
   m_out.Write('\t');
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -9,7 +9,7 @@
 #include "cli/report.h"
 #include "tle/strict_rules.h"
 
-namespace batch {
+namespace checker {
 
 class TsvReport final : public ReportWriter {
  public:
@@ -41,4 +41,4 @@ class TsvReport final : public ReportWriter {
   std::string m_name;  // the name of the set in hand, made in the same room every time
 };
 
-}  // namespace batch
+}  // namespace checker

@@ -5,7 +5,7 @@
 #include <cstddef>  // std::size_t
 #include <thread>   // std::this_thread::yield
 
-namespace batch {
+namespace checker {
 
 // A thread mostly waits for another to finish a chunk, which takes a few milliseconds at most.
 // A few yields catch a count that moves at once; after them the thread sleeps until the count
@@ -34,4 +34,4 @@ std::size_t WaitFor(const std::atomic<std::size_t>& count, Ready ready) {
   return seen;
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -11,7 +11,7 @@
 
 #include "cli/set_check.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using base::Failure;
@@ -113,4 +113,4 @@ Outcome<std::string> KeepFileIdentity(int from, int to, const struct stat& statu
   return {};
 }
 
-}  // namespace batch
+}  // namespace checker

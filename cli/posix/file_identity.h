@@ -7,7 +7,7 @@
 
 #include "base/outcome.h"
 
-namespace batch {
+namespace checker {
 
 // Gives the new file `to` the owner and group, the extended attributes (its ACL among them) and
 // the permissions of the file `from`, whose status is `status`, in that order: a change of owner
@@ -16,4 +16,4 @@ namespace batch {
 // what could not be kept and why.
 base::Outcome<std::string> KeepFileIdentity(int from, int to, const struct stat& status);
 
-}  // namespace batch
+}  // namespace checker

@@ -10,7 +10,7 @@
 #include "cli/chunk_source.h"
 #include "cli/output.h"
 
-namespace batch {
+namespace checker {
 
 FileHandle StandardInput() { return STDIN_FILENO; }
 FileHandle StandardOutput() { return STDOUT_FILENO; }
@@ -60,4 +60,4 @@ void FdOutput::Deliver(std::string_view bytes) {
   }
 }
 
-}  // namespace batch
+}  // namespace checker

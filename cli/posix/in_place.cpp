@@ -11,11 +11,11 @@
 #include <cstring>  // std::strerror
 
 #include "base/unique_any.h"
-#include "cli/batch_run.h"
+#include "cli/input_run.h"
 #include "cli/posix/file_identity.h"
 #include "cli/posix/temporary_file.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using base::Failure;
@@ -98,4 +98,4 @@ Outcome<std::string, InPlaceFix> FixInPlace(const std::string& path, Tally& tall
   return fix;
 }
 
-}  // namespace batch
+}  // namespace checker

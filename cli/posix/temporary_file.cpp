@@ -13,7 +13,7 @@
 #include <random>       // std::random_device
 #include <string_view>  // std::string_view
 
-namespace batch {
+namespace checker {
 namespace {
 
 constexpr std::array kEndingSignals{SIGTERM, SIGINT, SIGHUP};
@@ -154,4 +154,4 @@ base::Outcome<int> TemporaryFile::Replace(const std::string& target) {
   return {};
 }
 
-}  // namespace batch
+}  // namespace checker

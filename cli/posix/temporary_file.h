@@ -5,7 +5,7 @@
 
 #include "base/outcome.h"
 
-namespace batch {
+namespace checker {
 
 // A temporary file in the folder of the file that it is to replace. Where the file system allows,
 // it has no name until it is complete (O_TMPFILE), so that a program stopped on its way, even by
@@ -33,4 +33,4 @@ class TemporaryFile {
   std::string m_name;  // empty while the file has no name
 };
 
-}  // namespace batch
+}  // namespace checker

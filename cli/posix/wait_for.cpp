@@ -1,6 +1,6 @@
 #include "cli/wait_for.h"
 
-namespace batch {
+namespace checker {
 
 // The library's wait spins briefly itself, then sleeps on a futex.
 void SleepWhileUnchanged(const std::atomic<std::size_t>& count, std::size_t seen) {
@@ -9,4 +9,4 @@ void SleepWhileUnchanged(const std::atomic<std::size_t>& count, std::size_t seen
 
 void WakeAllWaiting(std::atomic<std::size_t>& count) { count.notify_all(); }
 
-}  // namespace batch
+}  // namespace checker

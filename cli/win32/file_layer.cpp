@@ -12,7 +12,7 @@
 #include "cli/output.h"
 #include "cli/win32/wide_text.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // ReadFile and WriteFile take at most a DWORD's worth of bytes at a time.
@@ -148,4 +148,4 @@ void FdOutput::Deliver(std::string_view bytes) {
   }
 }
 
-}  // namespace batch
+}  // namespace checker

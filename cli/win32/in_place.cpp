@@ -4,11 +4,11 @@
 
 #include "base/win32/file_replace.h"
 #include "base/win32/unique_handle.h"
-#include "cli/batch_run.h"
 #include "cli/file_layer.h"
+#include "cli/input_run.h"
 #include "cli/win32/wide_text.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using base::Failure;
@@ -99,4 +99,4 @@ Outcome<std::string, InPlaceFix> FixInPlace(const std::string& path, Tally& tall
   return fix;
 }
 
-}  // namespace batch
+}  // namespace checker

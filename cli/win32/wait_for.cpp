@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace batch {
+namespace checker {
 
 // Not std::atomic::wait: where there is no futex, as on Windows, GCC 12's libstdc++ sleeps on a
 // condition variable that notify_all signals without taking its mutex, so a wake that comes
@@ -18,4 +18,4 @@ void SleepWhileUnchanged(const std::atomic<std::size_t>& count, std::size_t seen
 
 void WakeAllWaiting(std::atomic<std::size_t>& count) { WakeByAddressAll(&count); }
 
-}  // namespace batch
+}  // namespace checker

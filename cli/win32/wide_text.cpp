@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace batch {
+namespace checker {
 
 // An invalid sequence becomes U+FFFD either way, as a name that Windows hands out is never
 // refused: the file can then not be found, and the message says so.
@@ -27,4 +27,4 @@ std::string Narrow(std::wstring_view text) {
   return narrow;
 }
 
-}  // namespace batch
+}  // namespace checker

@@ -4,9 +4,9 @@
 #include <string>       // std::string, std::wstring
 #include <string_view>  // std::string_view, std::wstring_view
 
-namespace batch {
+namespace checker {
 
 std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
 
-}  // namespace batch
+}  // namespace checker

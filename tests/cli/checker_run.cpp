@@ -19,7 +19,7 @@
 #include <cstdint>  // std::uint32_t
 #include <thread>   // std::this_thread::sleep_for
 
-namespace batch::support {
+namespace checker::support {
 namespace {
 
 constexpr uid_t kNobody = 65534;  // the user and group ids of "nobody"
@@ -190,4 +190,4 @@ CheckerRun RunChecker(const TempDir& dir, const std::vector<std::string>& argume
 
 std::string Ao91Catalog() { return "AO-91\n" + Ao91Line(1) + "\n" + Ao91Line(2) + "\n"; }
 
-}  // namespace batch::support
+}  // namespace checker::support

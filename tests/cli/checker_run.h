@@ -7,9 +7,9 @@
 #include <string>  // std::string
 #include <vector>  // std::vector
 
-#include "batch_support.h"
+#include "checker_support.h"
 
-namespace batch::support {
+namespace checker::support {
 
 struct ChildStreams {
   int in = -1;  // -1: /dev/null
@@ -59,4 +59,4 @@ CheckerRun RunChecker(const TempDir& dir, const std::vector<std::string>& argume
 // The AO-91 reference set as a three-line catalog with LF line ends.
 std::string Ao91Catalog();
 
-}  // namespace batch::support
+}  // namespace checker::support

@@ -20,15 +20,15 @@
 #include <thread>     // std::this_thread::yield
 #include <vector>     // std::vector
 
-#include "batch_support.h"
+#include "checker_support.h"
 #ifndef _WIN32
 #include "checker_run.h"
 #endif
 #include "cli/chunk_splitter.h"
-#include "tests/fuzz/batch_input.h"
+#include "tests/fuzz/checker_input.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -380,4 +380,4 @@ TEST(ChunkedRun, ChecksAloneWhenNoThreadCanStart) {
 #endif  // _WIN32
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

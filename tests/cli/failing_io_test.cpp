@@ -15,12 +15,12 @@
 #include <string>      // std::string
 #include <thread>      // std::thread
 
-#include "batch_support.h"
 #include "checker_run.h"
+#include "checker_support.h"
 #include "cli/chunk_run.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -232,4 +232,4 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

@@ -7,7 +7,7 @@
 #include <string>  // std::string
 #include <vector>  // std::vector
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "cli/fault_words.h"
 #include "cli/line_reader.h"
 #include "tests/support/case_name.h"
@@ -16,7 +16,7 @@
 #include "tle/template_set.h"
 #include "tle/verdict.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -175,4 +175,4 @@ TEST(FaultWords, ValidSetsOnlyWhenVerbose) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

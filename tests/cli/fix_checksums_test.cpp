@@ -4,11 +4,11 @@
 
 #include <string>  // std::string
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "cli/checksum_fixer.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -94,4 +94,4 @@ TEST(FixChecksums, CorrectsTheLineAsRead) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

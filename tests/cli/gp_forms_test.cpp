@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "cli/form_run.h"
 #include "cli/human_report.h"
 #include "cli/tsv_report.h"
 #include "stream_chunk_source.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 constexpr std::string_view kIssKvn =
@@ -222,4 +222,4 @@ TEST(GpForms, ConvertsWhatTheStrictCheckNamesWithAWarning) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

@@ -5,13 +5,13 @@
 #include <sstream>  // std::istringstream
 #include <string>   // std::string
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "cli/line_reader.h"
 #include "cli/record_grouper.h"
 #include "stream_chunk_source.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
@@ -120,4 +120,4 @@ TEST(Grouping, BlanksBeyondTheWindowThenTextAreText) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

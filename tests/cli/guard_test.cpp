@@ -9,7 +9,7 @@
 #include <string>   // std::string, std::getline
 #include <vector>   // std::vector
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "tests/support/case_name.h"
 #include "tle/catalog_number.h"
 #include "tle/checksum.h"
@@ -17,7 +17,7 @@
 #include "tle/intake.h"
 #include "tle/verdict.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 std::vector<std::string> Rows(const std::string& path) {
@@ -77,7 +77,7 @@ std::vector<std::string> CoreRows(const std::string& path) {
 class Guard : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Guard, EverySetOfARealCatalogAgreesWithTheCore) {
-  const std::string path = std::string(BATCH_TEST_DATA "/") + GetParam();
+  const std::string path = std::string(CHECKER_TEST_DATA "/") + GetParam();
   const std::vector<std::string> rows = Rows(path);
   const std::vector<std::string> expected = CoreRows(path);
   ASSERT_EQ(expected.size(), 33u) << "the catalog's sets";
@@ -93,4 +93,4 @@ INSTANTIATE_TEST_SUITE_P(Sgp4Verification, Guard,
                          [](const auto& test) { return test_support::TestName(test.param); });
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

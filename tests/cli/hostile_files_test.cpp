@@ -15,11 +15,11 @@
 #include <random>      // std::mt19937
 #include <string>      // std::string
 
-#include "batch_support.h"
 #include "checker_run.h"
+#include "checker_support.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -224,4 +224,4 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

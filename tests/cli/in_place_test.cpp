@@ -9,9 +9,9 @@
 
 #include <string>  // std::string
 
-#include "batch_support.h"
+#include "checker_support.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -79,4 +79,4 @@ TEST(InPlace, SaysWhyAFileCannotBeRewritten) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

@@ -11,7 +11,7 @@
 
 #include "stream_chunk_source.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // Hands every line or piece that the reader finds in `input` to `visit`.
@@ -136,4 +136,4 @@ TEST(LineReader, StopsAtAFailedReadAndSaysWhy) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

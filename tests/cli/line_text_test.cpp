@@ -6,10 +6,10 @@
 
 #include <string>  // std::string, std::u16string
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
@@ -102,4 +102,4 @@ TEST(FindCharacter, FindsTheBytesOfAUnit) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

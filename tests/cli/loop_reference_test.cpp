@@ -15,9 +15,9 @@
 #include "cli/chunk_splitter.h"
 #include "cli/line_text.h"
 #include "cli/set_check.h"
-#include "tests/fuzz/batch_input.h"
+#include "tests/fuzz/checker_input.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 constexpr int kRounds = 3000;
@@ -145,4 +145,4 @@ TEST(LoopReference, ChunksAreNumberedByTheLineFeedsBeforeThem) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

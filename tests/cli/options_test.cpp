@@ -8,10 +8,10 @@
 #include <string_view>  // std::string_view
 #include <vector>       // std::vector
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
@@ -122,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

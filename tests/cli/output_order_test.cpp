@@ -10,7 +10,7 @@
 
 #include "cli/chunk_output.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // Two threads take the chunks in turn, each waiting for the other's before it finishes its own:
@@ -38,4 +38,4 @@ TEST(OutputOrder, EveryTurnWakesItsThread) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

@@ -5,11 +5,11 @@
 
 #include <string>  // std::string
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "cli/set_check.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
@@ -71,4 +71,4 @@ TEST(PrintableTexts, RawC1ControlsReachNoTerminal) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

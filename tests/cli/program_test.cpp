@@ -5,10 +5,10 @@
 
 #include <string>  // std::string
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -188,4 +188,4 @@ TEST(Program, HelpAndVersion) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

@@ -21,11 +21,11 @@
 #include <map>               // std::map
 #include <string>            // std::string
 
-#include "batch_support.h"
 #include "checker_run.h"
+#include "checker_support.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -382,4 +382,4 @@ TEST(StoppedRewrites, AFileSizeLimitIsReportedInWords) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

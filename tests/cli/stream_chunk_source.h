@@ -7,7 +7,7 @@
 
 #include "cli/chunk_source.h"
 
-namespace batch::support {
+namespace checker::support {
 
 // Reads a stream; a stream gone bad reads as an input/output error.
 class StreamChunkSource final : public ChunkSource {
@@ -25,4 +25,4 @@ class StreamChunkSource final : public ChunkSource {
   std::istream& m_stream;
 };
 
-}  // namespace batch::support
+}  // namespace checker::support

@@ -8,7 +8,7 @@
 #include <string>     // std::string, std::getline
 #include <vector>     // std::vector
 
-#include "batch_support.h"
+#include "checker_support.h"
 #ifdef _WIN32
 #include "win32/checker_process.h"
 #else
@@ -17,7 +17,7 @@
 #include "tests/support/case_name.h"
 #include "tle/checksum.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -177,7 +177,7 @@ class RealCatalog : public ::testing::TestWithParam<RealCatalogCase> {};
 // findings column is empty, and --strict adds that column and nothing else. Only the set that
 // the verification sets hold to show that SGP4 cannot start from it has the finding sgp4.
 TEST_P(RealCatalog, HasNoFindingAndOtherwiseTheSameRows) {
-  const std::string path = std::string(BATCH_TEST_DATA "/") + GetParam().file;
+  const std::string path = std::string(CHECKER_TEST_DATA "/") + GetParam().file;
   const std::string check =
       support::ShellWord(QUORVEL_CHECK_PATH) + " --format=tsv " + support::ShellWord(path);
   const std::vector<std::string> plain = Rows(support::CommandOutput(check));
@@ -201,4 +201,4 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

@@ -4,11 +4,11 @@
 
 #include <string>  // std::string
 
-#include "batch_support.h"
+#include "checker_support.h"
 #include "tests/support/case_name.h"
 #include "tle/template_set.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using support::Ao91Line;
@@ -87,4 +87,4 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

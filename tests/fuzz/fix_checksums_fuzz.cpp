@@ -10,9 +10,9 @@
 #include <cstdint>  // std::uint8_t
 #include <string>   // std::string
 
-#include "cli/batch_run.h"
+#include "cli/input_run.h"
 #include "cli/line_text.h"
-#include "tests/fuzz/batch_input.h"
+#include "tests/fuzz/checker_input.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tle/checksum.h"
 
@@ -20,15 +20,15 @@ namespace {
 
 // --fix-checksums of `text`, read in reads of at most `readBytes` (0: any), and the counts
 // after the correction.
-std::string Fixed(std::string_view text, std::size_t readBytes, batch::Tally& tally,
-                  const batch::ChunkPlan& plan = {}) {
+std::string Fixed(std::string_view text, std::size_t readBytes, checker::Tally& tally,
+                  const checker::ChunkPlan& plan = {}) {
   // One file in memory and one output for every run: a fresh output's buffer would cost more
   // than the correction of a small input.
   static const int file = ::memfd_create("fixed", 0);
-  static batch::FdOutput out(file);
+  static checker::FdOutput out(file);
   fuzz::Require(file >= 0 && ::ftruncate(file, 0) == 0 && ::lseek(file, 0, SEEK_SET) == 0);
   fuzz::SlicedSource source(text, readBytes);
-  fuzz::Require(!batch::FixInput(source, &out, tally, plan).Failed());
+  fuzz::Require(!checker::FixInput(source, &out, tally, plan).Failed());
   fuzz::Require(out.Flush());
   std::string fixed(static_cast<std::size_t>(::lseek(file, 0, SEEK_CUR)), '\0');
   fuzz::Require(::pread(file, fixed.data(), fixed.size(), 0) == static_cast<ssize_t>(fixed.size()));
@@ -53,19 +53,19 @@ std::string_view Text(std::string_view line) {
 }
 
 bool IsElementLine(std::string_view text) {
-  const batch::LineKind kind = batch::ClassifyLine(text);
-  return kind == batch::LineKind::kElement1 || kind == batch::LineKind::kElement2;
+  const checker::LineKind kind = checker::ClassifyLine(text);
+  return kind == checker::LineKind::kElement1 || kind == checker::LineKind::kElement2;
 }
 
 // An element line of 69 characters whose column 69 could hold a digit: its checksum digit when
 // it has one, or -1.
-int DueDigit(std::string_view text, batch::CharacterBytes& checksum) {
+int DueDigit(std::string_view text, checker::CharacterBytes& checksum) {
   if (!IsElementLine(text)) return -1;
-  batch::LineCharacters line;
-  batch::ReadElementLine(text, line);
+  checker::LineCharacters line;
+  checker::ReadElementLine(text, line);
   int digit = -1;
   if (line.length != tle::kTleLineLength ||
-      !batch::FindCharacter(text, tle::kChecksumIndex, checksum)) {
+      !checker::FindCharacter(text, tle::kChecksumIndex, checksum)) {
     return -1;
   }
   tle::ComputeLineChecksum(line.bytes, digit);
@@ -81,7 +81,7 @@ void CheckLines(std::string_view input, std::string_view output) {
     const std::string_view before = NextLine(input, inputOffset);
     const std::string_view after = NextLine(output, outputOffset);
     fuzz::Require(after.size() - Text(after).size() == before.size() - Text(before).size());
-    batch::CharacterBytes checksum;
+    checker::CharacterBytes checksum;
     const int digit = DueDigit(Text(before), checksum);
     if (digit < 0) {
       fuzz::Require(after == before);
@@ -94,7 +94,7 @@ void CheckLines(std::string_view input, std::string_view output) {
   fuzz::Require(outputOffset == output.size());
 }
 
-bool SameCounts(const batch::Tally& a, const batch::Tally& b) {
+bool SameCounts(const checker::Tally& a, const checker::Tally& b) {
   return a.sets == b.sets && a.valid == b.valid && a.invalid == b.invalid &&
          a.malformed == b.malformed;
 }
@@ -102,16 +102,16 @@ bool SameCounts(const batch::Tally& a, const batch::Tally& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fuzz::BatchInput input = fuzz::SplitBatchInput(data, size);
-  batch::Tally counts;
+  const fuzz::CheckerInput input = fuzz::SplitCheckerInput(data, size);
+  checker::Tally counts;
   const std::string fixed = Fixed(input.text, 0, counts);
   CheckLines(input.text, fixed);
 
-  batch::Tally sliced;
-  const batch::ChunkPlan twoThreads{input.pieceBytes, 2};
+  checker::Tally sliced;
+  const checker::ChunkPlan twoThreads{input.pieceBytes, 2};
   fuzz::Require(Fixed(input.text, input.readBytes, sliced, twoThreads) == fixed &&
                 SameCounts(sliced, counts));
-  batch::Tally again;
+  checker::Tally again;
   fuzz::Require(Fixed(fixed, 0, again) == fixed && SameCounts(again, counts));
   return 0;
 }

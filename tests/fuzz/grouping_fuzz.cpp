@@ -12,13 +12,13 @@
 #include "cli/line_reader.h"
 #include "cli/line_text.h"
 #include "cli/record_grouper.h"
-#include "tests/fuzz/batch_input.h"
+#include "tests/fuzz/checker_input.h"
 #include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
-using batch::LineKind;
-using batch::RecordKind;
+using checker::LineKind;
+using checker::RecordKind;
 
 struct WholeLine {
   std::string text;  // all its pieces
@@ -35,38 +35,38 @@ struct Claim {
   long long line1 = 0;
   long long line2 = 0;
   std::string name;
-  batch::LineCharacters characters1;
-  batch::LineCharacters characters2;
+  checker::LineCharacters characters1;
+  checker::LineCharacters characters2;
 };
 
 class Run {
  public:
-  explicit Run(const fuzz::BatchInput& input, std::size_t failAt)
+  explicit Run(const fuzz::CheckerInput& input, std::size_t failAt)
       : m_pieceBytes(input.pieceBytes),
         m_source(input.text, input.readBytes, failAt),
         m_reader(m_source, input.pieceBytes) {}
 
   void ReadAll() {
-    batch::InputLine line;
+    checker::InputLine line;
     while (m_reader.Next(line)) {
       TakePiece(line);
-      const batch::Record* record = m_grouper.Add(line);
-      if (const batch::LineCharacters* element = m_grouper.LastElementLine()) {
+      const checker::Record* record = m_grouper.Add(line);
+      if (const checker::LineCharacters* element = m_grouper.LastElementLine()) {
         m_elementLines[element] = line.number;
       }
       if (record) Keep(*record);
     }
-    if (const batch::Record* record = m_grouper.Finish()) Keep(*record);
+    if (const checker::Record* record = m_grouper.Finish()) Keep(*record);
   }
 
   const fuzz::SlicedSource& Source() const { return m_source; }
-  const batch::LineReader& Reader() const { return m_reader; }
+  const checker::LineReader& Reader() const { return m_reader; }
   std::vector<WholeLine>& Lines() { return m_lines; }
   const std::vector<Claim>& Claims() const { return m_claims; }
   const std::string& Emitted() const { return m_emitted; }
 
  private:
-  void TakePiece(const batch::InputLine& line) {
+  void TakePiece(const checker::InputLine& line) {
     fuzz::Require(line.text.size() <= m_pieceBytes);
     fuzz::Require(line.text.find('\n') == std::string_view::npos);
     fuzz::Require(line.ending.empty() || line.ending == "\n" || line.ending == "\r\n");
@@ -86,12 +86,12 @@ class Run {
     m_emitted += std::string(line.text) + std::string(line.ending);
   }
 
-  long long ElementLineNumber(const batch::LineCharacters& characters) const {
+  long long ElementLineNumber(const checker::LineCharacters& characters) const {
     const auto found = m_elementLines.find(&characters);
     return found == m_elementLines.end() ? 0 : found->second;
   }
 
-  void Keep(const batch::Record& record) {
+  void Keep(const checker::Record& record) {
     Claim claim;
     claim.kind = record.kind;
     claim.firstLine = record.firstLine;
@@ -110,16 +110,16 @@ class Run {
 
   std::size_t m_pieceBytes;
   fuzz::SlicedSource m_source;
-  batch::LineReader m_reader;
-  batch::RecordGrouper m_grouper;
-  std::map<const batch::LineCharacters*, long long> m_elementLines;  // which line each holds
+  checker::LineReader m_reader;
+  checker::RecordGrouper m_grouper;
+  std::map<const checker::LineCharacters*, long long> m_elementLines;  // which line each holds
   std::vector<WholeLine> m_lines;
   std::vector<Claim> m_claims;
   std::string m_emitted;
 };
 
 LineKind KindOf(const std::vector<WholeLine>& lines, long long number) {
-  return batch::ClassifyLine(lines[static_cast<std::size_t>(number - 1)].text);
+  return checker::ClassifyLine(lines[static_cast<std::size_t>(number - 1)].text);
 }
 
 // The next line after `number` that is no comment, or 0.
@@ -147,11 +147,11 @@ void ClaimLine(std::vector<WholeLine>& lines, long long number, LineKind kind, l
 }
 
 // The record keeps an element line as the line reads whole.
-void CheckCharacters(const WholeLine& line, const batch::LineCharacters& kept) {
+void CheckCharacters(const WholeLine& line, const checker::LineCharacters& kept) {
   fuzz::Require(kept.cutShort == line.cut);
   if (line.cut) return;
-  batch::LineCharacters whole;
-  batch::ReadElementLine(line.text, whole);
+  checker::LineCharacters whole;
+  checker::ReadElementLine(line.text, whole);
   fuzz::Require(kept.length == whole.length && kept.bytes == whole.bytes);
 }
 
@@ -213,7 +213,7 @@ void CheckGrouping(std::vector<WholeLine>& lines, const std::vector<Claim>& clai
     previousLast = std::max({claim.nameLine, claim.line1, claim.line2});
   }
   for (const WholeLine& line : lines) {
-    const LineKind kind = batch::ClassifyLine(line.text);
+    const LineKind kind = checker::ClassifyLine(line.text);
     const bool held = kind != LineKind::kBlank && kind != LineKind::kComment;
     fuzz::Require(line.claims == (held ? 1 : 0));
   }
@@ -237,7 +237,7 @@ void CheckReading(Run& run, bool failing) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fuzz::BatchInput input = fuzz::SplitBatchInput(data, size);
+  const fuzz::CheckerInput input = fuzz::SplitCheckerInput(data, size);
   // Reads fail at an offset that the input's last byte picks, in one run of every eight.
   const std::uint8_t pick = size > fuzz::kReadingBytes ? data[size - 1] : 0;
   const bool failing = pick % 8 == 7;

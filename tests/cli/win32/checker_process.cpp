@@ -5,7 +5,7 @@
 #include "base/win32/unique_handle.h"
 #include "cli/win32/wide_text.h"
 
-namespace batch::support {
+namespace checker::support {
 namespace {
 
 using base::win32::UniqueHandle;
@@ -75,4 +75,4 @@ ProcessRun RunCheckerProcess(const TempDir& dir, const std::vector<std::string>&
   return run;
 }
 
-}  // namespace batch::support
+}  // namespace checker::support

@@ -5,9 +5,9 @@
 #include <string>  // std::string, std::wstring
 #include <vector>  // std::vector
 
-#include "batch_support.h"
+#include "checker_support.h"
 
-namespace batch::support {
+namespace checker::support {
 
 struct ProcessRun {
   std::string out;
@@ -20,4 +20,4 @@ struct ProcessRun {
 ProcessRun RunCheckerProcess(const TempDir& dir, const std::vector<std::string>& arguments,
                              const std::string& input = "", const std::wstring& outputPath = {});
 
-}  // namespace batch::support
+}  // namespace checker::support

@@ -7,15 +7,15 @@
 #include <string>  // std::string
 
 #include "base/win32/unique_handle.h"
-#include "batch_support.h"
 #include "checker_process.h"
+#include "checker_support.h"
 #include "cli/file_layer.h"
 #include "cli/in_place.h"
 #include "cli/output.h"
 #include "cli/win32/wide_text.h"
 #include "tests/support/case_name.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 using base::win32::UniqueHandle;
@@ -243,4 +243,4 @@ TEST(WindowsInPlace, SaysWhyAFileCannotBeRewritten) {
 }
 
 }  // namespace
-}  // namespace batch
+}  // namespace checker

@@ -13,7 +13,7 @@
 #include "cli/output.h"
 #include "cli/report.h"
 
-namespace batch::support {
+namespace checker::support {
 
 // What an FdOutput writes, caught in a temporary file.
 class CapturedOutput {
@@ -83,4 +83,4 @@ std::string ShellWord(const std::string& word);
 // Runs a shell command and gives back its standard output; its exit status into `status`.
 std::string CommandOutput(const std::string& command, int* status = nullptr);
 
-}  // namespace batch::support
+}  // namespace checker::support

@@ -1,4 +1,4 @@
-#include "batch_support.h"
+#include "checker_support.h"
 
 #ifdef _WIN32
 #include <io.h>  // _get_osfhandle
@@ -13,13 +13,13 @@
 #include <sstream>     // std::istringstream
 #include <stdexcept>   // std::runtime_error
 
-#include "cli/batch_run.h"
 #include "cli/human_report.h"
+#include "cli/input_run.h"
 #include "cli/tsv_report.h"
 #include "stream_chunk_source.h"
 #include "tle/template_set.h"
 
-namespace batch::support {
+namespace checker::support {
 
 namespace {
 
@@ -173,4 +173,4 @@ std::string FixedText(std::string_view input, Tally* tally, const ChunkPlan& pla
   return output.Text();
 }
 
-}  // namespace batch::support
+}  // namespace checker::support

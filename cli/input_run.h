@@ -10,7 +10,7 @@
 #include "cli/output.h"
 #include "cli/report.h"
 
-namespace batch {
+namespace checker {
 
 // Checks every set of the input with the core (`strict`: with the strict check too), reports
 // every set and malformed record to the reports that `makeReport` makes on `out`, and counts
@@ -26,4 +26,4 @@ base::Outcome<int> CheckInput(ChunkSource& source, std::string_view file,
 base::Outcome<int, long long> FixInput(ChunkSource& source, Output* out, Tally& tally,
                                        const ChunkPlan& plan = {});
 
-}  // namespace batch
+}  // namespace checker

@@ -17,8 +17,8 @@ namespace fuzz {
 // Bytes that choose how the input is read, ahead of the input itself.
 inline constexpr std::size_t kReadingBytes = 2;
 
-struct BatchInput {
-  std::size_t pieceBytes = batch::LineReader::kDefaultPieceBytes;  // the reader's window
+struct CheckerInput {
+  std::size_t pieceBytes = checker::LineReader::kDefaultPieceBytes;  // the reader's window
   std::size_t readBytes = 0;  // the most that one read hands over; 0 for no limit
   std::string_view text;
 };
@@ -26,8 +26,8 @@ struct BatchInput {
 // The first byte picks the window: 0 the checker's own, any other a small one of at least two
 // bytes, the least with which the first piece of a line shows whether it is an element line.
 // The second byte limits each read: 0 not at all, any other to that many bytes.
-inline BatchInput SplitBatchInput(const std::uint8_t* data, std::size_t size) {
-  BatchInput input;
+inline CheckerInput SplitCheckerInput(const std::uint8_t* data, std::size_t size) {
+  CheckerInput input;
   if (size < kReadingBytes) return input;
   if (data[0] != 0) input.pieceBytes = 2 + data[0] % 254u;
   input.readBytes = data[1];
@@ -39,12 +39,12 @@ inline BatchInput SplitBatchInput(const std::uint8_t* data, std::size_t size) {
 
 // Hands out a text in reads of at most `readBytes`, and fails with EIO once it has handed out
 // `failAt` bytes (never, when `failAt` is past the text's end).
-class SlicedSource final : public batch::ChunkSource {
+class SlicedSource final : public checker::ChunkSource {
  public:
   SlicedSource(std::string_view text, std::size_t readBytes, std::size_t failAt = SIZE_MAX)
       : m_text(text), m_readBytes(readBytes), m_failAt(failAt) {}
 
-  batch::ChunkRead Read(char* buffer, std::size_t capacity) override {
+  checker::ChunkRead Read(char* buffer, std::size_t capacity) override {
     const std::size_t left = std::min(m_text.size(), m_failAt) - m_handedOut;
     if (left == 0) return {0, m_failAt <= m_text.size() ? EIO : 0};
     std::size_t count = std::min(capacity, left);

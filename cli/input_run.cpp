@@ -1,4 +1,4 @@
-#include "cli/batch_run.h"
+#include "cli/input_run.h"
 
 #include <string>  // std::string
 #include <vector>  // std::vector
@@ -7,7 +7,7 @@
 #include "cli/record_grouper.h"
 #include "cli/set_check.h"
 
-namespace batch {
+namespace checker {
 namespace {
 
 // A record left open by a failed read is cut off by the failure, not malformed in the file;
@@ -130,4 +130,4 @@ base::Outcome<int, long long> FixInput(ChunkSource& source, Output* out, Tally& 
   return linesFixed;
 }
 
-}  // namespace batch
+}  // namespace checker
