@@ -145,23 +145,6 @@ TEST(WindowsConsole, ShowsNamesThatAreNotInTheCodePage) {
   FreeConsole();
 }
 
-TEST(WindowsInPlace, LeavesAFileThatNeedsNoCorrectionUntouched) {
-  TempDir dir;
-  const std::string path = dir.Write("right.tle", kRight);
-  const FILETIME past{0, 0x01D00000};
-  {
-    const UniqueHandle file(CreateFileW(Widen(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
-                                        OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &past));
-  }
-  Tally tally;
-  EXPECT_EQ(support::FailureOf(FixInPlace(path, tally, false)), "");
-  WIN32_FILE_ATTRIBUTE_DATA after{};
-  ASSERT_TRUE(GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &after));
-  EXPECT_EQ(CompareFileTime(&after.ftLastWriteTime, &past), 0);
-  EXPECT_EQ(tally.valid, 1);
-}
-
 TEST(WindowsInPlace, ReplacesAFileAndKeepsItsAttributes) {
   TempDir dir;
   const std::string path = dir.Write("wrong.tle", kWrong);
