@@ -2,11 +2,11 @@
 
 #include <algorithm>  // std::ranges::all_of, std::ranges::equal
 #include <array>      // std::array
-#include <charconv>   // std::from_chars
 #include <string_view>
 
 #include "gp/decimal.h"
 #include "gp/epoch_text.h"
+#include "gp/value_range.h"
 
 namespace gp {
 namespace {
@@ -38,10 +38,8 @@ bool IsObjectId(std::string_view id) {
          std::all_of(id.begin() + 8, id.end(), IsCapital);
 }
 
-bool InRange(double value, const Range& range) {
-  const bool aboveLow = range.lowOpen ? value > range.low : value >= range.low;
-  const bool belowHigh = range.highOpen ? value < range.high : value <= range.high;
-  return aboveLow && belowHigh;
+bool IsAnyValue(const Range& range) {
+  return range.low == kAnyValue.low && range.high == kAnyValue.high;
 }
 
 class Checker {
@@ -61,10 +59,14 @@ class Checker {
     if (m_strict || !IsStrictOnly(fault.kind)) m_faults.push_back(std::move(fault));
   }
 
-  void Add(FaultKind kind, Keyword keyword, std::string found = {}, std::string expected = {}) {
+  // The fault's texts are made only when it is reported: most records are sound, and the
+  // strict-only findings of CelesTrak's own forms are left out of every check without --strict.
+  void Add(FaultKind kind, Keyword keyword, std::string_view found = {},
+           std::string_view expected = {}) {
+    if (!m_strict && IsStrictOnly(kind)) return;
     const Value& value = m_record[keyword];
-    Add(Fault{kind, std::string(Info(keyword).name), std::move(found),
-              value.given ? value.place : m_record.place, std::move(expected)});
+    m_faults.push_back(Fault{kind, std::string(Info(keyword).name), std::string(found),
+                             value.given ? value.place : m_record.place, std::string(expected)});
   }
 
   [[nodiscard]] bool Needed(const KeywordInfo& info) const {
@@ -107,7 +109,7 @@ class Checker {
       return;
     }
     if (!value.unit.empty() && !SameLetters(value.unit, info.unit)) {
-      Add(FaultKind::kUnit, keyword, value.unit, std::string(info.unit));
+      Add(FaultKind::kUnit, keyword, value.unit, info.unit);
     }
     switch (info.kind) {
       case ValueKind::kNumber:
@@ -136,10 +138,9 @@ class Checker {
     }
     const std::size_t digit = text.find_first_not_of("+-");
     if (digit < text.size() && text[digit] == '.') Add(FaultKind::kNoLeadingDigit, keyword, text);
-    double number = 0;
-    const std::size_t start = text[0] == '+' ? 1 : 0;
-    (void)std::from_chars(text.data() + start, text.data() + text.size(), number);
-    if (!InRange(number, info.range)) Add(FaultKind::kOutOfRange, keyword, text);
+    if (!IsAnyValue(info.range) && !DecimalInRange(text, info.range)) {
+      Add(FaultKind::kOutOfRange, keyword, text);
+    }
   }
 
   void CheckText(Keyword keyword, const std::string& text) {
@@ -160,7 +161,7 @@ class Checker {
       const Value& value = m_record[keyword];
       const std::string_view wanted = Info(keyword).fallback;
       if (value.given && !value.text.empty() && value.text != wanted) {
-        Add(FaultKind::kNotSgp4, keyword, value.text, std::string(wanted));
+        Add(FaultKind::kNotSgp4, keyword, value.text, wanted);
       }
     }
   }
