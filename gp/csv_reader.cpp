@@ -1,45 +1,72 @@
 #include "gp/csv_reader.h"
 
+#include <tuple>    // std::tie
+#include <utility>  // std::pair
+
 namespace gp {
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
-  fields.clear();
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  std::string field;
+namespace {
+
+// The field from `at`, where a quote opens a quoted part, to its end, appended to `unquoted`
+// without its quotes ("a, b" and "" for a quote): the index of the comma that ends it, or the
+// line's size, and whether every quoted part closes.
+std::pair<std::size_t, bool> UnquoteField(std::string_view line, std::size_t at,
+                                          std::string& unquoted) {
   bool quoted = false;
-  for (std::size_t at = 0; at < line.size(); ++at) {
+  for (; at < line.size(); ++at) {
     const char c = line[at];
-    if (quoted) {
-      if (c != '"') {
-        field += c;
-      } else if (at + 1 < line.size() && line[at + 1] == '"') {
-        field += '"';
-        ++at;
-      } else {
-        quoted = false;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.push_back(std::move(field));
-      field.clear();
+    if (!quoted && c == ',') break;
+    if (c != '"') {
+      unquoted += c;
+    } else if (quoted && at + 1 < line.size() && line[at + 1] == '"') {
+      unquoted += '"';
+      ++at;
     } else {
-      field += c;
+      quoted = !quoted;
     }
   }
-  fields.push_back(std::move(field));
-  return !quoted;
+  return {at, !quoted};
+}
+
+}  // namespace
+
+bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields,
+                  std::string& unquoted) {
+  fields.clear();
+  unquoted.clear();
+  // No field's text is longer without its quotes: the views into it never move.
+  unquoted.reserve(line.size());
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t at = start;
+    while (at < line.size() && line[at] != ',' && line[at] != '"') ++at;
+    bool closed = true;
+    if (at < line.size() && line[at] == '"') {
+      const std::size_t first = unquoted.size();
+      unquoted.append(line.substr(start, at - start));
+      std::tie(at, closed) = UnquoteField(line, at, unquoted);
+      fields.push_back(std::string_view(unquoted).substr(first));
+    } else {
+      fields.push_back(line.substr(start, at - start));
+    }
+    if (at == line.size()) return closed;
+    start = at + 1;
+  }
 }
 
 void CsvReader::ReadLine(std::string_view line, long long number) {
   if (line.empty() || line == "\r") return;
-  const bool closed = SplitCsvLine(line, m_fields);
+  const bool closed = SplitCsvLine(line, m_fields, m_unquoted);
   if (!m_haveHeader) {
     m_haveHeader = true;
-    for (const std::string& name : m_fields) m_columns.push_back({name, FindKeyword(name)});
+    for (const std::string_view name : m_fields) {
+      m_columns.push_back({std::string(name), FindKeyword(name)});
+    }
     return;
   }
-  Record record;
+  Record& record = m_record;
+  record.Clear();
   record.place = {number, 0, ++m_rows};
   const Place place = record.place;
   if (!closed) record.faults.push_back({FaultKind::kUnclosedQuote, "", "", place, ""});
@@ -54,7 +81,7 @@ void CsvReader::ReadLine(std::string_view line, long long number) {
     if (!column.keyword) {
       if (column.name.starts_with(kUserDefinedPrefix)) {
         record.userParameters.push_back(
-            {column.name.substr(kUserDefinedPrefix.size()), m_fields[k], place});
+            {column.name.substr(kUserDefinedPrefix.size()), std::string(m_fields[k]), place});
       } else {
         const FaultKind kind =
             IsSpaceTrackKey(column.name) ? FaultKind::kSpaceTrackKey : FaultKind::kUnknownKeyword;
@@ -66,7 +93,7 @@ void CsvReader::ReadLine(std::string_view line, long long number) {
       record.Set(*column.keyword, m_fields[k], place);
     }
   }
-  m_sink(std::move(record));
+  m_sink(std::move(record));  // the sink may take the texts; Clear makes the record anew
 }
 
 }  // namespace gp

@@ -29,10 +29,16 @@ class CsvReader {
   std::vector<Column> m_columns;
   bool m_haveHeader = false;
   long long m_rows = 0;
-  std::vector<std::string> m_fields;
+  // Kept from row to row, with the room their texts took.
+  std::vector<std::string_view> m_fields;
+  std::string m_unquoted;
+  Record m_record;
 };
 
-// Splits a CSV line into `fields`; false when a quoted field does not close.
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
+// Splits a CSV line into `fields`, each a view into the line or, for a field with quotes, into
+// `unquoted`, which holds such fields' texts with their quotes taken away; the views last as long
+// as the line and `unquoted`, until the next split. False when a quoted field does not close.
+bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields,
+                  std::string& unquoted);
 
 }  // namespace gp

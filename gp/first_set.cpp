@@ -31,10 +31,11 @@ bool IsKvnLine(std::string_view line) {
 }
 
 bool IsCsvHeader(std::string_view line) {
-  std::vector<std::string> fields;
-  if (!SplitCsvLine(line, fields) || fields.size() < 2) return false;
+  std::vector<std::string_view> fields;
+  std::string unquoted;
+  if (!SplitCsvLine(line, fields, unquoted) || fields.size() < 2) return false;
   constexpr std::ptrdiff_t kKnownNeeded = 2;
-  return std::ranges::count_if(fields, [](const std::string& field) {
+  return std::ranges::count_if(fields, [](std::string_view field) {
            return FindKeyword(field).has_value();
          }) >= kKnownNeeded;
 }

@@ -45,9 +45,11 @@ struct Record {
   }
   [[nodiscard]] bool Has(Keyword keyword) const { return (*this)[keyword].given; }
 
-  // Empties the record for the next one, keeping the room its texts took.
+  // Empties the record for the next one, keeping the room its texts took. Only Set gives a value
+  // its text, unit and place, so a value not given has none to empty.
   void Clear() {
     for (Value& value : values) {
+      if (!value.given) continue;
       value.given = false;
       value.text.clear();
       value.unit.clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gp/csv_reader.h"
 #include "gp/csv_writer.h"
@@ -21,6 +23,33 @@ constexpr std::string_view kCsv =
     "147.8590,150.4670,338.5502,0,U,999,45252,.27777E-3,.16024E-3,0\r\n"
     "48274,\"CSS, \"\"TIANHE\"\"\",2021-035A,2024-05-09T00:08:21.259968,15.63450567,.0003879,"
     "41.4681,322.4705,310.0852,49.9647,0,U,999,17296,.47178E-3,.44782E-3,0\r\n";
+
+TEST(Csv, SplitsFieldsAndTakesTheirQuotesAway) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> fields;
+    bool closed;
+  };
+  const Case cases[] = {
+      {"", {""}, true},
+      {"a", {"a"}, true},
+      {"a,", {"a", ""}, true},
+      {",a", {"", "a"}, true},
+      {"a,b,c\r", {"a", "b", "c"}, true},
+      {"\"a, b\",c", {"a, b", "c"}, true},
+      {"x,\"say \"\"hi\"\"\",y", {"x", "say \"hi\"", "y"}, true},
+      {"\"\",\"\"\"\"", {"", "\""}, true},
+      {"ab\"c,d\"e,f", {"abc,de", "f"}, true},  // a quoted part inside a field
+      {"\"a\",\"b\",\"c\"", {"a", "b", "c"}, true},
+      {"a,\"open, b", {"a", "open, b"}, false},
+  };
+  std::vector<std::string_view> fields;
+  std::string unquoted;
+  for (const Case& c : cases) {
+    EXPECT_EQ(gp::SplitCsvLine(c.line, fields, unquoted), c.closed) << c.line;
+    EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()), c.fields) << c.line;
+  }
+}
 
 TEST(Csv, ReadsRowsInAnyColumnOrder) {
   const auto records = gp_test::ReadAll<gp::CsvReader>(kCsv);
