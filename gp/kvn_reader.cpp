@@ -6,13 +6,24 @@
 namespace gp {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kCommentKeyword = "COMMENT";
 
+// A blank around a keyword or value: space, tab, or the CR of a CR LF line end. Tested byte by
+// byte, since every line passes through here several times.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The index of the first byte that is no blank; the text's size when there is none.
+std::size_t FirstNonBlank(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
 std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  const std::size_t first = FirstNonBlank(text);
+  std::size_t end = text.size();
+  while (end > first && IsBlank(text[end - 1])) --end;
+  return text.substr(first, end - first);
 }
 
 }  // namespace
@@ -20,8 +31,7 @@ std::string_view Trim(std::string_view text) {
 bool SplitKeywordLine(std::string_view line, KeywordLine& parts) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return false;
-  const std::size_t first = line.find_first_not_of(kBlanks);
-  parts.column = static_cast<long long>(first) + 1;
+  parts.column = static_cast<long long>(FirstNonBlank(line)) + 1;
   parts.keyword = Trim(line.substr(0, equals));
   parts.value = Trim(line.substr(equals + 1));
   parts.unit = {};
@@ -47,7 +57,7 @@ void KvnReader::Begin(long long number) {
 void KvnReader::ReadLine(std::string_view line, long long number) {
   const std::string_view text = Trim(line);
   if (text.empty()) return;
-  const auto column = static_cast<long long>(line.find_first_not_of(kBlanks)) + 1;
+  const auto column = static_cast<long long>(FirstNonBlank(line)) + 1;
   if (text.substr(0, kCommentKeyword.size()) == kCommentKeyword &&
       (text.size() == kCommentKeyword.size() || text[kCommentKeyword.size()] == ' ' ||
        text[kCommentKeyword.size()] == '\t')) {
@@ -69,7 +79,7 @@ void KvnReader::ReadLine(std::string_view line, long long number) {
   const std::optional<Keyword> keyword = m_lookup.Find(parts.keyword);
   if (keyword && Info(*keyword).kind == ValueKind::kNumber) {
     Take(parts.keyword, keyword, parts.value, place);
-    m_record[*keyword].unit = std::string(parts.unit);
+    m_record[*keyword].unit = parts.unit;
   } else {
     // Only numbers carry units: a name may end in brackets of its own.
     Take(parts.keyword, keyword, Trim(line.substr(line.find('=') + 1)), place);
