@@ -3,40 +3,34 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
-#include <array>   // std::array
-#include <string>  // std::string
+#include <algorithm>  // std::min
+#include <array>      // std::array
+#include <cstring>    // std::memchr
+#include <string>     // std::string
 
 namespace gp {
 namespace {
 
-// RapidJSON's input stream concept over a ByteSource, counting lines as it goes. Past the
-// longest value without a token it gives a zero byte, which ends the parse.
+// RapidJSON's input stream concept over a ByteSource. Past the longest value without a token it
+// gives a zero byte, which ends the parse. The parser takes every byte through Peek and Take, so
+// both test one bound alone: the buffer's end or the longest value's, whichever comes first.
+// Lines are counted only when asked for, over the bytes taken since.
 class PullStream {
  public:
   using Ch = char;
   explicit PullStream(ByteSource& source) : m_source(source) {}
 
   Ch Peek() {
-    if (m_at == m_end && !Refill()) return '\0';
-    if (m_sinceToken > kLongestJsonValue) {
-      m_tooLong = true;
-      return '\0';
-    }
+    if (m_at == m_stop && !Advance()) return '\0';
     return m_buffer[m_at];
   }
+  // A zero byte of the input is not taken, as the parser expects at the end of its input.
   Ch Take() {
     const Ch c = Peek();
-    if (c == '\0') return c;
-    ++m_at;
-    ++m_taken;
-    ++m_sinceToken;
-    if (c == '\n') {
-      ++m_line;
-      m_lineStart = m_taken;
-    }
+    if (c != '\0') ++m_at;
     return c;
   }
-  [[nodiscard]] std::size_t Tell() const { return m_taken; }
+  [[nodiscard]] std::size_t Tell() const { return m_base + m_at; }
 
   // Unused by a reader, but part of the concept.
   Ch* PutBegin() { return nullptr; }
@@ -44,29 +38,70 @@ class PullStream {
   void Flush() {}
   std::size_t PutEnd(Ch* /*begin*/) { return 0; }
 
-  void TokenSeen() { m_sinceToken = 0; }
+  void TokenSeen() {
+    m_tokenAt = Tell();
+    SetStop();
+  }
   [[nodiscard]] bool TooLong() const { return m_tooLong; }
   // Whether every byte of the source has been taken.
   [[nodiscard]] bool AtEnd() const { return m_atEnd; }
-  [[nodiscard]] long long Line() const { return m_line; }
-  [[nodiscard]] long long Column() const {
-    return static_cast<long long>(m_taken - m_lineStart) + 1;
+  [[nodiscard]] long long Line() {
+    CountLines();
+    return m_line;
+  }
+  [[nodiscard]] long long Column() {
+    CountLines();
+    return static_cast<long long>(Tell() - m_lineStart) + 1;
   }
 
  private:
-  bool Refill() {
+  // At the bound: past the longest value, or the buffer taken and the next one read. Kept out
+  // of line, so that Peek and Take, which the parser calls for every byte, stay small.
+  [[gnu::noinline]] bool Advance() {
+    if (m_at < m_end) {
+      m_tooLong = true;
+      return false;
+    }
+    CountLines();
+    m_base += m_end;
     m_at = 0;
+    m_counted = 0;
     m_end = m_source.Read(m_buffer.data(), m_buffer.size());
     m_atEnd = m_end == 0;
-    return !m_atEnd;
+    SetStop();
+    if (m_atEnd) return false;
+    if (m_at == m_stop) {
+      m_tooLong = true;
+      return false;
+    }
+    return true;
+  }
+
+  // The longest value may take kLongestJsonValue bytes after the last token, and no more.
+  void SetStop() {
+    const std::size_t limit = m_tokenAt + kLongestJsonValue + 1;
+    m_stop = limit <= m_base ? 0 : std::min(m_end, limit - m_base);
+  }
+
+  void CountLines() {
+    const char* const end = m_buffer.data() + m_at;
+    const char* at = m_buffer.data() + m_counted;
+    while (const auto* newline = static_cast<const char*>(std::memchr(at, '\n', end - at))) {
+      ++m_line;
+      at = newline + 1;
+      m_lineStart = m_base + static_cast<std::size_t>(at - m_buffer.data());
+    }
+    m_counted = m_at;
   }
 
   ByteSource& m_source;
   std::array<char, std::size_t{64} * 1024> m_buffer{};
-  std::size_t m_at = 0;
-  std::size_t m_end = 0;
-  std::size_t m_taken = 0;
-  std::size_t m_sinceToken = 0;
+  std::size_t m_at = 0;       // the next byte to take, in the buffer
+  std::size_t m_end = 0;      // the end of what the buffer holds
+  std::size_t m_stop = 0;     // where Peek must look further: m_end, or the longest value's end
+  std::size_t m_base = 0;     // bytes taken before the buffer's first
+  std::size_t m_tokenAt = 0;  // where the last token began, from the first byte
+  std::size_t m_counted = 0;  // the bytes of the buffer whose line ends are counted
   std::size_t m_lineStart = 0;
   long long m_line = 1;
   bool m_tooLong = false;

@@ -215,4 +215,26 @@ TEST(HostileInput, EndsInAClearErrorKeepingWhatCameBefore) {
   }
 }
 
+// The longest JSON value is 64 KiB after the last token, whatever pieces the bytes come in:
+// here the key's colon, the quotes and the name's letters.
+TEST(HostileInput, TakesTheLongestJsonValueAndNoLonger) {
+  constexpr std::size_t kLongestName = gp::kLongestJsonValue - 2;
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{4096}, std::size_t{65536},
+                                  std::size_t{65550}, std::size_t{1} << 20}) {
+    for (const std::size_t length : {kLongestName, kLongestName + 1}) {
+      const std::string text = R"j([{"OBJECT_NAME":")j" + std::string(length, 'x') + "\"}]";
+      const auto read = gp_test::ReadStream(gp::ReadJson, text, piece);
+      const bool fits = length == kLongestName;
+      ASSERT_EQ(read.failure.has_value(), !fits) << length << " in pieces of " << piece;
+      if (fits) {
+        ASSERT_EQ(read.records.size(), 1U);
+        EXPECT_EQ(read.records[0][gp::Keyword::kObjectName].text.size(), length);
+      } else {
+        EXPECT_EQ(read.failure->words, "JSON: a value longer than 64 KiB");
+        EXPECT_EQ(read.failure->column, 65553) << piece;  // the first byte not taken
+      }
+    }
+  }
+}
+
 }  // namespace
