@@ -3,7 +3,6 @@
 #include <expat.h>
 
 #include <algorithm>  // std::ranges::find_if
-#include <array>      // std::array
 #include <string>     // std::string
 
 #include "gp/xml_names.h"
@@ -15,10 +14,19 @@ namespace {
 constexpr std::size_t kLongestValue = std::size_t{64} * 1024;
 constexpr std::size_t kLongestSilence = std::size_t{1024} * 1024;
 
+// The name after its namespace prefix, found in one pass over it.
 std::string_view LocalName(const XML_Char* name) {
-  const std::string_view text(name);
-  const std::size_t colon = text.rfind(':');
-  return colon == std::string_view::npos ? text : text.substr(colon + 1);
+  const XML_Char* local = name;
+  const XML_Char* at = name;
+  for (; *at != '\0'; ++at) {
+    if (*at == ':') local = at + 1;
+  }
+  return {local, static_cast<std::size_t>(at - local)};
+}
+
+// The elements between an <omm> and its blocks, which hold no value of their own.
+bool IsFrame(std::string_view name) {
+  return name == "body" || name == "segment" || name == "data";
 }
 
 std::string_view Attribute(const XML_Char** attributes, std::string_view wanted) {
@@ -74,6 +82,7 @@ class OmmBuilder {
 
   void Start(std::string_view name, const XML_Char** attributes) {
     m_event = true;
+    m_leafOpen = false;
     ++m_depth;
     if (m_depth == 1 && name != "ndm" && name != "omm") {
       Stop("the document's root is <" + std::string(name) + ">, not <ndm> or <omm>");
@@ -100,6 +109,7 @@ class OmmBuilder {
     m_text.clear();
     m_units = Attribute(attributes, "units");
     m_parameter = Attribute(attributes, "parameter");
+    m_leafOpen = !IsFrame(name);
   }
 
   void Text(std::string_view text) {
@@ -114,6 +124,13 @@ class OmmBuilder {
   void End(std::string_view name) {
     m_event = true;
     --m_depth;
+    if (m_leafOpen) {
+      // The end of the element that began last, with no element inside: a keyword's value.
+      m_leafOpen = false;
+      Take(name, Trim(m_text));
+      m_text.clear();
+      return;
+    }
     if (name == "omm") {
       m_inOmm = false;
       m_sink(std::move(m_record));
@@ -124,7 +141,7 @@ class OmmBuilder {
         })) {
       return;
     }
-    if (name == "body" || name == "segment" || name == "data") return;
+    if (IsFrame(name)) return;
     Take(name, Trim(m_text));
     m_text.clear();
   }
@@ -172,6 +189,7 @@ class OmmBuilder {
   Place m_leafPlace;
   std::string m_refusal;
   bool m_event = false;
+  bool m_leafOpen = false;  // the last event began an element of a value, inside an <omm>
 };
 
 struct ParserOwner {
@@ -193,14 +211,20 @@ std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink)
   XML_SetCharacterDataHandler(parser, &OmmBuilder::OnText);
   XML_SetStartDoctypeDeclHandler(parser, &OmmBuilder::OnDoctype);
   (void)XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
-  std::array<char, std::size_t{64} * 1024> buffer{};
+  // Read straight into expat's own buffer, which it parses without a copy.
+  constexpr int kPiece = 64 * 1024;
   std::size_t silence = 0;
   bool last = false;
   while (!last) {
-    const std::size_t count = source.Read(buffer.data(), buffer.size());
+    void* const buffer = XML_GetBuffer(parser, kPiece);
+    if (buffer == nullptr) {
+      return StreamFailure{static_cast<long long>(XML_GetCurrentLineNumber(parser)), 0,
+                           std::string("XML: ") + XML_ErrorString(XML_GetErrorCode(parser))};
+    }
+    const std::size_t count = source.Read(static_cast<char*>(buffer), kPiece);
     last = count == 0;
     const XML_Status status =
-        XML_Parse(parser, buffer.data(), static_cast<int>(count), last ? XML_TRUE : XML_FALSE);
+        XML_ParseBuffer(parser, static_cast<int>(count), last ? XML_TRUE : XML_FALSE);
     silence = builder.SawEvent() ? 0 : silence + count;
     const auto line = static_cast<long long>(XML_GetCurrentLineNumber(parser));
     const auto column = static_cast<long long>(XML_GetCurrentColumnNumber(parser)) + 1;
