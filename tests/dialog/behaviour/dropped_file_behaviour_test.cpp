@@ -3,12 +3,13 @@
 // refused in words and the box keeps its set.
 #include <gtest/gtest.h>
 
-#include <filesystem>   // std::filesystem::path
-#include <fstream>      // std::ofstream
-#include <random>       // std::random_device
-#include <string>       // std::string, std::u16string
-#include <string_view>  // std::string_view
-#include <vector>       // std::vector
+#include <filesystem>    // std::filesystem::path
+#include <fstream>       // std::ofstream
+#include <random>        // std::random_device
+#include <string>        // std::string, std::u16string
+#include <string_view>   // std::string_view
+#include <system_error>  // std::error_code
+#include <vector>        // std::vector
 
 #include "res/resource.h"
 #include "tests/dialog/behaviour/behaviour_support.h"
@@ -19,23 +20,36 @@ namespace {
 
 using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
-// A folder of this run's own, so that runs side by side do not write each other's files.
-const std::filesystem::path& DropFolder() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path made = std::filesystem::path(testing::TempDir()) /
-                                 ("quorvel-drop-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(made);
-    return made;
-  }();
-  return folder;
-}
+// A folder of this test program's own, so that runs side by side do not write each other's
+// files; made for each suite and removed after it, since one of its files is over 4 MB.
+class DialogDropTest : public DialogBehaviourTest {
+ public:
+  static void SetUpTestSuite() {
+    Folder() = std::filesystem::path(testing::TempDir()) /
+               ("quorvel-drop-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(Folder());
+  }
+  static void TearDownTestSuite() {
+    std::error_code ignored;  // a folder left behind is no fault of the dialog's
+    std::filesystem::remove_all(Folder(), ignored);
+  }
 
-// A file of `bytes` named `name` in that folder.
-platform::CString FileOf(std::string_view name, const std::string& bytes) {
-  const std::filesystem::path path = DropFolder() / name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return platform::CString(path.u16string());
-}
+ protected:
+  static const std::filesystem::path& DropFolder() { return Folder(); }
+
+  // A file of `bytes` named `name` in that folder.
+  static platform::CString FileOf(std::string_view name, const std::string& bytes) {
+    const std::filesystem::path path = Folder() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return platform::CString(path.u16string());
+  }
+
+ private:
+  static std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+  }
+};
 
 struct DropCase {
   std::string_view what;
@@ -45,8 +59,7 @@ struct DropCase {
   std::u16string note;
 };
 
-class DialogDroppedFile : public DialogBehaviourTest,
-                          public testing::WithParamInterface<DropCase> {};
+class DialogDroppedFile : public DialogDropTest, public testing::WithParamInterface<DropCase> {};
 
 TEST_P(DialogDroppedFile, FirstSetIsTakenAndChecked) {
   const CQuorvelDlg& dialog = Driver().OpenMainDialog();
@@ -81,7 +94,7 @@ struct RefusedCase {
   bool written = true;
 };
 
-class DialogDroppedFileRefused : public DialogBehaviourTest,
+class DialogDroppedFileRefused : public DialogDropTest,
                                  public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(DialogDroppedFileRefused, BoxKeepsItsSet) {
