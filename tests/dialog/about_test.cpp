@@ -20,6 +20,21 @@ void CheckAndCloseAboutBox(QWidget& opened, bool& seen) {
   QTest::mouseClick(about->GetDlgItem(IDOK), Qt::LeftButton);
 }
 
+// The About box's size, words, icon and default button.
+void CheckAboutBox(const platform::CDialogWindow& about) {
+  QCOMPARE(about.size(), QSize(255, 101));
+  QStringList texts;
+  for (const auto* label : about.findChildren<platform::CStaticText*>()) texts << label->text();
+  QCOMPARE(texts, (QStringList{"Quorvel, Version 1.0", "Checks NORAD two-line element sets."}));
+  const auto icons = about.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const auto hasIcon = std::any_of(icons.begin(), icons.end(), [](const QLabel* label) {
+    return !label->pixmap().isNull() && label->pixmap().width() >= 32;
+  });
+  QVERIFY(hasIcon);
+  const auto* ok = qobject_cast<QPushButton*>(about.GetDlgItem(IDOK));
+  QVERIFY(ok && ok->isDefault());
+}
+
 }  // namespace
 
 class AboutTest : public DialogTestCase {
@@ -59,26 +74,20 @@ void AboutTest::f1OpensTheAboutBox() {
   QTRY_VERIFY(seen);
 }
 
+// The About box as the program runs it, modally, looked at from inside its own loop: OK ends
+// it with IDOK.
 void AboutTest::aboutBoxShowsNameVersionAndIcon() {
   CAboutDlg aboutDlg;
-  aboutDlg.Create();
-  platform::CDialogWindow& about = aboutDlg.Window();
-  about.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&about));
-  QCOMPARE(about.size(), QSize(255, 101));
-  QStringList texts;
-  for (const auto* label : about.findChildren<platform::CStaticText*>()) texts << label->text();
-  QCOMPARE(texts, (QStringList{"Quorvel, Version 1.0", "Checks NORAD two-line element sets."}));
-  const auto icons = about.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-  const auto hasIcon = std::any_of(icons.begin(), icons.end(), [](const QLabel* label) {
-    return !label->pixmap().isNull() && label->pixmap().width() >= 32;
+  bool seen = false;
+  WhenOpened([&](QWidget& opened) {
+    seen = &opened == &aboutDlg.Window();
+    if (seen) CheckAboutBox(aboutDlg.Window());
+    // OK, whatever the checks found, so that DoModal returns.
+    QTest::mouseClick(aboutDlg.Window().GetDlgItem(IDOK), Qt::LeftButton);
   });
-  QVERIFY(hasIcon);
-  auto* ok = qobject_cast<QPushButton*>(about.GetDlgItem(IDOK));
-  QVERIFY(ok->isDefault());
-  QTest::mouseClick(ok, Qt::LeftButton);
-  QVERIFY(!about.isVisible());
-  QCOMPARE(about.result(), IDOK);
+  QCOMPARE(aboutDlg.DoModal(), IDOK);
+  QVERIFY(seen);
+  QVERIFY(!aboutDlg.Window().isVisible());
 }
 
 QTEST_MAIN(AboutTest)
