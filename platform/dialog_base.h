@@ -43,11 +43,15 @@ class CDialog : public CPanelSite {
   CDialog(CDialog&&) = delete;
   CDialog& operator=(CDialog&&) = delete;
 
-  // Builds the window and its controls and runs OnInitDialog; the first call only.
-  void Create();
-  // Creates the dialog if need be and shows it modally. Returns the code it ended with: 1
-  // (IDOK) after OK, 0 after Escape or the close box.
+  // Shows the dialog modally, in a message loop of its own: the way the program runs every
+  // dialog. Returns the code it ended with: 1 (IDOK) after OK, 0 after Escape or the close box.
   int DoModal();
+  // Builds the window and its controls and runs OnInitDialog, and no message loop: the dialog
+  // is then run by its caller, message by message. That is how the tests and benchmarks drive
+  // the main dialog, reading its controls and members between one input and the next, which a
+  // loop that owns the thread until the dialog ends would not let them do. The first call
+  // only; a dialog so made is not also run with DoModal.
+  void Create();
   // Ends a modal dialog, which DoModal then returns `result` from.
   void EndDialog(int result);
 

@@ -107,30 +107,16 @@ bool CDialogWindow::Create() {
 }
 
 int CDialogWindow::RunModal() {
+  if (m_hWnd != nullptr) return 0;  // made by Create: its caller runs it
   m_ended = false;
   m_result = 0;
-  if (m_hWnd == nullptr) {
-    m_modal = true;
-    const win32::CDialogTemplateBytes bytes(m_template, Frame());
-    const INT_PTR result =
-        DialogBoxIndirectParamW(ProgramInstance(), bytes.Get(), OwnerHwnd(), &DialogProc,
-                                reinterpret_cast<LPARAM>(this));  // NOLINT(*-reinterpret-cast)
-    m_modal = false;
-    return result < 0 ? 0 : static_cast<int>(result);
-  }
-  // A dialog made modeless before: the owner waits while this window's own loop runs.
-  HWND owner = OwnerHwnd();
-  if (owner != nullptr) EnableWindow(owner, FALSE);
-  ShowWindow(m_hWnd, SW_SHOW);
-  MSG message{};
-  while (!m_ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageW(m_hWnd, &message) == 0) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
-  if (owner != nullptr) EnableWindow(owner, TRUE);
-  return m_result;
+  m_modal = true;
+  const win32::CDialogTemplateBytes bytes(m_template, Frame());
+  const INT_PTR result =
+      DialogBoxIndirectParamW(ProgramInstance(), bytes.Get(), OwnerHwnd(), &DialogProc,
+                              reinterpret_cast<LPARAM>(this));  // NOLINT(*-reinterpret-cast)
+  m_modal = false;
+  return result < 0 ? 0 : static_cast<int>(result);
 }
 
 void CDialogWindow::End(int result) {

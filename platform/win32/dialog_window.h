@@ -32,9 +32,11 @@ class CDialogWindow {
   [[nodiscard]] HWND Hwnd() const { return m_hWnd; }
   [[nodiscard]] HWND Item(int id) const;
 
-  // Makes the window modeless and shown; false when it was made before.
+  // Makes the window modeless and shown, for a caller that runs it; false when it was made
+  // before.
   bool Create();
-  // Runs the dialog modally and returns the result it ended with.
+  // Runs the dialog modally and returns the result it ended with; 0 for a window that Create
+  // made.
   int RunModal();
   void End(int result);
   // Whether a dialog that was made has ended, and with what.
