@@ -109,7 +109,6 @@ bool CDialogWindow::Create() {
 int CDialogWindow::RunModal() {
   if (m_hWnd != nullptr) return 0;  // made by Create: its caller runs it
   m_ended = false;
-  m_result = 0;
   m_modal = true;
   const win32::CDialogTemplateBytes bytes(m_template, Frame());
   const INT_PTR result =
@@ -120,7 +119,6 @@ int CDialogWindow::RunModal() {
 }
 
 void CDialogWindow::End(int result) {
-  m_result = result;
   m_ended = true;
   if (m_modal) {
     EndDialog(m_hWnd, result);

@@ -39,9 +39,6 @@ class CDialogWindow {
   // made.
   int RunModal();
   void End(int result);
-  // Whether a dialog that was made has ended, and with what.
-  [[nodiscard]] bool Ended() const { return m_ended; }
-  [[nodiscard]] int Result() const { return m_result; }
 
   // Sets an item's text whole, however long, without reporting it as the user's change.
   void SetItemText(int id, const CString& text);
@@ -89,7 +86,6 @@ class CDialogWindow {
   HWND m_hWnd = nullptr;
   bool m_modal = false;
   bool m_ended = false;
-  int m_result = 0;
   // Set while the program puts text into an item: the change is not the user's.
   bool m_settingText = false;
   bool m_menuSeparatorAdded = false;

@@ -1,7 +1,8 @@
-// The dialog driver of the Windows backend: the main dialog made modeless, keys posted to the
-// focused control as the keyboard would queue them and taken through the dialog manager's own
-// message handling (IsDialogMessageW), so that Enter, Tab and the arrows do what they do in the
-// running program; the modifier keys held in the thread's keyboard state while they count.
+// The dialog driver of the Windows backend: the main dialog run by DoModal, in the dialog
+// manager's own modal loop, as the program runs it; keys posted to the focused control as the
+// keyboard would queue them and taken by that loop, so that Enter, Tab and the arrows do what
+// they do in the running program; the modifier keys held in the thread's keyboard state while
+// they count.
 // Buttons are clicked with BM_CLICK, the up-down control's arrows with the mouse's messages.
 #include "platform/win32/windows_api.h"
 // The line above first: the ones below name the dialog's own calls.
@@ -18,6 +19,7 @@
 #include "platform/win32/dialog_window.h"
 #include "res/resource.h"
 #include "tests/dialog/driver/dialog_driver.h"
+#include "tests/dialog/driver/win32/modal_run.h"
 #include "tests/dialog/driver/win32/settings_company.h"
 
 namespace dialog_driver {
@@ -36,17 +38,6 @@ BITMAPINFOHEADER PictureHeader(int width, int height) {
   header.biBitCount = 32;
   header.biCompression = BI_RGB;
   return header;
-}
-
-// Runs every message waiting for this thread, through the dialog manager for `dialog`.
-void Pump(HWND dialog) {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
-    if (dialog == nullptr || IsDialogMessageW(dialog, &message) == 0) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
 }
 
 // Holds modifier keys down in the thread's keyboard state for as long as it lives, as the edit
@@ -154,9 +145,9 @@ class CWin32DialogDriver final : public CDialogDriver {
           m_messages.push_back({text, icon});
         });
     m_dialog = std::make_unique<CQuorvelDlg>();
-    m_dialog->Create();
+    m_run = std::make_unique<test_support::CModalRun>(*m_dialog);
     SetForegroundWindow(Dialog());
-    Pump(Dialog());
+    m_run->Settle();
     return *m_dialog;
   }
 
@@ -167,7 +158,7 @@ class CWin32DialogDriver final : public CDialogDriver {
         Press(id, Key::kNewLine);
       } else {
         PostMessageW(control, WM_CHAR, unit, 1);
-        Pump(Dialog());
+        m_run->Settle();
       }
     }
   }
@@ -197,7 +188,7 @@ class CWin32DialogDriver final : public CDialogDriver {
 
   void Click(int id) override {
     SendMessageW(Item(id), BM_CLICK, 0, 0);
-    Pump(Dialog());
+    m_run->Settle();
   }
 
   void ClickArrow(int id, Arrow arrow) override {
@@ -208,22 +199,20 @@ class CWin32DialogDriver final : public CDialogDriver {
     const int y = arrow == Arrow::kUp ? client.bottom / 4 : client.bottom * 3 / 4;
     SendMessageW(upDown, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     SendMessageW(upDown, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-    Pump(Dialog());
+    m_run->Settle();
   }
 
   void SetText(int id, const platform::CString& text) override {
     m_dialog->SetDlgItemText(id, text);
-    Pump(Dialog());
+    m_run->Settle();
   }
 
   [[nodiscard]] platform::CString Text(int id) const override {
     return m_dialog->GetDlgItemText(id);
   }
 
-  [[nodiscard]] bool IsOpen() const override {
-    return Dialog() != nullptr && IsWindowVisible(Dialog()) != 0 && !m_dialog->Window().Ended();
-  }
-  [[nodiscard]] int Result() const override { return m_dialog->Window().Result(); }
+  [[nodiscard]] bool IsOpen() const override { return m_run && m_run->Running(); }
+  [[nodiscard]] int Result() const override { return m_run ? m_run->Result() : 0; }
 
   [[nodiscard]] Image RenderPanel(int id) const override {
     HWND panel = Item(id);
@@ -287,7 +276,7 @@ class CWin32DialogDriver final : public CDialogDriver {
     GlobalUnlock(memory);
     // NOLINTNEXTLINE(*-reinterpret-cast): WM_DROPFILES takes the drop's handle; it frees it
     SendMessageW(Dialog(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
-    Pump(Dialog());
+    m_run->Settle();
   }
 
   void SetClipboardText(const platform::CString& text) override {
@@ -345,14 +334,14 @@ class CWin32DialogDriver final : public CDialogDriver {
     // NOLINTNEXTLINE(*-reinterpret-cast): the control that was clicked
     SendMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control),
                  MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2));
-    Pump(Dialog());
+    m_run->Settle();
   }
 
   // Gives control `id` the keyboard focus, its caret where it was.
   HWND Focus(int id) {
     HWND control = Item(id);
     SetFocus(control);
-    Pump(Dialog());
+    m_run->Settle();
     return control;
   }
 
@@ -362,17 +351,20 @@ class CWin32DialogDriver final : public CDialogDriver {
     const CHeldKeys held(control, shift);
     PostMessageW(target, WM_KEYDOWN, key, 1);
     PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
-    Pump(Dialog());
+    m_run->Settle();
   }
 
+  // Ends a dialog still running, which its loop's own end then destroys.
   void Close() {
+    m_run.reset();
     m_dialog.reset();
     platform::InterceptMessageBoxes({});
-    Pump(nullptr);
   }
 
   std::vector<Message> m_messages;
   std::unique_ptr<CQuorvelDlg> m_dialog;
+  // Ends before the dialog that it runs.
+  std::unique_ptr<test_support::CModalRun> m_run;
 };
 
 }  // namespace
