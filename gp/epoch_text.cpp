@@ -2,7 +2,7 @@
 
 #include <array>    // std::array
 #include <cstdint>  // std::int64_t
-#include <cstdio>   // std::snprintf
+#include <utility>  // std::pair
 
 namespace gp {
 namespace {
@@ -33,6 +33,14 @@ bool Expect(std::string_view text, std::size_t& at, char c) {
   if (at >= text.size() || text[at] != c) return false;
   ++at;
   return true;
+}
+
+// Appends `value` (not negative) as exactly `width` digits, zeros first.
+void AppendDigits(std::string& text, std::int64_t value, std::size_t width) {
+  text.resize(text.size() + width);
+  for (std::size_t at = text.size(); width > 0; --width, value /= 10) {
+    text[--at] = static_cast<char>('0' + value % 10);
+  }
 }
 
 // The day of the year of a calendar date; nothing for a date that does not exist.
@@ -106,11 +114,12 @@ std::optional<EpochText> ParseEpochText(std::string_view text) {
 std::optional<std::string> TleEpochField(const EpochText& epoch) {
   // The time of day in 10^-12 s, then in 10^-8 of a day, rounded half up. A unit is an even
   // number of picoseconds, so digits beyond the twelfth cannot move a value across the half.
-  std::string fraction = epoch.fraction.substr(0, kFractionDigitsKept);
-  fraction.resize(kFractionDigitsKept, '0');
+  std::int64_t fraction = 0;  // in 10^-12 s
+  for (std::size_t k = 0; k < kFractionDigitsKept; ++k) {
+    fraction = fraction * 10 + (k < epoch.fraction.size() ? epoch.fraction[k] - '0' : 0);
+  }
   const std::int64_t picoseconds =
-      (epoch.hour * 3600LL + epoch.minute * 60LL + epoch.second) * 1'000'000'000'000LL +
-      std::stoll(fraction);
+      (epoch.hour * 3600LL + epoch.minute * 60LL + epoch.second) * 1'000'000'000'000LL + fraction;
   constexpr std::int64_t kPicosecondsPerUnit = kMicrosecondsPerUnit * 1'000'000;
   std::int64_t units = picoseconds / kPicosecondsPerUnit;
   if (picoseconds % kPicosecondsPerUnit * 2 >= kPicosecondsPerUnit) ++units;
@@ -124,10 +133,14 @@ std::optional<std::string> TleEpochField(const EpochText& epoch) {
     }
   }
   if (year < kFirstTleYear || year >= kFirstTleYear + kTleCentury) return std::nullopt;
-  std::array<char, 32> text{};
-  (void)std::snprintf(text.data(), text.size(), "%02d%03d.%08lld", year % kTleCentury, dayOfYear,
-                      static_cast<long long>(units));
-  return std::string(text.data());
+  constexpr std::size_t kFieldWidth = 14;  // YYDDD.DDDDDDDD
+  std::string text;
+  text.reserve(kFieldWidth);
+  AppendDigits(text, year % kTleCentury, 2);
+  AppendDigits(text, dayOfYear, 3);
+  text += '.';
+  AppendDigits(text, units, 8);
+  return text;
 }
 
 std::optional<std::string> EpochTextFromTle(std::string_view field) {
@@ -144,12 +157,18 @@ std::optional<std::string> EpochTextFromTle(std::string_view field) {
   MonthAndDay(year, *dayOfYear, month, day);
   const std::int64_t microseconds = *units * kMicrosecondsPerUnit;
   const std::int64_t seconds = microseconds / 1'000'000;
-  std::array<char, 48> text{};
-  (void)std::snprintf(
-      text.data(), text.size(), "%04d-%02d-%02dT%02lld:%02lld:%02lld.%06lld", year, month, day,
-      static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-      static_cast<long long>(seconds % 60), static_cast<long long>(microseconds % 1'000'000));
-  return std::string(text.data());
+  // YYYY-MM-DDThh:mm:ss.ssssss, each part and the mark that follows it.
+  constexpr std::array<std::pair<std::size_t, char>, 7> kParts{
+      {{4, '-'}, {2, '-'}, {2, 'T'}, {2, ':'}, {2, ':'}, {2, '.'}, {6, '\0'}}};
+  const std::array<std::int64_t, 7> values{
+      year, month, day, seconds / 3600, seconds / 60 % 60, seconds % 60, microseconds % 1'000'000};
+  std::string text;
+  text.reserve(26);
+  for (std::size_t k = 0; k < kParts.size(); ++k) {
+    AppendDigits(text, values[k], kParts[k].first);
+    if (kParts[k].second != '\0') text += kParts[k].second;
+  }
+  return text;
 }
 
 }  // namespace gp
