@@ -1,7 +1,8 @@
 #include "gp/decimal.h"
 
-#include <charconv>  // std::from_chars
-#include <cstddef>   // std::size_t
+#include <algorithm>  // std::min
+#include <charconv>   // std::from_chars
+#include <cstddef>    // std::size_t
 
 namespace gp {
 namespace {
@@ -20,6 +21,32 @@ void Normalise(Decimal& value) {
   const std::size_t last = value.digits.find_last_not_of('0');
   value.exponent += static_cast<int>(value.digits.size() - 1 - last);
   value.digits = value.digits.substr(first, last - first + 1);
+}
+
+// The number whose digits are those of `whole` and `fraction` times 10^exponent, without the
+// zeros before the first other digit; the zeros after the last go into the exponent. Taken from
+// the text in two pieces, without a loop over its digits.
+Decimal FromDigits(bool negative, std::string_view whole, std::string_view fraction, int exponent) {
+  exponent -= static_cast<int>(fraction.size());
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  if (whole.empty()) {
+    fraction.remove_prefix(std::min(fraction.find_first_not_of('0'), fraction.size()));
+  }
+  const auto dropTrailingZeros = [&exponent](std::string_view& part) {
+    const std::size_t last = part.find_last_not_of('0');
+    const std::size_t kept = last == std::string_view::npos ? 0 : last + 1;
+    exponent += static_cast<int>(part.size() - kept);
+    part.remove_suffix(part.size() - kept);
+  };
+  dropTrailingZeros(fraction);
+  if (fraction.empty()) dropTrailingZeros(whole);
+  if (whole.empty() && fraction.empty()) return Decimal{};  // a negative zero is a zero
+  Decimal value;
+  value.negative = negative;
+  value.digits.reserve(whole.size() + fraction.size());
+  value.digits.append(whole).append(fraction);
+  value.exponent = exponent;
+  return value;
 }
 
 }  // namespace
@@ -55,22 +82,16 @@ std::optional<Decimal> ParseDecimal(std::string_view text) {
   Decimal value;
   std::size_t at = 0;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) value.negative = text[at++] == '-';
-  int fractionDigits = 0;
-  int mantissaDigits = 0;
-  bool point = false;
-  for (; at < text.size(); ++at) {
-    const char c = text[at];
-    if (IsDigit(c)) {
-      value.digits += c;
-      ++mantissaDigits;
-      fractionDigits += point ? 1 : 0;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  const std::size_t wholeStart = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  std::string_view whole = text.substr(wholeStart, at - wholeStart);
+  std::string_view fraction;
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t fractionStart = ++at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    fraction = text.substr(fractionStart, at - fractionStart);
   }
-  if (mantissaDigits == 0) return std::nullopt;
+  if (whole.empty() && fraction.empty()) return std::nullopt;
   int exponent = 0;
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
     ++at;
@@ -87,9 +108,7 @@ std::optional<Decimal> ParseDecimal(std::string_view text) {
     at = text.size();
   }
   if (at != text.size()) return std::nullopt;
-  value.exponent = exponent - fractionDigits;
-  Normalise(value);
-  return value;
+  return FromDigits(value.negative, whole, fraction, exponent);
 }
 
 Decimal RoundedTo(const Decimal& value, int power, Cut cut) {

@@ -34,12 +34,16 @@ std::string ColumnsWords(const TleSpot& spot) {
 
 int Width(const TleSpot& spot) { return spot.columns.Width(); }
 
-// The two lines under construction: blanks, and the line number in column 1.
+// The two lines under construction: blanks, and the line number in column 1, with room for
+// the checksum digit that ends each.
 struct Lines {
-  std::array<std::string, 2> text{std::string(68, ' '), std::string(68, ' ')};
+  std::array<std::string, 2> text;
   Lines() {
-    text[0][0] = '1';
-    text[1][0] = '2';
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      text[k].reserve(static_cast<std::size_t>(tle::kTleLineLength));
+      text[k].assign(static_cast<std::size_t>(tle::kChecksumIndex), ' ');
+      text[k][0] = static_cast<char>('1' + k);
+    }
   }
   void Put(const TleSpot& spot, std::string_view field) {
     std::string& line = text[static_cast<std::size_t>(spot.line - 1)];
@@ -63,12 +67,14 @@ tle::LineBuffer LineBufferOf(std::string_view line) {
   return buffer;
 }
 
-std::string WithChecksum(const std::string& line) {
+// The line of 68 columns with its checksum digit appended.
+std::string WithChecksum(std::string line) {
   tle::LineBuffer buffer = LineBufferOf(line);
   buffer[tle::kChecksumIndex] = '0';
   int digit = 0;
   (void)tle::ComputeLineChecksum(buffer, digit);
-  return line + static_cast<char>('0' + digit);
+  line += static_cast<char>('0' + digit);
+  return line;
 }
 
 // Each keyword's value turned into its field's text, or the fault that stops it.
@@ -334,8 +340,8 @@ base::Outcome<Fault, TleText> RecordToTle(const Record& record) {
   TleText tle;
   tle.name =
       record.Has(kObjectName) ? record[kObjectName].text : std::string(Info(kObjectName).fallback);
-  tle.line1 = WithChecksum(lines.text[0]);
-  tle.line2 = WithChecksum(lines.text[1]);
+  tle.line1 = WithChecksum(std::move(lines.text[0]));
+  tle.line2 = WithChecksum(std::move(lines.text[1]));
   tle.xp = xp;
   return tle;
 }
