@@ -136,8 +136,9 @@ class Checker {
       Add(FaultKind::kNotNumber, keyword, text);
       return;
     }
-    const std::size_t digit = text.find_first_not_of("+-");
-    if (digit < text.size() && text[digit] == '.') Add(FaultKind::kNoLeadingDigit, keyword, text);
+    // A number has one sign at most, so its first digit or point follows it.
+    const std::size_t digit = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    if (text[digit] == '.') Add(FaultKind::kNoLeadingDigit, keyword, text);
     if (!IsAnyValue(info.range) && !DecimalInRange(text, info.range)) {
       Add(FaultKind::kOutOfRange, keyword, text);
     }

@@ -108,7 +108,7 @@ class OmmBuilder {
     m_leafPlace = Here();
     m_text.clear();
     m_units = Attribute(attributes, "units");
-    m_parameter = Attribute(attributes, "parameter");
+    if (name == kXmlUserParameter) m_parameter = Attribute(attributes, "parameter");
     m_leafOpen = !IsFrame(name);
   }
 
