@@ -10,7 +10,8 @@
 namespace {
 
 // The element-set box shows a medium-weight "Courier New" with a 20-pixel character cell.
-constexpr platform::LogFont kEditFont{.face = u"Courier New", .height = 20, .weight = 500};
+constexpr platform::FontDescription kEditFont{
+    .face = u"Courier New", .cellHeight = 20, .weight = 500};
 
 platform::CString HelpText() {
   platform::CString text;

@@ -53,8 +53,8 @@ GridGeometry MakeGridGeometry(platform::ClientRect rect, platform::TextMetrics s
 
 std::optional<GridCell> GridCellAt(platform::ClientRect rect, int x, int y) {
   const GridGeometry geometry =
-      MakeGridGeometry(rect, CreatePanelFont(kSmallFont, rect.dpi).Metrics(),
-                       CreatePanelFont(kBoldFont, rect.dpi).Metrics());
+      MakeGridGeometry(rect, platform::CFont(platform::ScaleToDpi(kSmallFont, rect.dpi)).Metrics(),
+                       platform::CFont(platform::ScaleToDpi(kBoldFont, rect.dpi)).Metrics());
   if (geometry.cellWidth <= 0 || x < geometry.firstColumnX || y < geometry.line1Top) {
     return std::nullopt;
   }
@@ -71,8 +71,8 @@ platform::CString CellText(unsigned char byte) {
 
 GridFrame::GridFrame(platform::CDC& dc, platform::ClientRect rect)
     : m_dc(dc),
-      m_small(CreatePanelFont(kSmallFont, rect.dpi)),
-      m_bold(CreatePanelFont(kBoldFont, rect.dpi)),
+      m_small(platform::CFont(platform::ScaleToDpi(kSmallFont, rect.dpi))),
+      m_bold(platform::CFont(platform::ScaleToDpi(kBoldFont, rect.dpi))),
       m_kept(dc.SelectObject(m_small)),
       m_geometry(MakeGridGeometry(rect, m_small.Metrics(), m_bold.Metrics())) {
   m_dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom,

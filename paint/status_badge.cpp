@@ -39,15 +39,16 @@ platform::CString StatusBadgeText(std::ptrdiff_t tleLength, bool valid) {
 // its font is then made a pixel smaller at a time until it fits, never smaller than at 96 dpi.
 void DrawStatusBadge(platform::CDC& dc, platform::ClientRect rect, std::ptrdiff_t tleLength,
                      bool valid) {
-  int height = platform::ScaleToDpi(kBadgeFont.cellHeight, rect.dpi);
-  platform::CFont font(kBadgeFont.face, height, kBadgeFont.weight);
+  platform::FontDescription fitted = platform::ScaleToDpi(kBadgeFont, rect.dpi);
+  platform::CFont font(fitted);
   platform::CFont* kept = dc.SelectObject(font);
   if (const Badge* badge = ChooseBadge(tleLength, valid)) {
     // Rounded down: the word nearly fills the panel, whose width is rounded to the nearest.
     const int inset = kBadgeInset * rect.dpi / platform::kBaseDpi;
     const int room = rect.right - rect.left - inset;
-    while (height > kBadgeFont.cellHeight && dc.GetTextExtent(badge->word) > room) {
-      font = platform::CFont(kBadgeFont.face, --height, kBadgeFont.weight);
+    while (fitted.cellHeight > kBadgeFont.cellHeight && dc.GetTextExtent(badge->word) > room) {
+      --fitted.cellHeight;
+      font = platform::CFont(fitted);
       dc.SelectObject(font);
     }
     dc.SetTextColor(badge->text);

@@ -10,6 +10,7 @@
 
 #include "platform/cstring.h"
 #include "platform/display_scale.h"
+#include "platform/font_description.h"
 
 namespace platform {
 
@@ -64,7 +65,8 @@ class CFont {
   // What the backend makes of a font; only the backend's own code looks inside.
   struct Handle;
 
-  CFont(const CString& face, int cellHeight, int weight);
+  // The font described, its cell as many pixels of the surface as the description gives.
+  explicit CFont(const FontDescription& font);
   explicit CFont(std::unique_ptr<Handle> handle);
   ~CFont();
   CFont(CFont&& other) noexcept;

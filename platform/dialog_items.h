@@ -4,18 +4,11 @@
 // exchange (DDX_Control), and its calls go to that control.
 
 #include "platform/cstring.h"
+#include "platform/font_description.h"
 
 namespace platform {
 
 class CDialog;
-
-// A font by its character-cell height in pixels at 96 dpi and its weight (400 normal, 700 bold),
-// as CreateFont takes them; the backend scales the height to the display.
-struct LogFont {
-  const char16_t* face;
-  int height;
-  int weight;
-};
 
 class CWnd {
  public:
@@ -26,8 +19,9 @@ class CWnd {
   [[nodiscard]] bool IsAttached() const { return m_dialog != nullptr; }
   [[nodiscard]] int GetDlgCtrlID() const { return m_id; }
 
-  // Shows the control's text in `font` from now on.
-  void SetFont(const LogFont& font);
+  // Shows the control's text in `font` from now on, its cell given at 96 dpi and made at the
+  // display's.
+  void SetFont(const FontDescription& font);
 
  protected:
   [[nodiscard]] CDialog& Dialog() const { return *m_dialog; }

@@ -5,6 +5,7 @@
 #include <QPainter>         // QPainter
 #include <QPoint>           // QPoint
 #include <QRect>            // QRect
+#include <QString>          // QString
 #include <QStringView>      // QStringView
 #include <QVarLengthArray>  // QVarLengthArray
 #include <algorithm>        // std::clamp, std::min
@@ -91,8 +92,8 @@ CFont FontOf(const QFont& font) {
   return CFont(std::move(handle));
 }
 
-CFont::CFont(const CString& face, int cellHeight, int weight)
-    : CFont(FontOf(FontForCell(QStringView(face.View()).toString(), cellHeight, weight))) {}
+CFont::CFont(const FontDescription& font)
+    : CFont(FontOf(FontForCell(QString::fromUtf16(font.face), font.cellHeight, font.weight))) {}
 
 CFont::CFont(std::unique_ptr<Handle> handle) : m_handle(std::move(handle)) {}
 

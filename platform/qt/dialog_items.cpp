@@ -10,9 +10,10 @@
 
 namespace platform {
 
-void CWnd::SetFont(const LogFont& font) {
+// Qt scales the dialog's pixels itself: the font is made at 96 dpi.
+void CWnd::SetFont(const FontDescription& font) {
   if (QWidget* item = m_dialog->Window().GetDlgItem(m_id)) {
-    item->setFont(CFont(CString(font.face), font.height, font.weight).GetHandle().font);
+    item->setFont(CFont(font).GetHandle().font);
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-void CWnd::SetFont(const LogFont& font) { m_dialog->Window().SetItemFont(m_id, font); }
+void CWnd::SetFont(const FontDescription& font) { m_dialog->Window().SetItemFont(m_id, font); }
 
 int CEdit::GetLineCount() const {
   const auto count = SendMessageW(Dialog().Window().Item(GetDlgCtrlID()), EM_GETLINECOUNT, 0, 0);

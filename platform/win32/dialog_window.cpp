@@ -17,6 +17,7 @@
 #include "platform/win32/dialog_hwnd.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/edit_menu.h"
+#include "platform/win32/gdi_font.h"
 #include "platform/win32/hyper_link.h"
 #include "platform/win32/icon_win32.h"
 #include "platform/win32/multi_line_edit.h"
@@ -381,21 +382,16 @@ void CDialogWindow::ApplyMenuCommand(int commandId, const CString& text) {
   AppendMenuW(systemMenu, MF_STRING, static_cast<UINT_PTR>(commandId), Wide(text));
 }
 
-void CDialogWindow::SetItemFont(int id, const LogFont& font) {
+void CDialogWindow::SetItemFont(int id, const FontDescription& font) {
   if (Item(id) == nullptr) return;
   m_fontChoices[id] = font;
   ApplyItemFont(id, font, static_cast<int>(GetDpiForWindow(m_hWnd)));
 }
 
-void CDialogWindow::ApplyItemFont(int id, const LogFont& font, int dpi) {
+void CDialogWindow::ApplyItemFont(int id, const FontDescription& font, int dpi) {
   HWND item = Item(id);
   if (item == nullptr) return;
-  // A medium weight that asks for a device font of the Swiss family, as the element-set box's
-  // typewriter face is asked for; a positive height is the character cell's.
-  win32::CGdiObject<HFONT> made(CreateFontW(ScaleToDpi(font.height, dpi), 0, 0, 0, font.weight,
-                                            FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEVICE_PRECIS,
-                                            CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
-                                            FF_SWISS | DEFAULT_PITCH, Wide(CString(font.face))));
+  win32::CGdiObject<HFONT> made = win32::MakeGdiFont(ScaleToDpi(font, dpi));
   // NOLINTNEXTLINE(*-reinterpret-cast): WM_SETFONT takes the font as its first parameter
   SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(made.Get()), TRUE);
   m_fonts[id] = std::move(made);

@@ -46,7 +46,7 @@ class CDialogWindow {
   void LimitItemText(int id, int maxChars);
   void SetIcon(IconHandle icon);
   void AppendMenuCommand(int commandId, const CString& text);
-  void SetItemFont(int id, const LogFont& font);
+  void SetItemFont(int id, const FontDescription& font);
   void SetLinkAddress(int id, const CString& address);
   [[nodiscard]] CString LinkAddress(int id) const;
   // Starts the default browser on the link's address: false when none could be started.
@@ -70,7 +70,7 @@ class CDialogWindow {
   void OnDropFiles(HDROP drop);
   void OnVScroll(WPARAM wParam, HWND sender);
   // Gives the item its font, made for the window's dpi.
-  void ApplyItemFont(int id, const LogFont& font, int dpi);
+  void ApplyItemFont(int id, const FontDescription& font, int dpi);
   // Once the dialog manager has laid the window out anew for a display of `dpi`.
   void OnDpiChanged(int dpi);
   void ApplyIcon();
@@ -96,7 +96,7 @@ class CDialogWindow {
   // The items borrow their fonts for as long as the window lives; each font is made again, from
   // its description, for a display of another dpi.
   std::map<int, win32::CGdiObject<HFONT>> m_fonts;
-  std::map<int, LogFont> m_fontChoices;
+  std::map<int, FontDescription> m_fontChoices;
   std::map<int, CString> m_linkAddresses;
   // The template's controls by identifier, found once as the window is made: under Wine each
   // search of the window's children is a round trip to the server, and a check makes dozens.

@@ -8,6 +8,7 @@
 #include <utility>  // std::move
 #include <vector>   // std::vector
 
+#include "platform/win32/gdi_font.h"
 #include "platform/win32/gdi_object.h"
 #include "platform/win32/wide_text.h"
 
@@ -42,17 +43,13 @@ struct CKeptFont {
   std::optional<TextMetrics> metrics;
 };
 
-// The font of `face`, `cellHeight` and `weight`, made when first asked for and deleted as the
-// program ends. The painters ask for the same few fonts at every paint, and Wine's GDI takes
-// some 40 us to make, select and delete each. Painting happens on one thread.
-CKeptFont& KeptFont(const CString& face, int cellHeight, int weight) {
+// The font described, made when first asked for and deleted as the program ends. The painters
+// ask for the same few fonts at every paint, and Wine's GDI takes some 40 us to make, select and
+// delete each. Painting happens on one thread.
+CKeptFont& KeptFont(const FontDescription& described) {
   static std::map<std::tuple<std::u16string, int, int>, CKeptFont> kept;
-  CKeptFont& font = kept[{std::u16string(face.View()), cellHeight, weight}];
-  if (font.font.Get() == nullptr) {
-    font.font.Reset(::CreateFontW(cellHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                  OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
-                                  FF_SWISS | DEFAULT_PITCH, win32::Wide(face)));
-  }
+  CKeptFont& font = kept[{std::u16string(described.face), described.cellHeight, described.weight}];
+  if (font.font.Get() == nullptr) font.font = win32::MakeGdiFont(described);
   return font;
 }
 
@@ -81,9 +78,8 @@ std::vector<INT> DistancesInCells(HDC dc, const CString& text, int cellWidth,
 
 }  // namespace
 
-CFont::CFont(const CString& face, int cellHeight, int weight)
-    : m_handle(std::make_unique<Handle>()) {
-  CKeptFont& kept = KeptFont(face, cellHeight, weight);
+CFont::CFont(const FontDescription& font) : m_handle(std::make_unique<Handle>()) {
+  CKeptFont& kept = KeptFont(font);
   m_handle->font = kept.font.Get();
   m_handle->metrics = &kept.metrics;
 }

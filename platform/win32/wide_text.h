@@ -12,10 +12,13 @@ namespace platform::win32 {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide characters are UTF-16 units");
 
-// Zero-terminated, valid as long as `text` is neither changed nor destroyed.
-inline LPCWSTR Wide(const CString& text) {
-  return reinterpret_cast<LPCWSTR>(text.GetString());  // NOLINT(*-reinterpret-cast)
+// Zero-terminated `text` as Windows' wide calls take it.
+inline LPCWSTR Wide(const char16_t* text) {
+  return reinterpret_cast<LPCWSTR>(text);  // NOLINT(*-reinterpret-cast)
 }
+
+// Zero-terminated, valid as long as `text` is neither changed nor destroyed.
+inline LPCWSTR Wide(const CString& text) { return Wide(text.GetString()); }
 
 inline CString FromWide(const wchar_t* text, std::size_t length) {
   // NOLINTNEXTLINE(*-reinterpret-cast)

@@ -22,6 +22,8 @@ QImage GreyCanvas() {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(platform::FontDescription)
+
 class DeviceContextTest : public QObject {
   Q_OBJECT
 
@@ -39,25 +41,23 @@ class DeviceContextTest : public QObject {
 
 // Windows makes these Arial cells with the same internal leading: the cell less the em height.
 void DeviceContextTest::fontsMatchArialCells_data() {
-  QTest::addColumn<int>("cellHeight");
-  QTest::addColumn<int>("weight");
+  QTest::addColumn<platform::FontDescription>("described");
   QTest::addColumn<int>("internalLeading");
 
-  QTest::newRow("ruler") << paint::kSmallFont.cellHeight << paint::kSmallFont.weight << 1;
-  QTest::newRow("characters") << paint::kBoldFont.cellHeight << paint::kBoldFont.weight << 2;
-  QTest::newRow("badge") << paint::kBadgeFont.cellHeight << paint::kBadgeFont.weight << 2;
+  QTest::newRow("ruler") << paint::kSmallFont << 1;
+  QTest::newRow("characters") << paint::kBoldFont << 2;
+  QTest::newRow("badge") << paint::kBadgeFont << 2;
 }
 
 void DeviceContextTest::fontsMatchArialCells() {
-  QFETCH(int, cellHeight);
-  QFETCH(int, weight);
+  QFETCH(platform::FontDescription, described);
   QFETCH(int, internalLeading);
 
-  const platform::CFont font(u"Arial", cellHeight, weight);
+  const platform::CFont font(described);
 
   QCOMPARE(QFontInfo(font.GetHandle().font).family(), QStringLiteral("Liberation Sans"));
-  QCOMPARE(QFontInfo(font.GetHandle().font).bold(), weight >= 700);
-  QCOMPARE(font.Metrics().tmHeight, cellHeight);
+  QCOMPARE(QFontInfo(font.GetHandle().font).bold(), described.weight >= 700);
+  QCOMPARE(font.Metrics().tmHeight, described.cellHeight);
   QCOMPARE(font.Metrics().tmInternalLeading, internalLeading);
 }
 
@@ -65,8 +65,8 @@ void DeviceContextTest::selectObjectReturnsTheFontItReplaces() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CPainterDC dc(painter);
-  platform::CFont small = paint::CreatePanelFont(paint::kSmallFont, platform::kBaseDpi);
-  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi);
+  platform::CFont small(paint::kSmallFont);
+  platform::CFont bold(paint::kBoldFont);
 
   platform::CFont* stock = dc.SelectObject(small);
   QCOMPARE(dc.SelectObject(bold), &small);
@@ -88,7 +88,7 @@ void DeviceContextTest::textFillsTheBoxBehindIt() {
   QImage image = GreyCanvas();
   QPainter painter(&image);
   platform::CPainterDC dc(painter);
-  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi);
+  platform::CFont bold(paint::kBoldFont);
   dc.SelectObject(bold);
   dc.SetTextColor(platform::kColours.blue);
   dc.SetBkColor(platform::kColours.yellow);
@@ -146,8 +146,8 @@ void DeviceContextTest::cellsHoldTheirCharactersAsTextOutsOfEachWould() {
   QFETCH(int, charactersPerCell);
   QFETCH(int, cellWidth);
   const std::u16string characters = text.toStdU16String();
-  platform::CFont small = paint::CreatePanelFont(paint::kSmallFont, platform::kBaseDpi);
-  platform::CFont bold = paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi);
+  platform::CFont small(paint::kSmallFont);
+  platform::CFont bold(paint::kBoldFont);
   const auto draw = [&](auto&& drawText) {
     QImage image(120, 30, QImage::Format_RGB32);
     image.fill(kGrey);

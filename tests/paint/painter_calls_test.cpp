@@ -10,6 +10,7 @@
 #include <vector>       // std::vector
 
 #include "paint/debug_grid.h"
+#include "paint/panel_fonts.h"
 #include "paint/status_badge.h"
 #include "paint/template_grid.h"
 #include "panel_pixels.h"
@@ -73,7 +74,7 @@ class CRecordingDC final : public platform::CDC {
   }
 
  private:
-  platform::CFont m_stockFont{u"Arial", 11, 400};
+  platform::CFont m_stockFont{platform::FontDescription{u"Arial", 11, 400}};
   platform::CFont* m_font = &m_stockFont;
   platform::COLORREF m_ink = kColours.black;
   platform::COLORREF m_background = kColours.white;
@@ -221,7 +222,7 @@ void PainterCallsTest::badgeWordKeepsWithinAScaledPanel() {
 
   QCOMPARE(dc.Texts().size(), std::size_t{1});
   const int cell = dc.Texts().front().cellHeight;
-  const int cellAt96 = platform::CFont(u"Arial", 20, 800).Metrics().tmHeight;
+  const int cellAt96 = platform::CFont(paint::kBadgeFont).Metrics().tmHeight;
   const int inset = dpi / platform::kBaseDpi;
   if (fontAt96) {
     QCOMPARE(cell, cellAt96);
@@ -231,7 +232,7 @@ void PainterCallsTest::badgeWordKeepsWithinAScaledPanel() {
   QVERIFY(7 * cell / 2 <= width - inset);
   // The font one pixel larger would not have fitted, or is the scaled one.
   const int scaled =
-      platform::CFont(u"Arial", platform::ScaleToDpi(20, dpi), 800).Metrics().tmHeight;
+      platform::CFont(platform::ScaleToDpi(paint::kBadgeFont, dpi)).Metrics().tmHeight;
   QVERIFY(cell == scaled || 7 * (cell + 1) / 2 > width - inset);
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>      // std::size_t
 #include <string_view>  // std::u16string_view
 
+#include "paint/panel_fonts.h"
 #include "tests/platform/win32/memory_canvas.h"
 #include "tests/support/case_name.h"
 
@@ -22,6 +23,8 @@ constexpr int kHeight = 40;
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
+// A typewriter face, as the element-set box asks for, beside the painters' own fonts.
+constexpr FontDescription kCourierNewMedium20{u"Courier New", 20, FW_MEDIUM};
 
 TEST(GdiDC, ColoursArePackedAsWindowsPacksThem) {
   EXPECT_EQ(Rgb(0x12, 0x34, 0x56), RGB(0x12, 0x34, 0x56));
@@ -64,7 +67,7 @@ TEST_P(TextTest, TextFillsItsCellOnTheBackgroundColour) {
   CMemoryCanvas canvas(kWidth, kHeight, kBlue);
   SetBkMode(canvas.Dc(), TRANSPARENT);
   SetTextAlign(canvas.Dc(), TA_BASELINE | TA_RIGHT);
-  CFont font(u"Courier New", 20, FW_MEDIUM);
+  CFont font(kCourierNewMedium20);
   SIZE cell{};
   {
     CGdiDC dc(canvas.Dc());
@@ -123,9 +126,7 @@ TEST(GdiDC, EmptyTextDrawsNothing) {
 
 struct CellsCase {
   const char* what;
-  const char16_t* face;
-  int cellHeight;
-  int weight;
+  FontDescription font;
   const char16_t* text;
   int charactersPerCell;
   int cellWidth;
@@ -140,7 +141,7 @@ TEST_P(CellsTest, HoldTheirTextsAsTextOutsOfEachWould) {
   const CellsCase& cells = GetParam();
   const std::u16string_view text = cells.text;
   const auto perCell = static_cast<std::size_t>(cells.charactersPerCell);
-  CFont font(cells.face, cells.cellHeight, cells.weight);
+  CFont font(cells.font);
   CMemoryCanvas stretch(kWidth + 20, kHeight, kBlue);
   CMemoryCanvas oneByOne(kWidth + 20, kHeight, kBlue);
   for (CMemoryCanvas* canvas : {&stretch, &oneByOne}) {
@@ -167,17 +168,17 @@ TEST_P(CellsTest, HoldTheirTextsAsTextOutsOfEachWould) {
   EXPECT_GT(inkPixels, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stretches, CellsTest,
-    testing::Values(CellsCase{"OneACell", u"Courier New", 20, FW_MEDIUM, u"1 .W", 1, 16},
-                    CellsCase{"TwoACell", u"Arial", 12, FW_NORMAL, u" 1 2 9101169", 2, 13}),
-    test_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Stretches, CellsTest,
+                         testing::Values(CellsCase{"OneACell", kCourierNewMedium20, u"1 .W", 1, 16},
+                                         CellsCase{"TwoACell", paint::kSmallFont, u" 1 2 9101169",
+                                                   2, 13}),
+                         test_support::CaseName());
 
 // With a background of another colour, one box runs under all the cells, the spare room of a
 // narrow character included, and an empty text draws nothing.
 TEST(GdiDC, CellsShareOneBoxAsWideAsTheCells) {
   constexpr int kCellWidth = 16;
-  CFont font(u"Courier New", 20, FW_MEDIUM);
+  CFont font(kCourierNewMedium20);
   CMemoryCanvas box(kWidth + 20, kHeight, kBlue);
   int cellHeight = 0;
   {
@@ -205,9 +206,7 @@ TEST(GdiDC, CellsShareOneBoxAsWideAsTheCells) {
 
 struct FontCase {
   const char* what;
-  const char16_t* face;
-  int cellHeight;
-  int weight;
+  FontDescription font;
 };
 
 class FontTest : public testing::TestWithParam<FontCase> {};
@@ -216,23 +215,22 @@ class FontTest : public testing::TestWithParam<FontCase> {};
 // and the context's agree.
 TEST_P(FontTest, CellIsTheHeightAskedFor) {
   CMemoryCanvas canvas(kWidth, kHeight, kBlue);
-  CFont font(GetParam().face, GetParam().cellHeight, GetParam().weight);
+  CFont font(GetParam().font);
   CGdiDC dc(canvas.Dc());
   dc.SelectObject(font);
   const TextMetrics metrics = dc.GetTextMetrics();
-  EXPECT_EQ(metrics.tmHeight, GetParam().cellHeight);
+  EXPECT_EQ(metrics.tmHeight, GetParam().font.cellHeight);
   EXPECT_GT(metrics.tmInternalLeading, 0);
-  EXPECT_LT(metrics.tmInternalLeading, GetParam().cellHeight / 2);
+  EXPECT_LT(metrics.tmInternalLeading, GetParam().font.cellHeight / 2);
   EXPECT_EQ(font.Metrics().tmHeight, metrics.tmHeight);
   EXPECT_EQ(font.Metrics().tmInternalLeading, metrics.tmInternalLeading);
 }
 
 INSTANTIATE_TEST_SUITE_P(PainterFonts, FontTest,
-                         testing::Values(FontCase{"CourierNewMedium20", u"Courier New", 20,
-                                                  FW_MEDIUM},
-                                         FontCase{"Arial12", u"Arial", 12, FW_NORMAL},
-                                         FontCase{"ArialBold19", u"Arial", 19, FW_BOLD},
-                                         FontCase{"ArialExtraBold20", u"Arial", 20, FW_EXTRABOLD}),
+                         testing::Values(FontCase{"CourierNewMedium20", kCourierNewMedium20},
+                                         FontCase{"Arial12", paint::kSmallFont},
+                                         FontCase{"ArialBold19", paint::kBoldFont},
+                                         FontCase{"ArialExtraBold20", paint::kBadgeFont}),
                          test_support::CaseName());
 
 // Each selection gives back the font it replaces, the context's own first; at the end the
@@ -240,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(PainterFonts, FontTest,
 TEST(GdiDC, SelectionGivesBackTheFontReplacedAndEndsWithTheContextsOwn) {
   CMemoryCanvas canvas(kWidth, kHeight, kBlue);
   HGDIOBJ initial = GetCurrentObject(canvas.Dc(), OBJ_FONT);
-  CFont small(u"Arial", 12, FW_NORMAL);
-  CFont bold(u"Arial", 19, FW_BOLD);
+  CFont small(paint::kSmallFont);
+  CFont bold(paint::kBoldFont);
   {
     CGdiDC dc(canvas.Dc());
     const TextMetrics own = dc.GetTextMetrics();

@@ -142,9 +142,9 @@ bool IsDark(COLORREF colour) {
 
 // The GDI's fonts give the grid the geometry that the pixel tests of every backend assume.
 TEST(PaintersOnGdi, GridGeometryAtTheDialogsFont) {
-  const paint::GridGeometry geometry = paint::MakeGridGeometry(
-      kGridPanel, paint::CreatePanelFont(paint::kSmallFont, platform::kBaseDpi).Metrics(),
-      paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi).Metrics());
+  const paint::GridGeometry geometry =
+      paint::MakeGridGeometry(kGridPanel, platform::CFont(paint::kSmallFont).Metrics(),
+                              platform::CFont(paint::kBoldFont).Metrics());
 
   EXPECT_EQ(geometry.firstColumnX, kGridGeometry.firstColumnX);
   EXPECT_EQ(geometry.cellWidth, kGridGeometry.cellWidth);
@@ -152,8 +152,7 @@ TEST(PaintersOnGdi, GridGeometryAtTheDialogsFont) {
   EXPECT_EQ(geometry.line1Top, kGridGeometry.line1Top);
   EXPECT_EQ(geometry.line2Top, kGridGeometry.line2Top);
   EXPECT_EQ(geometry.rowPitch, kGridGeometry.rowPitch);
-  EXPECT_EQ(paint::CreatePanelFont(paint::kBoldFont, platform::kBaseDpi).Metrics().tmHeight,
-            kCellHeight);
+  EXPECT_EQ(platform::CFont(paint::kBoldFont).Metrics().tmHeight, kCellHeight);
 }
 
 struct MarkCase {
@@ -381,9 +380,9 @@ TEST_P(ScaledPainters, GridShowsEveryColumnInItsWholeFrame) {
       ASSERT_EQ(Pixel(image, panel, panel.right - 1 - band, y), kBlack) << y;
     }
   }
-  const paint::GridGeometry geometry =
-      paint::MakeGridGeometry(panel, paint::CreatePanelFont(paint::kSmallFont, dpi).Metrics(),
-                              paint::CreatePanelFont(paint::kBoldFont, dpi).Metrics());
+  const paint::GridGeometry geometry = paint::MakeGridGeometry(
+      panel, platform::CFont(platform::ScaleToDpi(paint::kSmallFont, dpi)).Metrics(),
+      platform::CFont(platform::ScaleToDpi(paint::kBoldFont, dpi)).Metrics());
   const int rulerHeight = geometry.line1Top - geometry.rulerTop;
   const struct {
     int top;
@@ -412,8 +411,8 @@ TEST_P(ScaledPainters, GridIsThePictureAt96DpiScaled) {
   const auto inkAt = [](ClientRect panel) {
     const std::vector<COLORREF> image = Render(paint::CTemplateGridPainter(), panel);
     const paint::GridGeometry geometry = paint::MakeGridGeometry(
-        panel, paint::CreatePanelFont(paint::kSmallFont, panel.dpi).Metrics(),
-        paint::CreatePanelFont(paint::kBoldFont, panel.dpi).Metrics());
+        panel, platform::CFont(platform::ScaleToDpi(paint::kSmallFont, panel.dpi)).Metrics(),
+        platform::CFont(platform::ScaleToDpi(paint::kBoldFont, panel.dpi)).Metrics());
     return std::pair{
         InkOfRow(image, panel, geometry, geometry.line1Top, geometry.rowPitch),
         InkOfRow(image, panel, geometry, geometry.rulerTop, geometry.line1Top - geometry.rulerTop)};
@@ -450,7 +449,7 @@ TEST_P(ScaledPainters, BadgeStandsInsideItsPanel) {
   const int inset = dpi / platform::kBaseDpi;
   EXPECT_EQ(Pixel(image, panel, inset - 1, inset - 1), kFace);
   EXPECT_EQ(Pixel(image, panel, inset, inset), kYellow);
-  const int cell = paint::CreatePanelFont(paint::kBadgeFont, dpi).Metrics().tmHeight;
+  const int cell = platform::CFont(platform::ScaleToDpi(paint::kBadgeFont, dpi)).Metrics().tmHeight;
   EXPECT_EQ(Pixel(image, panel, inset, inset + cell - 1), kYellow);
   EXPECT_EQ(Pixel(image, panel, inset, inset + cell), kFace);
   // The word keeps within the panel: no red in its last column of pixels.
