@@ -2,9 +2,11 @@
 """Times two or more builds of quorvel-check on one catalog, taking turns run by run.
 
 Each round runs every build once with the plain check and once with --fix-checksums, output to
-/dev/null, so that a machine that grows busier or quieter during the session weighs on every
-build alike. Prints, for each build and command, the median and the least wall time, processor
-time (user and system) and the highest peak resident memory of the runs. Needs /usr/bin/time.
+/dev/null, then `wc -l` on the catalog, the floor of reading it, so that a machine that grows
+busier or quieter during the session weighs on every build and on the floor alike. Prints, for
+each build and command, the median and the least wall time, processor time (user and system),
+the median wall time as a multiple of `wc -l`'s, and the highest peak resident memory of the
+runs. Needs /usr/bin/time. Under `taskset -c 0,1` every run has the same two processors.
 
     compare_checkers.py CATALOG ROUNDS CHECKER...
 """
@@ -42,6 +44,7 @@ def main(catalog, rounds, checkers):
     null = os.open(os.devnull, os.O_WRONLY)
     modes = (('check', []), ('--fix-checksums', ['--fix-checksums']))
     runs = {(checker, mode): [] for checker in checkers for mode, _ in modes}
+    floor = []
     with tempfile.TemporaryDirectory() as folder:
         report = os.path.join(folder, 'peak')
         for _ in range(rounds):
@@ -49,13 +52,18 @@ def main(catalog, rounds, checkers):
                 for mode, options in modes:
                     runs[(checker, mode)].append(
                         run_once([checker, *options, catalog], null, report))
-    print('| build | command | wall median (least) | processor median (least) | peak memory |')
-    print('|---|---|---:|---:|---:|')
+            floor.append(run_once(['/usr/bin/wc', '-l', catalog], null, report))
+    runs[('wc -l', '')] = floor
+    floor_wall = statistics.median(wall for wall, _, _ in floor)
+    print('| build | command | wall median (least) | processor median (least) | × `wc -l` '
+          '| peak memory |')
+    print('|---|---|---:|---:|---:|---:|')
     for (checker, mode), times in runs.items():
         wall, cpu, peak = zip(*times)
         print(f'| {checker} | {mode} | {statistics.median(wall) * 1000:.0f} ms '
               f'({min(wall) * 1000:.0f}) | {statistics.median(cpu) * 1000:.0f} ms '
-              f'({min(cpu) * 1000:.0f}) | {max(peak):.1f} MB |')
+              f'({min(cpu) * 1000:.0f}) | {statistics.median(wall) / floor_wall:.1f} '
+              f'| {max(peak):.1f} MB |')
 
 
 if __name__ == '__main__':

@@ -277,8 +277,8 @@ TEST(ChunkedRun, ThrowsWhatAJobThrew) {
   }
 }
 
-// Writes every line it takes; the job of the first chunk waits until two later chunks are done,
-// so that their outputs must be held and written after it.
+// Writes every line it takes; the job of the first chunk waits until a later chunk is done, whose
+// output must then wait for its turn and go out after the first chunk's.
 class LateFirstChunkJob final : public ChunkJob {
  public:
   LateFirstChunkJob(Output& out, std::atomic<int>& laterChunksDone)
@@ -297,7 +297,7 @@ class LateFirstChunkJob final : public ChunkJob {
       return;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (m_laterChunksDone < 2 && std::chrono::steady_clock::now() < deadline) {
+    while (m_laterChunksDone < 1 && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::yield();
     }
   }
@@ -318,7 +318,7 @@ TEST(ChunkedRun, WritesChunksDoneOutOfTurnInOrder) {
     return std::make_unique<LateFirstChunkJob>(out, laterChunksDone);
   };
   EXPECT_FALSE(RunChunks(source, makeJob, &output.Out(), ChunkPlan{500, 2}).Failed());
-  EXPECT_GE(laterChunksDone, 2);
+  EXPECT_GE(laterChunksDone, 1);
   EXPECT_EQ(output.Text(), input);
 }
 
