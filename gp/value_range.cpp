@@ -1,88 +1,60 @@
 #include "gp/value_range.h"
 
+#include <array>     // std::array
 #include <charconv>  // std::from_chars
 #include <cstdint>   // std::uint64_t
+#include <optional>  // std::optional
 
 namespace gp {
 namespace {
 
-// Up to this many digits a decimal is closer to no integer than a double's spacing there: the
-// nearest double of such a value below, at or above an integer is below, at or above it too.
-constexpr std::size_t kExactDigits = 15;
-constexpr double kExactBound = 1e15;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A number of few digits without an exponent: its sign, whole part and whether it has more.
-struct ShortDecimal {
-  bool negative = false;
-  std::uint64_t whole = 0;
-  bool fraction = false;  // a digit other than 0 after the point
-};
+// A whole number of up to 15 digits is a double exactly, and so is every power of ten up to
+// 10^15; IEEE division rounds their quotient to the double nearest the decimal, which is the
+// double from_chars reads.
+constexpr std::size_t kExactDigits = 15;
+constexpr std::array<double, kExactDigits + 1> kPowersOfTen{
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-bool ReadShort(std::string_view text, ShortDecimal& value) {
+// The double of a number of few digits without an exponent; nothing for any other.
+std::optional<double> ShortDecimalValue(std::string_view text) {
   std::size_t at = 0;
-  if (text[0] == '+' || text[0] == '-') value.negative = text[at++] == '-';
-  std::size_t digits = 0;
-  for (; at < text.size() && IsDigit(text[at]); ++at, ++digits) {
-    value.whole = value.whole * 10 + static_cast<std::uint64_t>(text[at] - '0');
-  }
-  if (at < text.size() && text[at] == '.') {
-    for (++at; at < text.size() && IsDigit(text[at]); ++at, ++digits) {
-      value.fraction = value.fraction || text[at] != '0';
+  const bool negative = text[0] == '-';
+  if (negative || text[0] == '+') ++at;
+  std::uint64_t digits = 0;
+  std::size_t count = 0;
+  std::size_t decimals = 0;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (IsDigit(c)) {
+      if (++count > kExactDigits) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      decimals += point ? 1 : 0;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
     }
   }
-  return at == text.size() && digits <= kExactDigits;
-}
-
-// -1, 0 or 1 as the value is below, at or above the integer `bound` (|bound| < 10^15).
-int Compare(const ShortDecimal& value, double bound) {
-  const bool zero = value.whole == 0 && !value.fraction;
-  if (zero) return bound > 0 ? -1 : (bound < 0 ? 1 : 0);
-  if (value.negative != (bound < 0)) return value.negative ? -1 : 1;
-  const auto magnitude = static_cast<std::uint64_t>(bound < 0 ? -bound : bound);
-  int order = 0;  // of the value's magnitude against the bound's
-  if (value.whole != magnitude) {
-    order = value.whole < magnitude ? -1 : 1;
-  } else {
-    order = value.fraction ? 1 : 0;
-  }
-  return value.negative ? -order : order;
-}
-
-bool IsShortInteger(double bound) {
-  return bound > -kExactBound && bound < kExactBound &&
-         static_cast<double>(static_cast<long long>(bound)) == bound;
-}
-
-bool InRange(double value, const Range& range) {
-  const bool aboveLow = range.lowOpen ? value > range.low : value >= range.low;
-  const bool belowHigh = range.highOpen ? value < range.high : value <= range.high;
-  return aboveLow && belowHigh;
-}
-
-// -1, 0 or 1 as the value is below, at or above `bound`, or 2 when the digits cannot tell.
-int CompareOnDigits(const ShortDecimal& value, double bound) {
-  if (bound >= kExactBound) return -1;
-  if (bound <= -kExactBound) return 1;
-  return IsShortInteger(bound) ? Compare(value, bound) : 2;
+  const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+  return negative ? -value : value;
 }
 
 }  // namespace
 
 bool DecimalInRange(std::string_view text, const Range& range) {
-  ShortDecimal value;
-  if (ReadShort(text, value)) {
-    const int low = CompareOnDigits(value, range.low);
-    const int high = CompareOnDigits(value, range.high);
-    if (low != 2 && high != 2) {
-      return (range.lowOpen ? low > 0 : low >= 0) && (range.highOpen ? high < 0 : high <= 0);
-    }
+  std::optional<double> value = ShortDecimalValue(text);
+  if (!value) {
+    double number = 0;
+    const std::size_t start = text[0] == '+' ? 1 : 0;
+    (void)std::from_chars(text.data() + start, text.data() + text.size(), number);
+    value = number;
   }
-  double number = 0;
-  const std::size_t start = text[0] == '+' ? 1 : 0;
-  (void)std::from_chars(text.data() + start, text.data() + text.size(), number);
-  return InRange(number, range);
+  const bool aboveLow = range.lowOpen ? *value > range.low : *value >= range.low;
+  const bool belowHigh = range.highOpen ? *value < range.high : *value <= range.high;
+  return aboveLow && belowHigh;
 }
 
 }  // namespace gp

@@ -7,9 +7,9 @@
 
 namespace gp {
 
-// `text` is a number of the form IsDecimalText accepts. The answer is the one the value read
-// as the nearest double gives; a text of few digits and no exponent (every value of the
-// sources' records) is answered on its digits alone, without reading it as a double.
+// `text` is a number of the form IsDecimalText accepts. The answer is the one its nearest double
+// gives; a text of few digits and no exponent (every value of the sources' records) has that
+// double made by one division, without the general reading of from_chars.
 bool DecimalInRange(std::string_view text, const Range& range);
 
 }  // namespace gp
