@@ -74,16 +74,18 @@ TEST_P(DialogDroppedFile, FirstSetIsTakenAndChecked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DialogDroppedFile,
-    testing::Values(DropCase{"element set", "ao-91.tle",
-                             "AO-91\r\n" + std::string(test_support::kAo91Line1) + "\r\n" +
-                                 std::string(test_support::kAo91Line2),
-                             kAo91Set, u""},
-                    DropCase{"KVN", "ao-91.kvn", std::string(kAo91Kvn), kConvertedSet, u""},
-                    DropCase{"XML of two", "ao-91.xml", Ao91Xml(2), kConvertedSet,
-                             u"first of 2 records"},
-                    DropCase{"JSON", "ao-91.json", "[" + Ao91Json() + "]\n", kConvertedSet, u""},
-                    DropCase{"CSV", "ao-91.csv", std::string(kCsvHeader) + std::string(kAo91CsvRow),
-                             kConvertedSet, u""}),
+    testing::Values(
+        DropCase{"element set", "ao-91.tle",
+                 "AO-91\r\n" + std::string(test_support::kAo91Line1) + "\r\n" +
+                     std::string(test_support::kAo91Line2),
+                 kAo91Set, u""},
+        DropCase{"KVN", "ao-91.kvn", std::string(test_support::kAo91Kvn), kConvertedSet, u""},
+        DropCase{"XML of two", "ao-91.xml", test_support::Ao91Xml(2), kConvertedSet,
+                 u"first of 2 records"},
+        DropCase{"JSON", "ao-91.json", "[" + test_support::Ao91Json() + "]\n", kConvertedSet, u""},
+        DropCase{"CSV", "ao-91.csv",
+                 std::string(test_support::kCsvHeader) + std::string(test_support::kAo91CsvRow),
+                 kConvertedSet, u""}),
     test_support::CaseName());
 
 struct RefusedCase {

@@ -43,32 +43,37 @@ TEST_P(DialogGpClipboard, FirstRecordBecomesTheCheckedSet) {
   EXPECT_TRUE(Driver().Messages().empty());
 }
 
-const std::string kJsonOther = Ao91Json("43018");
+const std::string kJsonOther = test_support::Ao91Json("43018");
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, DialogGpClipboard,
-    testing::Values(FormCase{"KVN", std::string(kAo91Kvn), u""}, FormCase{"XML", Ao91Xml(), u""},
-                    FormCase{"JSON object", Ao91Json(), u""},
-                    FormCase{"JSON array of one", "[" + Ao91Json() + "]", u""},
-                    FormCase{"CSV header and row",
-                             std::string(kCsvHeader) + std::string(kAo91CsvRow), u""},
-                    FormCase{"KVN after blank lines", "\r\n\r\n" + std::string(kAo91Kvn), u""},
-                    FormCase{"two KVN messages", std::string(kAo91Kvn) + std::string(kAo91Kvn),
-                             u"first of 2 records"},
-                    FormCase{"XML of three", Ao91Xml(3), u"first of 3 records"},
-                    FormCase{"JSON array of twelve",
-                             "[" + Ao91Json() +
-                                 [] {
-                                   std::string more;
-                                   for (int i = 0; i < 11; ++i) more += "," + kJsonOther;
-                                   return more;
-                                 }() +
-                                 "]",
-                             u"first of 12 records"},
-                    FormCase{"CSV of three rows",
-                             std::string(kCsvHeader) + std::string(kAo91CsvRow) +
-                                 std::string(kAo91CsvRow) + std::string(kAo91CsvRow),
-                             u"first of 3 records"}),
+    testing::Values(
+        FormCase{"KVN", std::string(test_support::kAo91Kvn), u""},
+        FormCase{"XML", test_support::Ao91Xml(), u""},
+        FormCase{"JSON object", test_support::Ao91Json(), u""},
+        FormCase{"JSON array of one", "[" + test_support::Ao91Json() + "]", u""},
+        FormCase{"CSV header and row",
+                 std::string(test_support::kCsvHeader) + std::string(test_support::kAo91CsvRow),
+                 u""},
+        FormCase{"KVN after blank lines", "\r\n\r\n" + std::string(test_support::kAo91Kvn), u""},
+        FormCase{"two KVN messages",
+                 std::string(test_support::kAo91Kvn) + std::string(test_support::kAo91Kvn),
+                 u"first of 2 records"},
+        FormCase{"XML of three", test_support::Ao91Xml(3), u"first of 3 records"},
+        FormCase{"JSON array of twelve",
+                 "[" + test_support::Ao91Json() +
+                     [] {
+                       std::string more;
+                       for (int i = 0; i < 11; ++i) more += "," + kJsonOther;
+                       return more;
+                     }() +
+                     "]",
+                 u"first of 12 records"},
+        FormCase{"CSV of three rows",
+                 std::string(test_support::kCsvHeader) + std::string(test_support::kAo91CsvRow) +
+                     std::string(test_support::kAo91CsvRow) +
+                     std::string(test_support::kAo91CsvRow),
+                 u"first of 3 records"}),
     test_support::CaseName());
 
 struct RefusedCase {
@@ -99,23 +104,23 @@ TEST_P(DialogGpClipboardRefused, BoxKeepsItsSetAndTheReasonIsTold) {
 INSTANTIATE_TEST_SUITE_P(
     Records, DialogGpClipboardRefused,
     testing::Values(
-        RefusedCase{"catalog number above 339999", Ao91Json("340000"),
+        RefusedCase{"catalog number above 339999", test_support::Ao91Json("340000"),
                     u"record 1, line 1: NORAD_CAT_ID 340000 above 339999: no two-line set can hold "
                     u"it, nothing of "
                     u"the record converted"},
         RefusedCase{"mean motion missing",
-                    std::string(kCsvHeader) +
+                    std::string(test_support::kCsvHeader) +
                         "AO-91,2017-073E,2018-01-04T12:13:27.414912,,.0262055,97.6961,302.6011,"
                         "84.4275,278.6759,0,U,43017,999,693,.48727E-4,.557E-5,0\r\n",
                     u"record 1, line 2: MEAN_MOTION missing: a two-line set needs it"},
         RefusedCase{"eccentricity not a number",
                     [] {
-                      std::string kvn(kAo91Kvn);
+                      std::string kvn(test_support::kAo91Kvn);
                       kvn.replace(kvn.find(".0262055"), 8, "0.02x");
                       return kvn;
                     }(),
                     u"line 12, column 1: ECCENTRICITY \"0.02x\" is not a number"},
-        RefusedCase{"XML cut short", Ao91Xml().substr(0, 300),
+        RefusedCase{"XML cut short", test_support::Ao91Xml().substr(0, 300),
                     u"line 2, column 253: XML: the file ends before the document's elements close"},
         RefusedCase{"empty JSON array", "[]", u"no GP record in the text"}),
     test_support::CaseName());
@@ -124,7 +129,8 @@ class DialogGpNote : public DialogBehaviourTest {};
 
 TEST_F(DialogGpNote, GoesWhenTheUserEditsOrTakesAnElementSet) {
   Driver().OpenMainDialog();
-  const std::string twoRecords = std::string(kAo91Kvn) + std::string(kAo91Kvn);
+  const std::string twoRecords =
+      std::string(test_support::kAo91Kvn) + std::string(test_support::kAo91Kvn);
   Driver().SetClipboardText(platform::CString::FromUtf8(twoRecords));
   Driver().Click(IDC_CLIPBOARD);
   ASSERT_EQ(Text(IDC_RECORD_COUNT), u"first of 2 records");
@@ -142,7 +148,7 @@ TEST_F(DialogGpNote, GoesWhenTheUserEditsOrTakesAnElementSet) {
 // The stamp and the checksum repair find the converted set's lines under its name line.
 TEST_F(DialogGpNote, ConvertedSetTakesTheFictiveNumber) {
   const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Driver().SetClipboardText(platform::CString::FromUtf8(Ao91Json()));
+  Driver().SetClipboardText(platform::CString::FromUtf8(test_support::Ao91Json()));
   Driver().Click(IDC_CLIPBOARD);
   Driver().Click(IDC_CHANGE_NORAD);
   EXPECT_EQ(dialog.TleText().View(),
