@@ -349,6 +349,9 @@ base::Outcome<Fault, TleText> RecordToTle(const Record& record) {
 base::Outcome<Fault, Record> RecordFromTle(std::string_view name, std::string_view line1,
                                            std::string_view line2) {
   Record record;
+  // Space-Track's three-line sets open the name line with "0 ", the number of a line 0, which
+  // its own GP data keep in TLE_LINE0 and leave out of OBJECT_NAME.
+  if (name.starts_with("0 ")) name.remove_prefix(2);
   if (!name.empty()) record.Set(kObjectName, Trimmed(name));
   const auto field = [&](Keyword keyword) { return FieldOf(line1, line2, keyword); };
   const auto fail = [&](Keyword keyword) {

@@ -20,12 +20,13 @@ struct TleText {
 
 // The set of a record, or the first fault that keeps it from being one: a value missing that a
 // set needs, a value beyond its columns, a catalog number above 339999. Values with more digits
-// than their columns hold are cut toward zero, as CelesTrak's own sets of its records are.
+// than their columns hold lose the rest as CelesTrak's own sets of its records do: the
+// eccentricity cut toward zero, the others rounded (each keyword's TleSpot says which).
 base::Outcome<Fault, TleText> RecordToTle(const Record& record);
 
 // The record of an element set whose lines are 69 characters each: the keywords CelesTrak's
-// JSON gives, in its own forms (".9113E-4", "1998-067A"). Fails when a field's digits are not
-// digits.
+// JSON gives, in its own forms (".9113E-4", "1998-067A"), and the name without the "0 " that
+// Space-Track's name lines open with. Fails when a field's digits are not digits.
 base::Outcome<Fault, Record> RecordFromTle(std::string_view name, std::string_view line1,
                                            std::string_view line2);
 

@@ -123,6 +123,11 @@ TEST(SpaceTrackPair, JsonGivesItsOwnSets) {
     ASSERT_FALSE(tle.Failed()) << gp::FaultWords(tle.Reason());
     EXPECT_EQ(tle.Result().line1, gp_test::AsFromRecord(sets[k].line1));
     EXPECT_EQ(tle.Result().line2, sets[k].line2);
+    // Its set's line 0 ("0 VANGUARD 1") names the object as its JSON does.
+    const auto fromSet = gp::RecordFromTle(sets[k].name, sets[k].line1, sets[k].line2);
+    ASSERT_FALSE(fromSet.Failed());
+    EXPECT_EQ(fromSet.Result()[gp::Keyword::kObjectName].text,
+              record[gp::Keyword::kObjectName].text);
   }
 }
 
