@@ -60,23 +60,19 @@ class CBrokenSet final : public paint::CPanelOwner {
   std::ptrdiff_t m_length = 0;
 };
 
-// A memory context on a bitmap of the panel's size, as a buffered paint draws into.
+// A memory context on a bitmap of the panel's size, as a buffered paint draws into. Its parts
+// are given back in the reverse order: the bitmap deselected, deleted, then the context.
 class CPanelBitmap {
  public:
   explicit CPanelBitmap(platform::ClientRect panel)
       : m_dc(::CreateCompatibleDC(nullptr)),
         m_bitmap(::CreateBitmap(panel.right, panel.bottom, 1, 32, nullptr)),
-        m_selection(m_dc, m_bitmap.Get()) {}
-  ~CPanelBitmap() { ::DeleteDC(m_dc); }
-  CPanelBitmap(const CPanelBitmap&) = delete;
-  CPanelBitmap& operator=(const CPanelBitmap&) = delete;
-  CPanelBitmap(CPanelBitmap&&) = delete;
-  CPanelBitmap& operator=(CPanelBitmap&&) = delete;
+        m_selection(m_dc.Get(), m_bitmap.Get()) {}
 
-  [[nodiscard]] HDC Dc() const { return m_dc; }
+  [[nodiscard]] HDC Dc() const { return m_dc.Get(); }
 
  private:
-  HDC m_dc;
+  platform::win32::CMemoryDc m_dc;
   platform::win32::CGdiObject<HBITMAP> m_bitmap;
   platform::win32::CSelection m_selection;
 };

@@ -67,9 +67,8 @@ void PaintBuffered(HWND window, const std::function<void(HDC)>& render) {
 }
 
 void RepaintBuffered(HWND window, const std::function<void(HDC)>& render) {
-  HDC screen = ::GetDC(window);
-  DrawThroughBuffer(window, screen, render);
-  if (screen != nullptr) ::ReleaseDC(window, screen);
+  const CWindowDc screen(window);
+  DrawThroughBuffer(window, screen.Dc(), render);
 }
 
 }  // namespace platform::win32

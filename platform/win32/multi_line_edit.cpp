@@ -4,6 +4,7 @@
 #include <optional>   // std::optional
 
 #include "platform/clipboard_text.h"
+#include "platform/win32/gdi_object.h"
 #include "platform/win32/window_hook.h"
 
 namespace platform::win32 {
@@ -44,13 +45,11 @@ int VisibleLines(HWND edit) {
   // NOLINTNEXTLINE(*-reinterpret-cast): EM_GETRECT writes the formatting rectangle
   SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
   TEXTMETRICW metrics{};
-  if (HDC dc = GetDC(edit)) {
+  if (const CWindowDc dc(edit); dc.Valid()) {
     // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr): the box's own font
     const auto font = reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0));
-    HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
-    GetTextMetricsW(dc, &metrics);
-    if (previous != nullptr) SelectObject(dc, previous);
-    ReleaseDC(edit, dc);
+    const CSelection selection(dc.Dc(), font);  // none for the system font
+    GetTextMetricsW(dc.Dc(), &metrics);
   }
   if (metrics.tmHeight <= 0) return 1;
   return std::max(1, static_cast<int>((format.bottom - format.top) / metrics.tmHeight));

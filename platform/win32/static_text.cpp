@@ -3,6 +3,8 @@
 #include <algorithm>  // std::max
 #include <string>     // std::wstring
 
+#include "platform/win32/gdi_object.h"
+
 namespace platform::win32 {
 
 void FitOneLineLabel(HWND label) {
@@ -12,16 +14,16 @@ void FitOneLineLabel(HWND label) {
   GetWindowTextW(label, text.data(), length + 1);
   text.resize(static_cast<std::size_t>(length));
 
-  HDC dc = GetDC(label);
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT answers with the font's handle
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
-  HGDIOBJ kept = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
   RECT extent{};
-  DrawTextW(dc, text.c_str(), length, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, kept);
-  ReleaseDC(label, dc);
+  {
+    const CWindowDc dc(label);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): WM_GETFONT answers with the font's handle
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+    const CSelection selection(dc.Dc(), font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+    GetTextMetricsW(dc.Dc(), &metrics);
+    DrawTextW(dc.Dc(), text.c_str(), length, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  }
 
   RECT box{};
   GetWindowRect(label, &box);

@@ -6,6 +6,7 @@
 
 #include <string>  // std::wstring
 
+#include "platform/win32/gdi_object.h"
 #include "res/dialog_templates.h"
 
 namespace win32_test {
@@ -22,15 +23,17 @@ struct LabelMeasure {
 inline LabelMeasure MeasureLabel(const platform::DialogControl& control, HWND label) {
   LabelMeasure measure{control, label, std::wstring(512, L'\0'), 0, 0, {}};
   measure.text.resize(static_cast<std::size_t>(GetWindowTextW(label, measure.text.data(), 512)));
-  HDC dc = GetDC(label);
-  HGDIOBJ kept = SelectObject(dc, reinterpret_cast<HGDIOBJ>(  // NOLINT(*-reinterpret-cast)
-                                      SendMessageW(label, WM_GETFONT, 0, 0)));
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
   SIZE extent{};
-  GetTextExtentPoint32W(dc, measure.text.c_str(), static_cast<int>(measure.text.size()), &extent);
-  SelectObject(dc, kept);
-  ReleaseDC(label, dc);
+  {
+    const platform::win32::CWindowDc dc(label);
+    const platform::win32::CSelection selection(
+        dc.Dc(), reinterpret_cast<HGDIOBJ>(  // NOLINT(*-reinterpret-cast)
+                     SendMessageW(label, WM_GETFONT, 0, 0)));
+    GetTextMetricsW(dc.Dc(), &metrics);
+    GetTextExtentPoint32W(dc.Dc(), measure.text.c_str(), static_cast<int>(measure.text.size()),
+                          &extent);
+  }
   measure.textWidth = static_cast<int>(extent.cx);
   measure.cellHeight = static_cast<int>(metrics.tmHeight);
   GetClientRect(label, &measure.box);

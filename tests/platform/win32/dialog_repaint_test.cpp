@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/win32/dialog_window.h"
+#include "platform/win32/gdi_object.h"
 #include "res/resource.h"
 #include "tests/platform/win32/memory_canvas.h"
 #include "tests/support/ao91_set.h"
@@ -44,9 +45,8 @@ std::vector<COLORREF> Shown(HWND dialog) {
   RECT client{};
   GetClientRect(dialog, &client);
   const win32_test::CMemoryCanvas canvas(client.right, client.bottom, RGB(1, 2, 3));
-  HDC screen = GetDC(dialog);
-  BitBlt(canvas.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-  ReleaseDC(dialog, screen);
+  BitBlt(canvas.Dc(), 0, 0, client.right, client.bottom, platform::win32::CWindowDc(dialog).Dc(), 0,
+         0, SRCCOPY);
   std::vector<COLORREF> pixels;
   pixels.reserve(static_cast<std::size_t>(client.right) * static_cast<std::size_t>(client.bottom));
   for (int y = 0; y < client.bottom; ++y) {

@@ -22,28 +22,23 @@ class CMemoryCanvas {
  public:
   // A canvas of `width` by `height` pixels filled with `fill` (0x00bbggrr).
   CMemoryCanvas(int width, int height, COLORREF fill)
-      : m_width(width), m_height(height), m_dc(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    m_bitmap.Reset(CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    m_pixels = {static_cast<std::uint32_t*>(bits),
-                static_cast<std::size_t>(width) * static_cast<std::size_t>(height)};
-    m_previous = SelectObject(m_dc, m_bitmap.Get());  // NOLINT(*-prefer-member-initializer)
+      : m_width(width),
+        m_height(height),
+        m_dc(CreateCompatibleDC(nullptr)),
+        m_bitmap(MakeTopDownBitmap(m_dc.Get(), width, height, m_pixels)),
+        m_selection(m_dc.Get(), m_bitmap.Get()) {
     const std::uint32_t pixel =
         (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);  // as blue-green-red
     for (std::uint32_t& each : m_pixels) each = pixel;
   }
-  ~CMemoryCanvas() {
-    SelectObject(m_dc, m_previous);
-    DeleteDC(m_dc);
-  }
+  ~CMemoryCanvas() = default;
+  // The pixels are the bitmap's: a canvas stays where it was made.
   CMemoryCanvas(const CMemoryCanvas&) = delete;
   CMemoryCanvas& operator=(const CMemoryCanvas&) = delete;
   CMemoryCanvas(CMemoryCanvas&&) = delete;
   CMemoryCanvas& operator=(CMemoryCanvas&&) = delete;
 
-  [[nodiscard]] HDC Dc() const { return m_dc; }
+  [[nodiscard]] HDC Dc() const { return m_dc.Get(); }
   [[nodiscard]] int Width() const { return m_width; }
   [[nodiscard]] int Height() const { return m_height; }
   // The pixel at (x, y) as 0x00bbggrr.
@@ -52,14 +47,35 @@ class CMemoryCanvas {
     const std::uint32_t pixel = m_pixels[PixelIndex(x, y, m_width)];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
   }
+  // Every pixel, row by row from the top, as the bitmap holds them: 0x??rrggbb.
+  [[nodiscard]] std::span<const std::uint32_t> Pixels() const {
+    GdiFlush();
+    return m_pixels;
+  }
 
  private:
+  // A 32-bit bitmap whose first row is the top one, and its pixels in `pixels`; none when there
+  // is no memory for it.
+  static HBITMAP MakeTopDownBitmap(HDC dc, int width, int height,
+                                   std::span<std::uint32_t>& pixels) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr) {
+      pixels = {static_cast<std::uint32_t*>(bits),
+                static_cast<std::size_t>(width) * static_cast<std::size_t>(height)};
+    }
+    return bitmap;
+  }
+
   int m_width;
   int m_height;
-  HDC m_dc;
+  std::span<std::uint32_t> m_pixels;  // in the bitmap
+  // Given back in the reverse order: the bitmap deselected, deleted, then the context.
+  platform::win32::CMemoryDc m_dc;
   platform::win32::CGdiObject<HBITMAP> m_bitmap;
-  HGDIOBJ m_previous = nullptr;
-  std::span<std::uint32_t> m_pixels;
+  platform::win32::CSelection m_selection;
 };
 
 }  // namespace win32_test

@@ -9,6 +9,7 @@
 #include <cwchar>  // std::wcslen
 #include <string>  // std::wstring
 
+#include "platform/win32/gdi_object.h"
 #include "tests/platform/win32/clipboard_fill.h"
 
 namespace platform::win32 {
@@ -33,13 +34,13 @@ class MultiLineEditTest : public testing::Test {
     m_edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOHSCROLL,
                              0, 0, 300, 10, m_frame, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(m_edit, nullptr);
-    HDC dc = GetDC(m_edit);
     TEXTMETRICW metrics{};
-    HGDIOBJ previous = SelectObject(
-        dc, reinterpret_cast<HFONT>(SendMessageW(m_edit, WM_GETFONT, 0, 0)));  // NOLINT
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(m_edit, dc);
+    {
+      const platform::win32::CWindowDc dc(m_edit);
+      const platform::win32::CSelection selection(
+          dc.Dc(), reinterpret_cast<HFONT>(SendMessageW(m_edit, WM_GETFONT, 0, 0)));  // NOLINT
+      GetTextMetricsW(dc.Dc(), &metrics);
+    }
     // Half a line more, which the box leaves unused.
     MoveWindow(m_edit, 0, 0, 300, kShownLines * metrics.tmHeight + metrics.tmHeight / 2, FALSE);
     SendMessageW(m_edit, EM_LIMITTEXT, 1000, 0);

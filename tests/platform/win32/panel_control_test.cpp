@@ -16,6 +16,7 @@
 #include "platform/panel_painter.h"
 #include "platform/win32/control_class.h"
 #include "platform/win32/dialog_template_bytes.h"
+#include "platform/win32/gdi_object.h"
 #include "platform/win32/hyper_link.h"
 #include "platform/win32/panel_control.h"
 #include "platform/win32/wide_text.h"
@@ -178,9 +179,11 @@ TEST_F(PanelControlTest, PrintShowsTheTextThenThePaintersDrawing) {
   const auto font = reinterpret_cast<HFONT>(::SendMessageW(panel, WM_GETFONT, 0, 0));  // NOLINT
   ASSERT_NE(font, nullptr);
   CMemoryCanvas measure(1, 1, kCanvas);
-  ::SelectObject(measure.Dc(), font);
   TEXTMETRICW metrics{};
-  ::GetTextMetricsW(measure.Dc(), &metrics);
+  {
+    const platform::win32::CSelection selection(measure.Dc(), font);
+    ::GetTextMetricsW(measure.Dc(), &metrics);
+  }
   EXPECT_EQ(m_painter.m_startCell, metrics.tmHeight);
   EXPECT_EQ(m_painter.m_client.right, width);
   EXPECT_EQ(Print(panel, WM_PRINT), image);
@@ -215,9 +218,8 @@ TEST_F(PanelControlTest, PaintOnTheScreenIsThePrintedPicture) {
   RECT client{};
   ::GetClientRect(panel, &client);
   CMemoryCanvas screen(client.right, client.bottom, kCanvas);
-  HDC window = ::GetDC(panel);
-  ::BitBlt(screen.Dc(), 0, 0, client.right, client.bottom, window, 0, 0, SRCCOPY);
-  ::ReleaseDC(panel, window);
+  ::BitBlt(screen.Dc(), 0, 0, client.right, client.bottom, platform::win32::CWindowDc(panel).Dc(),
+           0, 0, SRCCOPY);
 
   const std::vector<COLORREF> printed = Print(panel);
   int differing = 0;

@@ -19,6 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/win32/dialog_window.h"
+#include "platform/win32/gdi_object.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -234,12 +235,12 @@ TEST_F(QuorvelDialogTest, EditBoxFontIsCourierNewAsAsked) {
   EXPECT_EQ(asked.lfPitchAndFamily, FF_SWISS | DEFAULT_PITCH);
 
   // What the system gives for it: a monospaced face whose cell is the height asked for.
-  HDC dc = GetDC(dialog);
-  HGDIOBJ previous = SelectObject(dc, font);
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, previous);
-  ReleaseDC(dialog, dc);
+  {
+    const platform::win32::CWindowDc dc(dialog);
+    const platform::win32::CSelection selection(dc.Dc(), font);
+    GetTextMetricsW(dc.Dc(), &metrics);
+  }
   EXPECT_EQ(metrics.tmHeight, 20);
   EXPECT_EQ(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);  // the bit set means variable
 }

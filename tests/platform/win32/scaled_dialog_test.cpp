@@ -16,6 +16,7 @@
 #include "platform/display_scale.h"
 #include "platform/settings_store.h"
 #include "platform/win32/dialog_window.h"
+#include "platform/win32/gdi_object.h"
 #include "res/resource.h"
 #include "tests/platform/win32/dialog_labels.h"
 #include "tests/platform/win32/memory_canvas.h"
@@ -119,12 +120,12 @@ TEST_F(ScaledDialog, ElementSetBoxShowsItsThreeLinesInItsFontScaled) {
   LOGFONTW asked{};
   ASSERT_EQ(GetObjectW(font, sizeof(asked), &asked), static_cast<int>(sizeof(asked)));
   EXPECT_EQ(asked.lfHeight, Scaled(20));
-  HDC dc = GetDC(edit);
-  HGDIOBJ kept = SelectObject(dc, font);
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, kept);
-  ReleaseDC(edit, dc);
+  {
+    const platform::win32::CWindowDc dc(edit);
+    const platform::win32::CSelection selection(dc.Dc(), font);
+    GetTextMetricsW(dc.Dc(), &metrics);
+  }
   RECT format{};
   // NOLINTNEXTLINE(*-reinterpret-cast): EM_GETRECT writes the formatting rectangle
   SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));

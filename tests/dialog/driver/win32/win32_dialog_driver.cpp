@@ -13,6 +13,7 @@
 #include <cwctype>           // std::towlower
 #include <initializer_list>  // std::initializer_list
 #include <memory>            // std::unique_ptr
+#include <span>              // std::span
 #include <string>            // std::u16string
 
 #include "platform/message_box.h"
@@ -21,6 +22,7 @@
 #include "tests/dialog/driver/dialog_driver.h"
 #include "tests/dialog/driver/win32/modal_run.h"
 #include "tests/dialog/driver/win32/settings_company.h"
+#include "tests/platform/win32/memory_canvas.h"
 
 namespace dialog_driver {
 namespace {
@@ -218,27 +220,14 @@ class CWin32DialogDriver final : public CDialogDriver {
     HWND panel = Item(id);
     RECT client{};
     GetClientRect(panel, &client);
-    Image image{.width = client.right, .height = client.bottom, .pixels = {}};
-    BITMAPINFO format{};
-    format.bmiHeader = PictureHeader(image.width, image.height);
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
+    const win32_test::CMemoryCanvas canvas(client.right, client.bottom, RGB(0, 0, 0));
     // NOLINTNEXTLINE(*-reinterpret-cast): WM_PRINTCLIENT takes the device context
-    SendMessageW(panel, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
+    SendMessageW(panel, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()),
                  PRF_CLIENT | PRF_ERASEBKGND);
-    GdiFlush();
-    const auto count =
-        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    image.pixels.assign(pixels, pixels + count);
+    const std::span<const std::uint32_t> pixels = canvas.Pixels();
+    Image image{.width = client.right, .height = client.bottom, .pixels = {}};
+    image.pixels.assign(pixels.begin(), pixels.end());
     for (std::uint32_t& pixel : image.pixels) pixel &= kRgbMask;
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
     return image;
   }
 
