@@ -31,9 +31,12 @@ std::string_view Trim(std::string_view text) {
 bool SplitKeywordLine(std::string_view line, KeywordLine& parts) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return false;
-  parts.column = static_cast<long long>(FirstNonBlank(line)) + 1;
-  parts.keyword = Trim(line.substr(0, equals));
+  // The keyword begins at the line's first byte that is no blank, which is at the "=" at most.
+  const std::size_t first = FirstNonBlank(line);
+  parts.column = static_cast<long long>(first) + 1;
+  parts.keyword = Trim(line.substr(first, equals - first));
   parts.value = Trim(line.substr(equals + 1));
+  parts.written = parts.value;
   parts.unit = {};
   if (!parts.value.empty() && parts.value.back() == ']') {
     const std::size_t open = parts.value.rfind('[');
@@ -57,7 +60,7 @@ void KvnReader::Begin(long long number) {
 void KvnReader::ReadLine(std::string_view line, long long number) {
   const std::string_view text = Trim(line);
   if (text.empty()) return;
-  const auto column = static_cast<long long>(FirstNonBlank(line)) + 1;
+  const auto column = static_cast<long long>(text.data() - line.data()) + 1;
   if (text.substr(0, kCommentKeyword.size()) == kCommentKeyword &&
       (text.size() == kCommentKeyword.size() || text[kCommentKeyword.size()] == ' ' ||
        text[kCommentKeyword.size()] == '\t')) {
@@ -82,7 +85,7 @@ void KvnReader::ReadLine(std::string_view line, long long number) {
     m_record[*keyword].unit = parts.unit;
   } else {
     // Only numbers carry units: a name may end in brackets of its own.
-    Take(parts.keyword, keyword, Trim(line.substr(line.find('=') + 1)), place);
+    Take(parts.keyword, keyword, parts.written, place);
   }
 }
 
@@ -93,7 +96,9 @@ void KvnReader::KeepComments(Block block) {
 
 void KvnReader::Take(std::string_view name, std::optional<Keyword> keyword, std::string_view value,
                      Place place) {
-  KeepComments(keyword ? std::max(Info(*keyword).block, m_block) : m_block);
+  if (!m_comments.empty()) {
+    KeepComments(keyword ? std::max(Info(*keyword).block, m_block) : m_block);
+  }
   if (!keyword) {
     if (name.substr(0, kUserDefinedPrefix.size()) == kUserDefinedPrefix &&
         name.size() > kUserDefinedPrefix.size()) {

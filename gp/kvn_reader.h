@@ -44,7 +44,8 @@ struct KeywordLine {
   std::string_view keyword;
   std::string_view value;
   std::string_view unit;
-  long long column = 0;  // of the keyword, from 1
+  std::string_view written;  // all that follows the "=", a unit in brackets included
+  long long column = 0;      // of the keyword, from 1
 };
 bool SplitKeywordLine(std::string_view line, KeywordLine& parts);
 

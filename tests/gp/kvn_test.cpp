@@ -44,6 +44,39 @@ constexpr std::string_view kCelesTrakKvn =
     "MEAN_MOTION_DDOT = 0\r\n"
     "\r\n";
 
+TEST(Kvn, SplitsALineIntoKeywordValueAndUnit) {
+  struct Case {
+    const char* line;
+    const char* keyword;
+    const char* value;
+    const char* unit;
+    const char* written;
+    long long column;
+  };
+  const Case cases[] = {
+      {"MEAN_MOTION    = 15.49 [rev/day]\r", "MEAN_MOTION", "15.49", "rev/day", "15.49 [rev/day]",
+       1},
+      {"  \tEPOCH=2026-09-08T12:00:00  ", "EPOCH", "2026-09-08T12:00:00", "", "2026-09-08T12:00:00",
+       4},
+      {"OBJECT_NAME = A [B] [ C ]", "OBJECT_NAME", "A [B]", "C", "A [B] [ C ]", 1},
+      {"GM = [km**3/s**2]", "GM", "", "km**3/s**2", "[km**3/s**2]", 1},
+      {"ORIGINATOR =", "ORIGINATOR", "", "", "", 1},
+      {" = 5", "", "5", "", "5", 2},
+      {"A = b = c", "A", "b = c", "", "b = c", 1},
+  };
+  for (const Case& c : cases) {
+    gp::KeywordLine parts;
+    ASSERT_TRUE(gp::SplitKeywordLine(c.line, parts)) << c.line;
+    EXPECT_EQ(parts.keyword, c.keyword) << c.line;
+    EXPECT_EQ(parts.value, c.value) << c.line;
+    EXPECT_EQ(parts.unit, c.unit) << c.line;
+    EXPECT_EQ(parts.written, c.written) << c.line;
+    EXPECT_EQ(parts.column, c.column) << c.line;
+  }
+  gp::KeywordLine parts;
+  EXPECT_FALSE(gp::SplitKeywordLine("COMMENT no equals sign here", parts));
+}
+
 TEST(Kvn, ReadsCelesTraksFormToItsSet) {
   const auto records = gp_test::ReadAll<gp::KvnReader>(kCelesTrakKvn);
   ASSERT_EQ(records.size(), 1u);
