@@ -10,6 +10,7 @@
 
 #include "cli/chunk_output.h"
 #include "cli/chunk_splitter.h"
+#include "cli/file_layer.h"
 
 namespace checker {
 namespace {
@@ -29,8 +30,8 @@ class ChunkRun {
         m_order(out),
         // A chunk's corrected text is as long as the chunk, which may run past its size.
         m_outputBytes(2 * plan.chunkBytes),
-        m_threads(std::clamp(plan.threads == 0 ? std::thread::hardware_concurrency() : plan.threads,
-                             1U, ChunkPlan::kMaxThreads)) {}
+        m_threads(std::clamp(plan.threads == 0 ? UsableProcessors() : plan.threads, 1U,
+                             ChunkPlan::kMaxThreads)) {}
 
   ~ChunkRun() {
     for (std::thread& helper : m_helpers) helper.join();

@@ -33,7 +33,7 @@ struct ChunkPlan {
   // it, and a thread's chunk and its output stay in the processor's cache.
   static constexpr std::size_t kDefaultChunkBytes = std::size_t{512} * 1024;
   std::size_t chunkBytes = kDefaultChunkBytes;
-  unsigned threads = 0;  // 0: one for each processor, up to kMaxThreads
+  unsigned threads = 0;  // 0: one for each processor it may run on, up to kMaxThreads
   // More gain nothing, even on 15 processors: the reads, one thread at a time, hold the run
   // by then, and each thread adds its buffers to the peak memory.
   static constexpr unsigned kMaxThreads = 8;

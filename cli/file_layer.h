@@ -1,8 +1,8 @@
 #pragma once
 // What the checker asks of the operating system: files opened and closed, the standard streams,
-// whether standard output can show colour, the words for a failure and the command line. Reading
-// and writing are FdChunkSource::Read and FdOutput::Deliver. cli/posix/ and cli/win32/ each
-// implement all of it; CMake picks one.
+// whether standard output can show colour, the words for a failure, the command line and the
+// processors it may run on. Reading and writing are FdChunkSource::Read and FdOutput::Deliver.
+// cli/posix/ and cli/win32/ each implement all of it; CMake picks one.
 
 #include <string>  // std::string
 #include <vector>  // std::vector
@@ -42,5 +42,9 @@ std::string FailureText(int error);
 
 // The program's arguments after its name, in UTF-8 on Windows.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// How many processors the checker may run on: those of its affinity (as `taskset`, `start
+// /affinity` or a container's set of processors leave it), which may be fewer than the machine's.
+unsigned UsableProcessors();
 
 }  // namespace checker

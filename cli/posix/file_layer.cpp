@@ -1,11 +1,13 @@
 #include "cli/file_layer.h"
 
 #include <fcntl.h>     // open, O_RDONLY, O_CLOEXEC
+#include <sched.h>     // sched_getaffinity, cpu_set_t, CPU_COUNT
 #include <sys/stat.h>  // fstat, struct stat
 #include <unistd.h>    // read, write, close, isatty, lseek, STD*_FILENO
 
 #include <cerrno>   // errno, EINTR
 #include <cstring>  // std::strerror
+#include <thread>   // std::thread::hardware_concurrency
 
 #include "cli/chunk_source.h"
 #include "cli/output.h"
@@ -39,6 +41,16 @@ std::string FailureText(int error) { return std::strerror(error); }
 
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return {argv + 1, argv + argc};
+}
+
+// The standard library counts every processor of the machine, whatever the affinity.
+unsigned UsableProcessors() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    return static_cast<unsigned>(CPU_COUNT(&allowed));
+  }
+  return std::thread::hardware_concurrency();
 }
 
 ChunkRead FdChunkSource::Read(char* buffer, std::size_t capacity) {

@@ -5,6 +5,8 @@
 #include <shellapi.h>  // CommandLineToArgvW
 
 #include <algorithm>  // std::min
+#include <bit>        // std::popcount
+#include <thread>     // std::thread::hardware_concurrency
 
 #include "base/win32/local_memory.h"
 #include "base/win32/system_message.h"
@@ -81,6 +83,17 @@ std::vector<std::string> CommandLineArguments(int /*argc*/, char** /*argv*/) {
     arguments.push_back(Narrow(words.Get()[index]));
   }
   return arguments;
+}
+
+// The process's processors of its group; the standard library counts every processor of the
+// machine, whatever the affinity.
+unsigned UsableProcessors() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) != 0 && process != 0) {
+    return static_cast<unsigned>(std::popcount(process));
+  }
+  return std::thread::hardware_concurrency();
 }
 
 // The end of a pipe's input reads as its writer having gone.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <bit>     // std::popcount
 #include <string>  // std::string
 
 #include "base/win32/unique_handle.h"
@@ -80,6 +81,20 @@ TEST(WindowsProgram, ColoursOnlyAConsoleOrWhenAsked) {
       << "a file is no console";
   const std::string coloured = RunCheckerProcess(dir, {"--color=always", "wrong.tle"}).out;
   EXPECT_NE(coloured.find("\x1b[1;31mINVALID\x1b[0m"), std::string::npos) << coloured;
+}
+
+// `start /affinity` may leave the checker fewer processors than the machine has; it then starts
+// a thread for each of those alone.
+TEST(WindowsProgram, CountsOnlyTheProcessorsItMayRunOn) {
+  DWORD_PTR allowed = 0;
+  DWORD_PTR system = 0;
+  ASSERT_TRUE(GetProcessAffinityMask(GetCurrentProcess(), &allowed, &system));
+  const DWORD_PTR lowest = allowed & (~allowed + 1);
+  ASSERT_TRUE(SetProcessAffinityMask(GetCurrentProcess(), lowest));
+  const unsigned onOne = UsableProcessors();
+  ASSERT_TRUE(SetProcessAffinityMask(GetCurrentProcess(), allowed));
+  EXPECT_EQ(onOne, 1U);
+  EXPECT_EQ(UsableProcessors(), static_cast<unsigned>(std::popcount(allowed)));
 }
 
 TEST(WindowsProgram, NamesAnUnreadableFileInTheSystemsWords) {
