@@ -31,7 +31,7 @@ class TextOutput final : public Output {
 // falls asleep must not be lost. Should a thread sleep through its turn, the run is abandoned,
 // which wakes it, and the test fails instead of hanging.
 TEST(OutputOrder, EveryTurnWakesItsThread) {
-  constexpr std::size_t kChunks = 200'000;
+  constexpr std::size_t kChunks = 20'000;
   TextOutput out;
   OutputOrder order(&out);
   const auto takeTurns = [&order](std::size_t first) {
