@@ -1,5 +1,7 @@
 #include "cli/chunk_output.h"
 
+#include <algorithm>  // std::min
+
 namespace checker {
 
 bool OutputOrder::WaitForTurn(std::size_t chunk) {
@@ -13,8 +15,14 @@ void OutputOrder::Finish(std::size_t chunk) {
   {
     const std::lock_guard lock(m_lock);
     m_next = chunk + 1;
+    if (m_next > m_last) m_abandoned = true;
   }
   m_turnCame.notify_all();
+}
+
+void OutputOrder::EndAfter(std::size_t chunk) {
+  const std::lock_guard lock(m_lock);
+  m_last = std::min(m_last, chunk);
 }
 
 void OutputOrder::Abandon() {
@@ -36,6 +44,13 @@ void ChunkOutput::End() {
   m_inTurn = true;
   Flush();
   m_order.Finish(m_chunk);
+}
+
+bool ChunkOutput::TakeTurn() {
+  if (!m_inTurn && !m_order.WaitForTurn(m_chunk)) return false;
+  m_inTurn = true;
+  Flush();
+  return true;
 }
 
 void ChunkOutput::Deliver(std::string_view bytes) {

@@ -27,6 +27,9 @@ class OutputOrder {
   }
   // The chunk in turn is out: the next one's turn comes.
   void Finish(std::size_t chunk);
+  // The input ends with `chunk`: once it is out, the run is abandoned, and what the chunks after
+  // it write goes nowhere.
+  void EndAfter(std::size_t chunk);
 
   // A thread has failed: every thread that waits here stops waiting, and what the threads
   // still write goes nowhere.
@@ -37,7 +40,8 @@ class OutputOrder {
   Output* m_out;
   std::mutex m_lock;
   std::condition_variable m_turnCame;
-  std::size_t m_next = 0;  // the chunk to write next
+  std::size_t m_next = 0;                             // the chunk to write next
+  std::size_t m_last = static_cast<std::size_t>(-1);  // the input's last chunk, when known
   bool m_abandoned = false;
 };
 
@@ -52,8 +56,14 @@ class ChunkOutput final : public Output {
     m_chunk = chunk;
     m_inTurn = false;
   }
+  // The chunk in hand.
+  [[nodiscard]] std::size_t Chunk() const { return m_chunk; }
   // Waits for the chunk's turn and writes what it buffered.
   void End();
+  // Waits for the chunk's turn and writes what it has buffered so far, so that what the thread
+  // writes elsewhere now (a message on standard error) stands in order with the output; false
+  // when the run was abandoned instead, and the chunk will never be written.
+  bool TakeTurn();
 
  private:
   void Deliver(std::string_view bytes) override;

@@ -1,6 +1,7 @@
 #include "cli/chunk_run.h"
 
 #include <algorithm>     // std::clamp
+#include <atomic>        // std::atomic
 #include <exception>     // std::exception_ptr, std::current_exception, std::rethrow_exception
 #include <functional>    // std::ref
 #include <mutex>         // std::mutex, std::lock_guard, std::unique_lock
@@ -24,8 +25,9 @@ struct Worker {
 
 class ChunkRun {
  public:
-  ChunkRun(ChunkSource& source, const JobMaker& makeJob, Output* out, const ChunkPlan& plan)
-      : m_splitter(source, plan.chunkBytes),
+  ChunkRun(ChunkSource& source, ChunkBoundary& boundary, const JobMaker& makeJob, Output* out,
+           const ChunkPlan& plan)
+      : m_splitter(source, boundary, plan.chunkBytes),
         m_makeJob(makeJob),
         m_order(out),
         // A chunk's corrected text is as long as the chunk, which may run past its size.
@@ -47,7 +49,8 @@ class ChunkRun {
     m_helpers.clear();
     if (m_failure) std::rethrow_exception(m_failure);
     for (const std::unique_ptr<Worker>& worker : m_workers) worker->job->Finish();
-    if (const int error = m_splitter.Error(); error != 0) return base::Failure(error);
+    const int error = m_splitter.Error();
+    if (error != 0 && !m_ended) return base::Failure(error);
     return {};
   }
 
@@ -73,24 +76,28 @@ class ChunkRun {
   bool TakeChunk(Worker& worker) {
     std::unique_lock reading(m_reading);
     Chunk chunk;
-    if (m_order.IsAbandoned()) return false;
+    if (m_order.IsAbandoned() || m_ended) return false;
     if (!m_splitter.Next(worker.buffer, chunk)) return false;
     worker.output.Begin(chunk.index);
     if (chunk.open) {
       // The rest of the input is one run of records: this thread reads it to its end, in
       // order, and no other thread has anything more to take.
-      LineReader lines(m_splitter, LineReader::kDefaultPieceBytes, chunk.firstLine);
-      worker.job->Take(lines);
-      worker.output.End();
+      Do(worker, chunk);
       return false;
     }
     const bool more = !m_splitter.Done();
     reading.unlock();
     if (chunk.index == 0 && more) StartHelpers();
-    LineReader lines(chunk);
-    worker.job->Take(lines);
-    worker.output.End();
+    Do(worker, chunk);
     return true;
+  }
+
+  void Do(Worker& worker, const Chunk& chunk) {
+    if (!worker.job->Take(chunk, m_splitter)) {
+      m_ended = true;
+      m_order.EndAfter(chunk.index);
+    }
+    worker.output.End();
   }
 
   // Called by the caller's thread, which always takes the first chunk.
@@ -119,6 +126,7 @@ class ChunkRun {
   OutputOrder m_order;
   std::size_t m_outputBytes;
   unsigned m_threads;
+  std::atomic<bool> m_ended{false};  // a job has ended the input
   std::mutex m_failureLock;
   std::exception_ptr m_failure;
   std::vector<std::unique_ptr<Worker>> m_workers;
@@ -127,9 +135,9 @@ class ChunkRun {
 
 }  // namespace
 
-base::Outcome<int> RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out,
-                             const ChunkPlan& plan) {
-  ChunkRun run(source, makeJob, out, plan);
+base::Outcome<int> RunChunks(ChunkSource& source, ChunkBoundary& boundary, const JobMaker& makeJob,
+                             Output* out, const ChunkPlan& plan) {
+  ChunkRun run(source, boundary, makeJob, out, plan);
   return run.Run();
 }
 

@@ -7,8 +7,9 @@
 #include <memory>      // std::unique_ptr
 
 #include "base/outcome.h"
+#include "cli/chunk_boundary.h"
 #include "cli/chunk_source.h"
-#include "cli/line_reader.h"
+#include "cli/chunk_splitter.h"
 #include "cli/output.h"
 
 namespace checker {
@@ -18,8 +19,10 @@ namespace checker {
 class ChunkJob {
  public:
   virtual ~ChunkJob() = default;
-  // Every line of one chunk, or of the rest of the input when no chunk could be cut from it.
-  virtual void Take(LineReader& lines) = 0;
+  // One chunk; an open chunk's bytes are the rest of the input, read from `rest` (LineReader
+  // reads the lines of either). False when the input ends with this chunk, as a document that
+  // stopped does: what the chunks after it give is dropped, and a failed read after it too.
+  virtual bool Take(const Chunk& chunk, ChunkSource& rest) = 0;
   // Once, on the caller's thread, after every chunk is done: adds what the job counted to the
   // caller's counts.
   virtual void Finish() = 0;
@@ -39,10 +42,11 @@ struct ChunkPlan {
   static constexpr unsigned kMaxThreads = 8;
 };
 
-// Fails with the system's code for a failed read (see FileHandle). A file of one chunk is done on
-// the caller's thread alone, and so is every input when the system will not start another thread.
-// What a job throws is thrown again here, once every thread has stopped.
-base::Outcome<int> RunChunks(ChunkSource& source, const JobMaker& makeJob, Output* out,
-                             const ChunkPlan& plan);
+// Cuts the input where `boundary` lets it end. Fails with the system's code for a failed read
+// (see FileHandle). A file of one chunk is done on the caller's thread alone, and so is every
+// input when the system will not start another thread. What a job throws is thrown again here,
+// once every thread has stopped.
+base::Outcome<int> RunChunks(ChunkSource& source, ChunkBoundary& boundary, const JobMaker& makeJob,
+                             Output* out, const ChunkPlan& plan);
 
 }  // namespace checker

@@ -1,32 +1,33 @@
 #pragma once
 // Cuts an input into chunks that end where no record can go on, so that each chunk can be
-// grouped and checked on its own, on any thread, and give what the whole input would give.
+// read and checked on its own, on any thread, and give what the whole input would give.
 
 #include <cstddef>      // std::size_t
 #include <string_view>  // std::string_view
 
 #include "cli/byte_buffer.h"
+#include "cli/chunk_boundary.h"
 #include "cli/chunk_source.h"
 
 namespace checker {
 
 struct Chunk {
-  std::size_t index = 0;    // its place in the input, counted from 0
-  long long firstLine = 1;  // the number of its first line
-  std::string_view bytes;   // whole lines, in the buffer given to ChunkSplitter::Next
-  int readError = 0;        // the errno of the failed read that ended the input after it, or 0
-  // No record ends within reach of the chunk's size: its bytes are empty, and the rest of the
+  std::size_t index = 0;   // its place in the input, counted from 0
+  ChunkStart start;        // where its first byte stands
+  std::string_view bytes;  // in the buffer given to ChunkSplitter::Next
+  int readError = 0;       // the errno of the failed read that ended the input after it, or 0
+  // No chunk could end within reach of its size: its bytes are empty, and the rest of the
   // input, all of it one run of records, is read from the splitter itself.
   bool open = false;
+  bool last = false;  // the input ends with it (so does an open chunk's rest)
 };
 
 // Not thread-safe: the threads that share a splitter take their chunks one at a time.
 class ChunkSplitter final : public ChunkSource {
  public:
-  // A chunk holds at least `chunkBytes` bytes, and then lines up to the end of the first line
-  // after them that closes every record: a line 2 ("2 " first) or an empty line. It is open
-  // when none comes within another `chunkBytes`.
-  ChunkSplitter(ChunkSource& source, std::size_t chunkBytes);
+  // A chunk holds at least `chunkBytes` bytes, and then bytes up to the first place after them
+  // where `boundary` lets a chunk end. It is open when none comes within another `chunkBytes`.
+  ChunkSplitter(ChunkSource& source, ChunkBoundary& boundary, std::size_t chunkBytes);
 
   // The next chunk, in `buffer`; false at the end of the input or after a failed read.
   bool Next(ByteBuffer& buffer, Chunk& chunk);
@@ -46,12 +47,12 @@ class ChunkSplitter final : public ChunkSource {
   void Hand(ByteBuffer& buffer, std::size_t chunkEnd, std::size_t filled, Chunk& chunk);
 
   ChunkSource& m_source;
+  ChunkBoundary& m_boundary;
   std::size_t m_chunkBytes;
   ByteBuffer m_carry;  // bytes read past the last chunk's end, or an open chunk's
   std::size_t m_carried = 0;
   std::size_t m_carryTaken = 0;  // of an open chunk's bytes, those read from the splitter
   std::size_t m_index = 0;
-  long long m_nextLine = 1;
   bool m_sourceDone = false;  // the source has reached its end or failed
   bool m_done = false;        // every chunk has been handed out
   int m_error = 0;

@@ -4,7 +4,9 @@
 #include <vector>  // std::vector
 
 #include "cli/checksum_fixer.h"
+#include "cli/line_reader.h"
 #include "cli/record_grouper.h"
+#include "cli/set_boundary.h"
 #include "cli/set_check.h"
 
 namespace checker {
@@ -21,12 +23,14 @@ class CheckJob final : public ChunkJob {
   CheckJob(std::string_view file, std::unique_ptr<ReportWriter> report, Tally& total, bool strict)
       : m_file(file), m_report(std::move(report)), m_total(total), m_strict(strict) {}
 
-  void Take(LineReader& lines) override {
+  bool Take(const Chunk& chunk, ChunkSource& rest) override {
+    LineReader lines = ChunkLines(chunk, rest);
     InputLine line;
     while (lines.Next(line)) {
       if (const Record* record = m_grouper.Add(line)) Report(*record);
     }
     if (const Record* record = LastRecord(lines, m_grouper)) Report(*record);
+    return true;
   }
 
   void Finish() override { m_total.Add(m_tally); }
@@ -61,7 +65,8 @@ class FixJob final : public ChunkJob {
   FixJob(Output* out, Tally& total, long long& linesFixed)
       : m_out(out), m_total(total), m_totalLinesFixed(linesFixed) {}
 
-  void Take(LineReader& lines) override {
+  bool Take(const Chunk& chunk, ChunkSource& rest) override {
+    LineReader lines = ChunkLines(chunk, rest);
     InputLine line;
     while (lines.Next(line)) {
       // The grouping reads every element line once; the correction then works on what it
@@ -82,6 +87,7 @@ class FixJob final : public ChunkJob {
       if (record) Count(*record);
     }
     if (const Record* record = LastRecord(lines, m_grouper)) Count(*record);
+    return true;
   }
 
   void Finish() override {
@@ -115,7 +121,8 @@ base::Outcome<int> CheckInput(ChunkSource& source, std::string_view file,
   const JobMaker makeJob = [&](Output& chunkOut) -> std::unique_ptr<ChunkJob> {
     return std::make_unique<CheckJob>(file, makeReport(chunkOut), tally, strict);
   };
-  return RunChunks(source, makeJob, &out, plan);
+  SetBoundary boundary;
+  return RunChunks(source, boundary, makeJob, &out, plan);
 }
 
 base::Outcome<int, long long> FixInput(ChunkSource& source, Output* out, Tally& tally,
@@ -124,7 +131,9 @@ base::Outcome<int, long long> FixInput(ChunkSource& source, Output* out, Tally& 
   const JobMaker makeJob = [&](Output& chunkOut) -> std::unique_ptr<ChunkJob> {
     return std::make_unique<FixJob>(out ? &chunkOut : nullptr, tally, linesFixed);
   };
-  if (const base::Outcome<int> read = RunChunks(source, makeJob, out, plan); read.Failed()) {
+  SetBoundary boundary;
+  if (const base::Outcome<int> read = RunChunks(source, boundary, makeJob, out, plan);
+      read.Failed()) {
     return base::Failure(read.Reason());
   }
   return linesFixed;

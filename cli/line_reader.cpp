@@ -23,7 +23,7 @@ LineReader::LineReader(const Chunk& chunk)
       m_end(chunk.bytes.size()),
       m_atEnd(true),
       m_error(chunk.readError),
-      m_lineNumber(chunk.firstLine) {}
+      m_lineNumber(chunk.start.line) {}
 
 bool LineReader::NextWithoutLineEnd(InputLine& line) {
   for (;;) {

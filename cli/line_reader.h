@@ -88,4 +88,10 @@ class LineReader {
   bool m_inCutLine = false;
 };
 
+// The lines of a chunk that a ChunkJob takes: an open chunk's are read from `rest`.
+inline LineReader ChunkLines(const Chunk& chunk, ChunkSource& rest) {
+  if (chunk.open) return LineReader(rest, LineReader::kDefaultPieceBytes, chunk.start.line);
+  return LineReader(chunk);
+}
+
 }  // namespace checker

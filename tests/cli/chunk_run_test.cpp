@@ -25,6 +25,8 @@
 #include "checker_run.h"
 #endif
 #include "cli/chunk_splitter.h"
+#include "cli/line_reader.h"
+#include "cli/set_boundary.h"
 #include "tests/fuzz/checker_input.h"
 #include "tests/support/case_name.h"
 
@@ -103,7 +105,8 @@ struct Split {
 Split SplitAll(std::string_view input, std::size_t chunkBytes, std::size_t readBytes,
                std::size_t failAt = SIZE_MAX) {
   fuzz::SlicedSource source(input, readBytes, failAt);
-  ChunkSplitter splitter(source, chunkBytes);
+  SetBoundary boundary;
+  ChunkSplitter splitter(source, boundary, chunkBytes);
   Split split;
   ByteBuffer buffer;
   Chunk chunk;
@@ -136,7 +139,7 @@ TEST(ChunkSplitter, EndsChunksOnlyAfterALine2OrAnEmptyLine) {
       for (std::size_t index = 0; index < split.chunks.size(); ++index) {
         const Chunk& chunk = split.chunks[index];
         EXPECT_EQ(chunk.index, index);
-        EXPECT_EQ(chunk.firstLine, 1 + LinesBefore(input, offset));
+        EXPECT_EQ(chunk.start.line, 1 + LinesBefore(input, offset));
         const std::string_view text = split.texts[index];
         offset += text.size();
         if (chunk.open || index + 1 == split.chunks.size()) break;
@@ -160,14 +163,14 @@ TEST(ChunkSplitter, LeavesTheRestOpenWhenNoRecordEndsWithinReach) {
   const Split split = SplitAll(input, 100, 0);
   ASSERT_EQ(split.chunks.size(), 1U);
   EXPECT_TRUE(split.chunks[0].open);
-  EXPECT_EQ(split.chunks[0].firstLine, 1);
+  EXPECT_EQ(split.chunks[0].start.line, 1);
   EXPECT_EQ(split.bytes, input);
 
   const Split later = SplitAll("2 a\n2 b\n" + input, 5, 0);
   ASSERT_EQ(later.chunks.size(), 2U);
   EXPECT_EQ(later.texts[0], "2 a\n2 b\n");
   EXPECT_TRUE(later.chunks[1].open);
-  EXPECT_EQ(later.chunks[1].firstLine, 3);
+  EXPECT_EQ(later.chunks[1].start.line, 3);
 }
 
 TEST(ChunkSplitter, DropsTheLineThatAFailedReadCutOff) {
@@ -245,12 +248,14 @@ INSTANTIATE_TEST_SUITE_P(Plans, ChunkedRun,
 class FailingJob final : public ChunkJob {
  public:
   explicit FailingJob(Output& out) : m_out(out) {}
-  void Take(LineReader& lines) override {
+  bool Take(const Chunk& chunk, ChunkSource& rest) override {
+    LineReader lines = ChunkLines(chunk, rest);
     InputLine line;
     while (lines.Next(line)) {
       if (line.text == "fail") throw std::runtime_error("job failed");
       m_out.Write(line.WithEnding());
     }
+    return true;
   }
   void Finish() override {}
 
@@ -268,9 +273,10 @@ TEST(ChunkedRun, ThrowsWhatAJobThrew) {
     support::CapturedOutput output;
     fuzz::SlicedSource source(input, 0);
     const JobMaker makeJob = [](Output& out) { return std::make_unique<FailingJob>(out); };
-    EXPECT_THROW(
-        static_cast<void>(RunChunks(source, makeJob, &output.Out(), ChunkPlan{100, threads})),
-        std::runtime_error);
+    SetBoundary boundary;
+    EXPECT_THROW(static_cast<void>(
+                     RunChunks(source, boundary, makeJob, &output.Out(), ChunkPlan{100, threads})),
+                 std::runtime_error);
     const std::string written = output.Text();
     EXPECT_TRUE(input.starts_with(written)) << threads;
     EXPECT_LE(written.size(), input.find("fail")) << threads;
@@ -283,7 +289,8 @@ class LateFirstChunkJob final : public ChunkJob {
  public:
   LateFirstChunkJob(Output& out, std::atomic<int>& laterChunksDone)
       : m_out(out), m_laterChunksDone(laterChunksDone) {}
-  void Take(LineReader& lines) override {
+  bool Take(const Chunk& chunk, ChunkSource& rest) override {
+    LineReader lines = ChunkLines(chunk, rest);
     InputLine line;
     bool first = true;
     bool firstChunk = false;
@@ -294,12 +301,13 @@ class LateFirstChunkJob final : public ChunkJob {
     }
     if (!firstChunk) {
       ++m_laterChunksDone;
-      return;
+      return true;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (m_laterChunksDone < 1 && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::yield();
     }
+    return true;
   }
   void Finish() override {}
 
@@ -317,7 +325,8 @@ TEST(ChunkedRun, WritesChunksDoneOutOfTurnInOrder) {
   const JobMaker makeJob = [&](Output& out) {
     return std::make_unique<LateFirstChunkJob>(out, laterChunksDone);
   };
-  EXPECT_FALSE(RunChunks(source, makeJob, &output.Out(), ChunkPlan{500, 2}).Failed());
+  SetBoundary boundary;
+  EXPECT_FALSE(RunChunks(source, boundary, makeJob, &output.Out(), ChunkPlan{500, 2}).Failed());
   EXPECT_GE(laterChunksDone, 1);
   EXPECT_EQ(output.Text(), input);
 }

@@ -14,6 +14,7 @@
 
 #include "cli/chunk_splitter.h"
 #include "cli/line_text.h"
+#include "cli/set_boundary.h"
 #include "cli/set_check.h"
 #include "tests/fuzz/checker_input.h"
 
@@ -130,13 +131,14 @@ TEST(LoopReference, ChunksAreNumberedByTheLineFeedsBeforeThem) {
       input += '\n';
     }
     fuzz::SlicedSource source(input, static_cast<std::size_t>(random.Pick(1, 5000)));
-    ChunkSplitter splitter(source, static_cast<std::size_t>(random.Pick(1, 3000)));
+    SetBoundary boundary;
+    ChunkSplitter splitter(source, boundary, static_cast<std::size_t>(random.Pick(1, 3000)));
     ByteBuffer buffer;
     Chunk chunk;
     std::size_t offset = 0;
     while (splitter.Next(buffer, chunk) && !chunk.open) {
       ASSERT_EQ(
-          chunk.firstLine,
+          chunk.start.line,
           1 + std::count(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(offset), '\n'))
           << "round " << round << ", chunk " << chunk.index;
       offset += chunk.bytes.size();
