@@ -8,6 +8,7 @@
 
 #include "base/outcome.h"
 #include "cli/chunk_boundary.h"
+#include "cli/chunk_output.h"
 #include "cli/chunk_source.h"
 #include "cli/chunk_splitter.h"
 #include "cli/output.h"
@@ -29,7 +30,7 @@ class ChunkJob {
 };
 
 // Makes the job of one thread; what it writes to `out` leaves in the order of the input.
-using JobMaker = std::function<std::unique_ptr<ChunkJob>(Output& out)>;
+using JobMaker = std::function<std::unique_ptr<ChunkJob>(ChunkOutput& out)>;
 
 struct ChunkPlan {
   // Some 3,000 sets: reading a chunk and handing over its output cost little beside checking

@@ -17,7 +17,7 @@ namespace checker {
 // failed read.
 base::Outcome<int> CheckAnyInput(ChunkSource& source, std::string_view file,
                                  const ReportMaker& makeReport, Output& out, Tally& tally,
-                                 const Options& options);
+                                 const Options& options, const ChunkPlan& plan = {});
 
 // What a conversion could not write: the input's name, where the record begins, its label,
 // and the reason.
@@ -25,8 +25,10 @@ using RefusalSink = std::function<void(std::string_view file, long long line,
                                        const std::string& label, const std::string& reason)>;
 
 // Writes every sound record of the input through `converter`, counting them; each other record
-// (and each warning) goes to `refuse`. Fails with the system's code for a failed read.
+// (and each warning) goes to `refuse`, in order with what is written (the converter's output is
+// flushed before it). Fails with the system's code for a failed read.
 base::Outcome<int> ConvertAnyInput(ChunkSource& source, std::string_view file, Converter& converter,
-                                   const Options& options, Tally& tally, const RefusalSink& refuse);
+                                   Output& out, const Options& options, Tally& tally,
+                                   const RefusalSink& refuse, const ChunkPlan& plan = {});
 
 }  // namespace checker

@@ -1,6 +1,17 @@
 #include "cli/gp_input.h"
 
+#include <algorithm>  // std::min
+#include <atomic>     // std::atomic
+#include <cstring>    // std::memcpy
+#include <memory>     // std::unique_ptr, std::make_unique
+#include <string>     // std::to_string
+#include <utility>    // std::pair
+#include <vector>     // std::vector
+
+#include "cli/gp_line_boundary.h"
+#include "cli/json_boundary.h"
 #include "cli/line_reader.h"
+#include "cli/xml_boundary.h"
 #include "gp/csv_reader.h"
 #include "gp/json_reader.h"
 #include "gp/kvn_reader.h"
@@ -26,47 +37,172 @@ class ChunkByteSource final : public gp::ByteSource {
   int m_error = 0;
 };
 
+// The streaming parsers' bytes, from a chunk's.
+class ViewByteSource final : public gp::ByteSource {
+ public:
+  explicit ViewByteSource(std::string_view bytes) : m_bytes(bytes) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override {
+    const std::size_t count = std::min(capacity, m_bytes.size());
+    if (count > 0) std::memcpy(buffer, m_bytes.data(), count);
+    m_bytes.remove_prefix(count);
+    return count;
+  }
+
+ private:
+  std::string_view m_bytes;
+};
+
+// The words for a line that no reader takes, and that reading passes over.
+gp::StreamFailure LongLine(long long number) {
+  return {number, 0,
+          "a line longer than " + std::to_string(LineReader::kDefaultPieceBytes / 1024) +
+              " KiB, which no keyword of GP data needs",
+          false};
+}
+
 template <typename Reader>
-base::Outcome<int> ReadLines(ChunkSource& source, Reader& reader, const GpInputSinks& sinks) {
-  LineReader lines(source);
+void ReadLines(LineReader& lines, Reader& reader, const GpInputSinks& sinks) {
   InputLine line;
   while (lines.Next(line)) {
     if (line.continued) continue;
     if (line.cut) {
-      sinks.failure({line.number, 0,
-                     "a line longer than " + std::to_string(LineReader::kDefaultPieceBytes / 1024) +
-                         " KiB, which no keyword of GP data needs"});
+      sinks.failure(LongLine(line.number));
       continue;
     }
     std::string_view text = line.text;
     if (line.number == 1 && text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
     reader.ReadLine(text, line.number);
   }
+  // A record that a failed read cut short is not handed over.
   if constexpr (requires { reader.Finish(); }) {
     if (lines.Error() == 0) reader.Finish();
   }
-  if (lines.Error() != 0) return base::Failure(lines.Error());
-  return {};
 }
+
+// The chunks that count: every chunk up to the first whose document stopped.
+class ChunkCounts {
+ public:
+  void EndAt(std::size_t chunk) {
+    std::size_t last = m_last.load();
+    while (chunk < last && !m_last.compare_exchange_weak(last, chunk)) {
+    }
+  }
+  [[nodiscard]] bool Counts(std::size_t chunk) const { return chunk <= m_last.load(); }
+
+ private:
+  std::atomic<std::size_t> m_last{static_cast<std::size_t>(-1)};
+};
+
+// How each form is cut, and what its chunks are read with.
+struct FormCut {
+  explicit FormCut(DataForm what) : form(what) {}
+  [[nodiscard]] ChunkBoundary& Boundary() {
+    switch (form) {
+      case DataForm::kKvn:
+        return kvn;
+      case DataForm::kCsv:
+        return csv;
+      case DataForm::kJson:
+        return json;
+      default:
+        return xml;
+    }
+  }
+
+  DataForm form;
+  KvnBoundary kvn;
+  CsvBoundary csv;
+  JsonBoundary json;
+  XmlBoundary xml;
+};
+
+// One thread's reading: every chunk it takes, with a reader of the chunk's form.
+class GpJob final : public ChunkJob {
+ public:
+  GpJob(FormCut& cut, const GpSinksMaker& makeSinks, ChunkOutput& out, ChunkCounts& counts,
+        Tally& total)
+      : m_cut(cut), m_sinks(makeSinks(out, m_chunkTally)), m_counts(counts), m_total(total) {}
+
+  bool Take(const Chunk& chunk, ChunkSource& rest) override {
+    m_chunkTally = {};
+    const bool goesOn = Read(chunk, rest);
+    if (!goesOn) m_counts.EndAt(chunk.index);
+    m_tallies.emplace_back(chunk.index, m_chunkTally);
+    return goesOn;
+  }
+
+  void Finish() override {
+    for (const auto& [chunk, tally] : m_tallies) {
+      if (m_counts.Counts(chunk)) m_total.Add(tally);
+    }
+  }
+
+ private:
+  bool Read(const Chunk& chunk, ChunkSource& rest) {
+    const gp::RecordSink sink = [this](gp::Record&& record) { m_sinks.record(record); };
+    switch (m_cut.form) {
+      case DataForm::kKvn: {
+        gp::KvnReader reader(sink);
+        LineReader lines = ChunkLines(chunk, rest);
+        ReadLines(lines, reader, m_sinks);
+        return true;
+      }
+      case DataForm::kCsv: {
+        gp::CsvReader reader(sink);
+        if (chunk.index > 0) reader.ContinueAfter(m_cut.csv.Header(), chunk.start.records);
+        LineReader lines = ChunkLines(chunk, rest);
+        ReadLines(lines, reader, m_sinks);
+        return true;
+      }
+      default:
+        return ReadDocument(chunk, rest, sink);
+    }
+  }
+
+  // False when the document stopped in this chunk.
+  bool ReadDocument(const Chunk& chunk, ChunkSource& rest, const gp::RecordSink& sink) const {
+    const bool json = m_cut.form == DataForm::kJson;
+    gp::DocumentPiece piece{chunk.start.line, chunk.start.column, chunk.start.records, {}, {}};
+    std::string_view bytes = chunk.bytes;
+    const std::string_view xmlStart = m_cut.xml.RootStart();
+    const std::string_view xmlEnd = m_cut.xml.RootEnd();
+    if (chunk.index > 0) piece.opening = json ? "[" : xmlStart;
+    if (!chunk.last) {
+      piece.closing = json ? "]" : xmlEnd;
+      // The comma after the chunk's last object goes, with the blanks after it.
+      if (json) bytes = bytes.substr(0, bytes.rfind(','));
+    }
+    ViewByteSource view(bytes);
+    ChunkByteSource streamed(rest);
+    gp::ByteSource* source = chunk.open ? static_cast<gp::ByteSource*>(&streamed) : &view;
+    const std::optional<gp::StreamFailure> failure =
+        json ? gp::ReadJson(*source, sink, piece) : gp::ReadXml(*source, sink, piece);
+    if (!failure) return true;
+    // Where a failed read cut the document short, the failed read is what is told.
+    const int readError = chunk.open ? streamed.Error() : chunk.readError;
+    if (failure->cutShort && readError != 0) return true;
+    m_sinks.failure(*failure);
+    return false;
+  }
+
+  FormCut& m_cut;
+  Tally m_chunkTally;  // what the sinks count in the chunk in hand
+  GpInputSinks m_sinks;
+  ChunkCounts& m_counts;
+  Tally& m_total;
+  std::vector<std::pair<std::size_t, Tally>> m_tallies;  // of every chunk this job took
+};
 
 }  // namespace
 
-base::Outcome<int> ReadGpInput(ChunkSource& source, DataForm form, const GpInputSinks& sinks) {
-  const gp::RecordSink sink = [&](gp::Record&& record) { sinks.record(record); };
-  if (form == DataForm::kKvn) {
-    gp::KvnReader reader(sink);
-    return ReadLines(source, reader, sinks);
-  }
-  if (form == DataForm::kCsv) {
-    gp::CsvReader reader(sink);
-    return ReadLines(source, reader, sinks);
-  }
-  ChunkByteSource bytes(source);
-  const std::optional<gp::StreamFailure> failure =
-      form == DataForm::kJson ? gp::ReadJson(bytes, sink) : gp::ReadXml(bytes, sink);
-  if (bytes.Error() != 0) return base::Failure(bytes.Error());
-  if (failure) sinks.failure(*failure);
-  return {};
+base::Outcome<int> ReadGpInput(ChunkSource& source, DataForm form, const GpSinksMaker& makeSinks,
+                               Output& out, Tally& tally, const ChunkPlan& plan) {
+  FormCut cut(form);
+  ChunkCounts counts;
+  const JobMaker makeJob = [&](ChunkOutput& chunkOut) -> std::unique_ptr<ChunkJob> {
+    return std::make_unique<GpJob>(cut, makeSinks, chunkOut, counts, tally);
+  };
+  return RunChunks(source, cut.Boundary(), makeJob, &out, plan);
 }
 
 }  // namespace checker

@@ -1,5 +1,7 @@
 #include "cli/gp_run.h"
 
+#include <memory>  // std::shared_ptr
+
 #include "cli/gp_input.h"
 #include "cli/set_check.h"
 #include "gp/csv_writer.h"
@@ -61,21 +63,27 @@ std::string GpLabel(const gp::Record& record) {
 }
 
 base::Outcome<int> CheckGpInput(ChunkSource& source, DataForm form, std::string_view file,
-                                ReportWriter& report, Tally& tally, bool strict) {
-  GpInputSinks sinks;
-  sinks.record = [&](const gp::Record& record) {
-    const GpCheck check = CheckGpRecord(record, form, strict);
-    tally.Count(check);
-    report.WriteGpRecord(file, record, check);
+                                const ReportMaker& makeReport, Output& out, Tally& tally,
+                                bool strict, const ChunkPlan& plan) {
+  const GpSinksMaker makeSinks = [&](ChunkOutput& chunkOut, Tally& counted) {
+    const std::shared_ptr<ReportWriter> report = makeReport(chunkOut);
+    GpInputSinks sinks;
+    sinks.record = [report, &counted, form, strict, file](const gp::Record& record) {
+      const GpCheck check = CheckGpRecord(record, form, strict);
+      counted.Count(check);
+      report->WriteGpRecord(file, record, check);
+    };
+    sinks.failure = [report, &counted, file](const gp::StreamFailure& failure) {
+      ++counted.malformed;
+      report->WriteGpFailure(file, failure);
+    };
+    return sinks;
   };
-  sinks.failure = [&](const gp::StreamFailure& failure) {
-    ++tally.malformed;
-    report.WriteGpFailure(file, failure);
-  };
-  return ReadGpInput(source, form, sinks);
+  return ReadGpInput(source, form, makeSinks, out, tally, plan);
 }
 
 void Converter::Begin() {
+  if (m_begun) return;
   m_begun = true;
   m_text.clear();
   if (m_to == DataForm::kXml) gp::WriteXmlHead(m_text);
@@ -84,10 +92,12 @@ void Converter::Begin() {
   m_out.Write(m_text);
 }
 
-std::optional<gp::Fault> Converter::Write(const gp::Record& record,
-                                          std::optional<gp::Fault>& warning) {
-  if (!m_begun) Begin();
-  m_text.clear();
+std::string_view Converter::Separator() const { return m_to == DataForm::kJson ? ",\n" : ""; }
+
+std::optional<gp::Fault> Converter::Format(const gp::Record& record,
+                                           std::optional<gp::Fault>& warning,
+                                           std::string& text) const {
+  text.clear();
   switch (m_to) {
     case DataForm::kTle: {
       const auto tle = gp::RecordToTle(record);
@@ -96,30 +106,37 @@ std::optional<gp::Fault> Converter::Write(const gp::Record& record,
         warning = gp::Fault{gp::FaultKind::kXpSet, "EPHEMERIS_TYPE", "4",
                             record[gp::Keyword::kEphemerisType].place, ""};
       }
-      m_text = tle.Result().name + "\n" + tle.Result().line1 + "\n" + tle.Result().line2 + "\n";
+      text = tle.Result().name + "\n" + tle.Result().line1 + "\n" + tle.Result().line2 + "\n";
       break;
     }
     case DataForm::kKvn:
-      gp::WriteKvn(record, m_defaults, m_text);
+      gp::WriteKvn(record, m_defaults, text);
       break;
     case DataForm::kXml:
-      gp::WriteXmlOmm(record, m_defaults, m_text);
+      gp::WriteXmlOmm(record, m_defaults, text);
       break;
     case DataForm::kJson:
-      if (m_written > 0) m_text += ",\n";
-      gp::WriteJsonObject(record, m_text);
+      gp::WriteJsonObject(record, text);
       break;
     case DataForm::kCsv:
-      if (std::optional<gp::Fault> fault = gp::WriteCsvRow(record, m_text)) return fault;
+      if (std::optional<gp::Fault> fault = gp::WriteCsvRow(record, text)) return fault;
       break;
   }
+  return std::nullopt;
+}
+
+std::optional<gp::Fault> Converter::Write(const gp::Record& record,
+                                          std::optional<gp::Fault>& warning) {
+  Begin();
+  if (std::optional<gp::Fault> fault = Format(record, warning, m_text)) return fault;
+  if (m_written > 0) m_out.Write(Separator());
   ++m_written;
   m_out.Write(m_text);
   return std::nullopt;
 }
 
 void Converter::Finish() {
-  if (!m_begun) Begin();
+  Begin();
   m_text.clear();
   if (m_to == DataForm::kXml) gp::WriteXmlTail(m_text);
   if (m_to == DataForm::kJson) m_text += "]\n";

@@ -7,6 +7,7 @@
 #include <utility>      // std::pair
 
 #include "base/outcome.h"
+#include "cli/chunk_run.h"
 #include "cli/chunk_source.h"
 #include "cli/data_form.h"
 #include "cli/output.h"
@@ -29,10 +30,11 @@ std::string GpEpochText(const gp::Record& record);
 // The record's name for a report: OBJECT_NAME, else NORAD_CAT_ID; printable.
 std::string GpLabel(const gp::Record& record);
 
-// Checks and reports every record of the input, which is in the GP form `form`. Fails with the
-// system's code for a failed read.
+// Checks and reports every record of the input, which is in the GP form `form`, to the reports
+// that `makeReport` makes on `out`. Fails with the system's code for a failed read.
 base::Outcome<int> CheckGpInput(ChunkSource& source, DataForm form, std::string_view file,
-                                ReportWriter& report, Tally& tally, bool strict);
+                                const ReportMaker& makeReport, Output& out, Tally& tally,
+                                bool strict, const ChunkPlan& plan = {});
 
 // Writes records in one form on `out`: each sound record converted, every other refused.
 class Converter {
@@ -40,15 +42,24 @@ class Converter {
   Converter(DataForm to, Output& out, gp::MessageDefaults defaults)
       : m_to(to), m_out(out), m_defaults(std::move(defaults)) {}
 
+  // Writes what the form opens with (the XML head, the CSV header row, the array's "["), once.
+  void Begin();
   // Writes the record; nothing, or the fault for which it cannot be written. `warning` gets
   // what the output may not do (an SGP4-XP set).
   std::optional<gp::Fault> Write(const gp::Record& record, std::optional<gp::Fault>& warning);
   // Closes what the form opened (the array, the <ndm>).
   void Finish();
 
- private:
-  void Begin();
+  // What Write writes of the record, in `text`; any thread may make one.
+  std::optional<gp::Fault> Format(const gp::Record& record, std::optional<gp::Fault>& warning,
+                                  std::string& text) const;
+  // What stands between two records: "," and a line break in a JSON array, else nothing.
+  [[nodiscard]] std::string_view Separator() const;
+  // The records written so far; `more` were written on another output, in order with this one.
+  [[nodiscard]] long long Written() const { return m_written; }
+  void CountWritten(long long more) { m_written += more; }
 
+ private:
   DataForm m_to;
   Output& m_out;
   gp::MessageDefaults m_defaults;

@@ -122,7 +122,7 @@ void ConvertFiles(const Options& options, FdOutput& out, Tally& tally) {
     const std::string shown = file == kStandardInput ? "(standard input)" : Printable(file);
     const base::Outcome<std::string> read = WithInput(file, [&](FileHandle fd) {
       FdChunkSource source(fd);
-      return ConvertAnyInput(source, shown, converter, options, tally, refuse);
+      return ConvertAnyInput(source, shown, converter, out, options, tally, refuse);
     });
     CountReadFailure(out, tally, file, read);
   }

@@ -55,6 +55,13 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string_view>& fields,
   }
 }
 
+void CsvReader::ContinueAfter(std::string_view header, long long rowsBefore) {
+  m_columns.clear();
+  m_haveHeader = false;
+  ReadLine(header, 0);
+  m_rows = rowsBefore;
+}
+
 void CsvReader::ReadLine(std::string_view line, long long number) {
   if (line.empty() || line == "\r") return;
   const bool closed = SplitCsvLine(line, m_fields, m_unquoted);

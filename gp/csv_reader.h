@@ -18,6 +18,9 @@ class CsvReader {
 
   // One line without its line end; `number` counts from 1.
   void ReadLine(std::string_view line, long long number);
+  // The lines that follow are a piece of a file whose header row is `header`, after `rowsBefore`
+  // rows of records.
+  void ContinueAfter(std::string_view header, long long rowsBefore);
 
  private:
   struct Column {

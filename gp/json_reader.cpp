@@ -8,6 +8,8 @@
 #include <cstring>    // std::memchr
 #include <string>     // std::string
 
+#include "gp/piece_source.h"
+
 namespace gp {
 namespace {
 
@@ -111,7 +113,9 @@ class PullStream {
 // The SAX handler: keys and values of each record's object, one level deep.
 class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RecordHandler> {
  public:
-  RecordHandler(PullStream& stream, const RecordSink& sink) : m_stream(stream), m_sink(sink) {}
+  RecordHandler(PullStream& stream, const PiecePlaces& places, const RecordSink& sink,
+                long long recordsBefore)
+      : m_stream(stream), m_places(places), m_sink(sink), m_index(recordsBefore) {}
 
   bool StartObject() {
     m_stream.TokenSeen();
@@ -119,7 +123,7 @@ class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Rec
     if (m_depth == RecordDepth()) {
       m_record.Clear();
       m_lookup.NextRecord();
-      m_record.place = {m_stream.Line(), 0, ++m_index};
+      m_record.place = {m_places.Line(m_stream.Line()), 0, ++m_index};
     } else if (m_depth > RecordDepth()) {
       return Refuse("an object inside a record, where a value belongs");
     }
@@ -143,7 +147,7 @@ class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Rec
   bool Key(const char* text, rapidjson::SizeType length, bool /*copy*/) {
     m_stream.TokenSeen();
     m_key.assign(text, length);
-    m_keyPlace = {m_stream.Line(), 0, m_index};
+    m_keyPlace = {m_places.Line(m_stream.Line()), 0, m_index};
     return true;
   }
   bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) {
@@ -192,6 +196,7 @@ class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Rec
   }
 
   PullStream& m_stream;
+  const PiecePlaces& m_places;
   const RecordSink& m_sink;
   Record m_record;
   KeywordLookup m_lookup;
@@ -199,15 +204,18 @@ class RecordHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Rec
   Place m_keyPlace;
   int m_depth = 0;
   bool m_inArray = false;
-  long long m_index = 0;
+  long long m_index;
   std::string m_refusal;
 };
 
 }  // namespace
 
-std::optional<StreamFailure> ReadJson(ByteSource& source, const RecordSink& sink) {
-  PullStream stream(source);
-  RecordHandler handler(stream, sink);
+std::optional<StreamFailure> ReadJson(ByteSource& source, const RecordSink& sink,
+                                      const DocumentPiece& piece) {
+  PieceSource pieceSource(source, piece);
+  const PiecePlaces places(piece, static_cast<long long>(piece.opening.size()));
+  PullStream stream(pieceSource);
+  RecordHandler handler(stream, places, sink, piece.records);
   rapidjson::Reader reader;
   constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag |
                               rapidjson::kParseStopWhenDoneFlag |
@@ -220,19 +228,22 @@ std::optional<StreamFailure> ReadJson(ByteSource& source, const RecordSink& sink
       stream.Take();
     }
     if (stream.Peek() == '\0' && stream.AtEnd()) return std::nullopt;
-    return StreamFailure{stream.Line(), stream.Column(), "text after the end of the JSON document"};
+    return places.Failure(stream.Line(), stream.Column(),
+                          "text after the end of the JSON document");
   }
   std::string words;
+  bool cutShort = false;
   if (stream.TooLong()) {
     words = "a value longer than " + std::to_string(kLongestJsonValue / 1024) + " KiB";
   } else if (!handler.Refusal().empty()) {
     words = handler.Refusal();
   } else if (stream.Peek() == '\0' && stream.AtEnd()) {
     words = "the file ends before the document closes";
+    cutShort = true;
   } else {
     words = rapidjson::GetParseError_En(result.Code());
   }
-  return StreamFailure{stream.Line(), stream.Column(), "JSON: " + words};
+  return places.Failure(stream.Line(), stream.Column(), "JSON: " + words, cutShort);
 }
 
 }  // namespace gp

@@ -15,7 +15,9 @@ namespace gp {
 inline constexpr std::size_t kLongestJsonValue = std::size_t{64} * 1024;
 
 // Hands every record to `sink`; nothing when the document is whole and well formed, else where
-// and why it stopped (the records before it are handed over).
-std::optional<StreamFailure> ReadJson(ByteSource& source, const RecordSink& sink);
+// and why it stopped (the records before it are handed over). A piece of an array, cut before
+// one of its objects, is read with the array's "[" as its opening and "]" as its closing.
+std::optional<StreamFailure> ReadJson(ByteSource& source, const RecordSink& sink,
+                                      const DocumentPiece& piece = {});
 
 }  // namespace gp

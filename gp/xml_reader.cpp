@@ -2,9 +2,10 @@
 
 #include <expat.h>
 
-#include <algorithm>  // std::ranges::find_if
+#include <algorithm>  // std::ranges::find_if, std::ranges::count_if
 #include <string>     // std::string
 
+#include "gp/piece_source.h"
 #include "gp/xml_names.h"
 
 namespace gp {
@@ -43,15 +44,34 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// The characters of UTF-8 text, as expat counts columns.
+long long Characters(std::string_view text) {
+  return std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+}
+
+// Where expat stands, as a place in the whole document.
+Place Here(XML_Parser parser, const PiecePlaces& places) {
+  const auto line = static_cast<long long>(XML_GetCurrentLineNumber(parser));
+  const auto column = static_cast<long long>(XML_GetCurrentColumnNumber(parser)) + 1;
+  return {places.Line(line), places.Column(line, column), 0};
+}
+
 class OmmBuilder {
  public:
-  OmmBuilder(XML_Parser parser, const RecordSink& sink) : m_parser(parser), m_sink(sink) {}
+  OmmBuilder(XML_Parser parser, const PiecePlaces& places, const RecordSink& sink)
+      : m_parser(parser), m_places(places), m_sink(sink) {}
 
+  // Only a value's own text is kept: what stands between other tags goes at each of them.
   static void OnStart(void* self, const XML_Char* name, const XML_Char** attributes) {
-    static_cast<OmmBuilder*>(self)->Start(LocalName(name), attributes);
+    auto* builder = static_cast<OmmBuilder*>(self);
+    builder->m_text.clear();
+    builder->Start(LocalName(name), attributes);
   }
   static void OnEnd(void* self, const XML_Char* name) {
-    static_cast<OmmBuilder*>(self)->End(LocalName(name));
+    auto* builder = static_cast<OmmBuilder*>(self);
+    builder->End(LocalName(name));
+    builder->m_text.clear();
   }
   static void OnText(void* self, const XML_Char* text, int length) {
     static_cast<OmmBuilder*>(self)->Text(std::string_view(text, static_cast<std::size_t>(length)));
@@ -70,10 +90,7 @@ class OmmBuilder {
   }
 
  private:
-  [[nodiscard]] Place Here() const {
-    return {static_cast<long long>(XML_GetCurrentLineNumber(m_parser)),
-            static_cast<long long>(XML_GetCurrentColumnNumber(m_parser)) + 1, 0};
-  }
+  [[nodiscard]] Place Here() const { return gp::Here(m_parser, m_places); }
 
   void Stop(std::string words) {
     if (m_refusal.empty()) m_refusal = std::move(words);
@@ -177,6 +194,7 @@ class OmmBuilder {
   }
 
   XML_Parser m_parser;
+  const PiecePlaces& m_places;
   const RecordSink& m_sink;
   Record m_record;
   KeywordLookup m_lookup;
@@ -202,10 +220,13 @@ struct ParserOwner {
 
 }  // namespace
 
-std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink) {
+std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink,
+                                     const DocumentPiece& piece) {
+  PieceSource pieceSource(source, piece);
+  const PiecePlaces places(piece, Characters(piece.opening));
   const ParserOwner owner;
   XML_Parser parser = owner.parser;
-  OmmBuilder builder(parser, sink);
+  OmmBuilder builder(parser, places, sink);
   XML_SetUserData(parser, &builder);
   XML_SetElementHandler(parser, &OmmBuilder::OnStart, &OmmBuilder::OnEnd);
   XML_SetCharacterDataHandler(parser, &OmmBuilder::OnText);
@@ -218,16 +239,15 @@ std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink)
   while (!last) {
     void* const buffer = XML_GetBuffer(parser, kPiece);
     if (buffer == nullptr) {
-      return StreamFailure{static_cast<long long>(XML_GetCurrentLineNumber(parser)), 0,
-                           std::string("XML: ") + XML_ErrorString(XML_GetErrorCode(parser))};
+      return places.Failure(static_cast<long long>(XML_GetCurrentLineNumber(parser)), 0,
+                            std::string("XML: ") + XML_ErrorString(XML_GetErrorCode(parser)));
     }
-    const std::size_t count = source.Read(static_cast<char*>(buffer), kPiece);
+    const std::size_t count = pieceSource.Read(static_cast<char*>(buffer), kPiece);
     last = count == 0;
     const XML_Status status =
         XML_ParseBuffer(parser, static_cast<int>(count), last ? XML_TRUE : XML_FALSE);
     silence = builder.SawEvent() ? 0 : silence + count;
-    const auto line = static_cast<long long>(XML_GetCurrentLineNumber(parser));
-    const auto column = static_cast<long long>(XML_GetCurrentColumnNumber(parser)) + 1;
+    const Place place = Here(parser, places);
     if (status != XML_STATUS_OK) {
       const XML_Error error = XML_GetErrorCode(parser);
       const bool cut =
@@ -236,11 +256,11 @@ std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink)
       const std::string words = !builder.Refusal().empty() ? builder.Refusal()
                                 : cut ? "the file ends before the document's elements close"
                                       : XML_ErrorString(error);
-      return StreamFailure{line, column, "XML: " + words};
+      return StreamFailure{place.line, place.column, "XML: " + words, cut};
     }
     if (silence > kLongestSilence) {
       return StreamFailure{
-          line, column,
+          place.line, place.column,
           "XML: no element within " + std::to_string(kLongestSilence / 1024) + " KiB"};
     }
   }

@@ -13,7 +13,10 @@
 namespace gp {
 
 // Hands every record to `sink`; nothing when the document is whole and well formed, else where
-// and why it stopped (the records before it are handed over).
-std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink);
+// and why it stopped (the records before it are handed over). A piece of an <ndm>, cut before
+// one of its <omm>, is read with the root's start tag as its opening and its end tag as its
+// closing (on one line: a line break there would move every place after it).
+std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink,
+                                     const DocumentPiece& piece = {});
 
 }  // namespace gp

@@ -89,7 +89,8 @@ RunResult Convert(std::string_view input, DataForm to, const Options& options = 
     run.refusals +=
         std::string(file) + ":" + std::to_string(line) + ": " + label + ": " + reason + "\n";
   };
-  EXPECT_FALSE(ConvertAnyInput(source, "in", converter, options, run.tally, refuse).Failed());
+  EXPECT_FALSE(
+      ConvertAnyInput(source, "in", converter, output.Out(), options, run.tally, refuse).Failed());
   converter.Finish();
   run.out = output.Text();
   return run;

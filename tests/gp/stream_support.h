@@ -39,8 +39,9 @@ template <typename ReadFunction>
 StreamRead ReadStream(ReadFunction read, std::string_view text, std::size_t piece = 4096) {
   StreamRead result;
   TextSource source(text, piece);
-  result.failure =
-      read(source, [&](gp::Record&& record) { result.records.push_back(std::move(record)); });
+  result.failure = read(
+      source, [&](gp::Record&& record) { result.records.push_back(std::move(record)); },
+      gp::DocumentPiece{});
   return result;
 }
 

@@ -1,0 +1,124 @@
+#include "cli/xml_boundary.h"
+
+#include <algorithm>  // std::ranges::count_if
+#include <cstring>    // std::memchr
+
+namespace checker {
+namespace {
+
+constexpr std::string_view kComment = "<!--";
+constexpr std::string_view kCdata = "<![CDATA[";
+
+// Of the "<" that begins a tag: the ">" that ends it, outside quoted attribute values; kNone
+// when it does not end among `bytes`.
+std::size_t TagEnd(std::string_view bytes, std::size_t at) {
+  char quote = 0;
+  for (std::size_t k = at + 1; k < bytes.size(); ++k) {
+    const char c = bytes[k];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return k;
+    }
+  }
+  return ChunkBoundary::kNone;
+}
+
+std::string_view LocalName(std::string_view name) {
+  const std::size_t colon = name.rfind(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// The characters of UTF-8 text, as expat counts columns.
+long long Characters(std::string_view text) {
+  return std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
+}
+
+}  // namespace
+
+std::size_t XmlBoundary::FindEnd(std::string_view bytes, std::size_t least) {
+  const char* data = bytes.data();
+  while (m_cuttable && m_scan < bytes.size()) {
+    const auto* lt =
+        static_cast<const char*>(std::memchr(data + m_scan, '<', bytes.size() - m_scan));
+    if (lt == nullptr) {
+      m_scan = bytes.size();
+      return kNone;
+    }
+    const auto at = static_cast<std::size_t>(lt - data);
+    bool cut = false;
+    const std::size_t end = Markup(bytes, at, least, cut);
+    if (cut) return at;
+    if (end == kNone) {
+      m_scan = at;  // read it again with more bytes
+      return kNone;
+    }
+    m_scan = end;
+  }
+  return kNone;
+}
+
+std::size_t XmlBoundary::Markup(std::string_view bytes, std::size_t at, std::size_t least,
+                                bool& cut) {
+  const std::string_view rest = bytes.substr(at);
+  if (rest.size() < kCdata.size()) return kNone;
+  const auto after = [&](std::string_view closing, std::size_t from) {
+    const std::size_t found = bytes.find(closing, from);
+    return found == std::string_view::npos ? kNone : found + closing.size();
+  };
+  if (rest.starts_with(kComment)) return after("-->", at + kComment.size());
+  if (rest.starts_with(kCdata)) return after("]]>", at + kCdata.size());
+  if (rest[1] == '!') {
+    m_cuttable = false;  // a document type declaration
+    return kNone;
+  }
+  if (rest[1] == '?') return after("?>", at + 2);
+  const std::size_t gt = TagEnd(bytes, at);
+  if (gt == kNone) return kNone;
+  if (rest[1] == '/') {
+    if (--m_depth <= 0) m_cuttable = false;  // after the root nothing is cut
+    return gt + 1;
+  }
+  const bool empty = bytes[gt - 1] == '/';
+  const std::string_view tag = bytes.substr(at + 1, gt - at - 1);
+  const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
+  if (!m_rootSeen) {
+    m_rootSeen = true;
+    m_cuttable = LocalName(name) == "ndm" && !empty;
+    m_rootStart = "<" + std::string(name) + ">";
+    m_rootEnd = "</" + std::string(name) + ">";
+  } else if (m_depth == 1 && at >= least && LocalName(name) == "omm") {
+    cut = true;
+    return at;
+  }
+  if (!empty) ++m_depth;
+  return gt + 1;
+}
+
+void XmlBoundary::Pass(std::string_view bytes) {
+  // Lines end at LF, CR LF or a CR alone, as XML reads them.
+  long long breaks = CountLineFeeds(bytes);
+  std::size_t lastBreak = bytes.rfind('\n');
+  for (const char* cr = bytes.data();
+       (cr = static_cast<const char*>(std::memchr(cr, '\r', bytes.data() + bytes.size() - cr)));
+       ++cr) {
+    const auto at = static_cast<std::size_t>(cr - bytes.data());
+    if (at + 1 < bytes.size() && bytes[at + 1] == '\n') continue;
+    ++breaks;
+    if (lastBreak == std::string_view::npos || at > lastBreak) lastBreak = at;
+  }
+  m_start.line += breaks;
+  if (lastBreak == std::string_view::npos) {
+    m_start.column += Characters(bytes);
+  } else {
+    m_start.column = 1 + Characters(bytes.substr(lastBreak + 1));
+  }
+  // The next chunk begins with an <omm> inside the root.
+  m_scan = 0;
+  m_depth = 1;
+}
+
+}  // namespace checker
