@@ -26,6 +26,11 @@ std::size_t TagEnd(std::string_view bytes, std::size_t at) {
   return ChunkBoundary::kNone;
 }
 
+// The name of a start tag, from the text between its "<" and ">".
+std::string_view NameOf(std::string_view tag) {
+  return tag.substr(0, tag.find_first_of(" \t\r\n/"));
+}
+
 std::string_view LocalName(std::string_view name) {
   const std::size_t colon = name.rfind(':');
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
@@ -63,6 +68,36 @@ std::size_t XmlBoundary::FindEnd(std::string_view bytes, std::size_t least) {
 
 std::size_t XmlBoundary::Markup(std::string_view bytes, std::size_t at, std::size_t least,
                                 bool& cut) {
+  if (at + 1 >= bytes.size()) return kNone;
+  const char second = bytes[at + 1];
+  if (second == '/') {
+    // An end tag holds no quotes: its ">" ends it.
+    const auto* gt =
+        static_cast<const char*>(std::memchr(bytes.data() + at, '>', bytes.size() - at));
+    if (gt == nullptr) return kNone;
+    if (--m_depth <= 0) m_cuttable = false;  // after the root nothing is cut
+    return static_cast<std::size_t>(gt - bytes.data()) + 1;
+  }
+  if (second == '!' || second == '?') return Declaration(bytes, at);
+  const std::size_t gt = TagEnd(bytes, at);
+  if (gt == kNone) return kNone;
+  const bool empty = bytes[gt - 1] == '/';
+  if (!m_rootSeen) {
+    const std::string_view name = NameOf(bytes.substr(at + 1, gt - at - 1));
+    m_rootSeen = true;
+    m_cuttable = LocalName(name) == "ndm" && !empty;
+    m_rootStart = "<" + std::string(name) + ">";
+    m_rootEnd = "</" + std::string(name) + ">";
+  } else if (m_depth == 1 && at >= least &&
+             LocalName(NameOf(bytes.substr(at + 1, gt - at - 1))) == "omm") {
+    cut = true;
+    return at;
+  }
+  if (!empty) ++m_depth;
+  return gt + 1;
+}
+
+std::size_t XmlBoundary::Declaration(std::string_view bytes, std::size_t at) {
   const std::string_view rest = bytes.substr(at);
   if (rest.size() < kCdata.size()) return kNone;
   const auto after = [&](std::string_view closing, std::size_t from) {
@@ -71,31 +106,9 @@ std::size_t XmlBoundary::Markup(std::string_view bytes, std::size_t at, std::siz
   };
   if (rest.starts_with(kComment)) return after("-->", at + kComment.size());
   if (rest.starts_with(kCdata)) return after("]]>", at + kCdata.size());
-  if (rest[1] == '!') {
-    m_cuttable = false;  // a document type declaration
-    return kNone;
-  }
   if (rest[1] == '?') return after("?>", at + 2);
-  const std::size_t gt = TagEnd(bytes, at);
-  if (gt == kNone) return kNone;
-  if (rest[1] == '/') {
-    if (--m_depth <= 0) m_cuttable = false;  // after the root nothing is cut
-    return gt + 1;
-  }
-  const bool empty = bytes[gt - 1] == '/';
-  const std::string_view tag = bytes.substr(at + 1, gt - at - 1);
-  const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/"));
-  if (!m_rootSeen) {
-    m_rootSeen = true;
-    m_cuttable = LocalName(name) == "ndm" && !empty;
-    m_rootStart = "<" + std::string(name) + ">";
-    m_rootEnd = "</" + std::string(name) + ">";
-  } else if (m_depth == 1 && at >= least && LocalName(name) == "omm") {
-    cut = true;
-    return at;
-  }
-  if (!empty) ++m_depth;
-  return gt + 1;
+  m_cuttable = false;  // a document type declaration
+  return kNone;
 }
 
 void XmlBoundary::Pass(std::string_view bytes) {

@@ -31,6 +31,8 @@ class XmlBoundary final : public ChunkBoundary {
  private:
   // What stands at `at`, a "<": how far it goes, or kNone when it does not end among `bytes`.
   std::size_t Markup(std::string_view bytes, std::size_t at, std::size_t least, bool& cut);
+  // The same for a comment, CDATA section, processing instruction or declaration.
+  std::size_t Declaration(std::string_view bytes, std::size_t at);
 
   std::size_t m_scan = 0;  // the next byte to read, from the chunk's first
   int m_depth = 0;         // of elements
