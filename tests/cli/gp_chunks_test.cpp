@@ -21,7 +21,7 @@ namespace checker {
 namespace {
 
 // One chunk on one thread: one reader of the whole input, which every other plan must match.
-constexpr ChunkPlan kOnePass{std::size_t{1} << 30, 1};
+ChunkPlan OnePass(std::string_view input) { return {input.size() + 1, 1}; }
 
 struct PlanCase {
   const char* what;
@@ -99,15 +99,15 @@ Reading Converted(std::string_view input, DataForm to, const ChunkPlan& plan,
 
 // Checks the input every way, and converts it into every form, with every plan.
 void ExpectSameOnEveryPlan(std::string_view input, const std::string& what) {
-  const Reading tsv = Checked(input, true, kOnePass);
-  const Reading text = Checked(input, false, kOnePass);
+  const Reading tsv = Checked(input, true, OnePass(input));
+  const Reading text = Checked(input, false, OnePass(input));
   for (const PlanCase& plan : kPlans) {
     SCOPED_TRACE(what + ", " + plan.what);
     EXPECT_EQ(Checked(input, true, plan.plan, plan.readBytes), tsv);
     EXPECT_EQ(Checked(input, false, plan.plan, plan.readBytes), text);
   }
   for (const DataFormName& form : kDataFormNames) {
-    const Reading converted = Converted(input, form.form, kOnePass);
+    const Reading converted = Converted(input, form.form, OnePass(input));
     for (const PlanCase& plan : kPlans) {
       SCOPED_TRACE(what + ", --to=" + std::string(form.name) + ", " + plan.what);
       EXPECT_EQ(Converted(input, form.form, plan.plan, plan.readBytes), converted);
@@ -122,7 +122,8 @@ std::string Fixture(const char* name) {
 
 // The records of CelesTrak's XML fixture in `form`, as the converter writes them.
 std::string CelesTrakIn(DataForm form) {
-  return Converted(Fixture("globalstar-2026-09-08.xml"), form, kOnePass).out;
+  const std::string xml = Fixture("globalstar-2026-09-08.xml");
+  return Converted(xml, form, OnePass(xml)).out;
 }
 
 // `text` with the `nth` (from 0) `from` replaced by `to`.
@@ -238,7 +239,7 @@ TEST(GpChunks, ReadALongRunOfBlanksBetweenObjectsAsOneReaderDoes) {
   constexpr std::size_t kChunkBytes = std::size_t{40} * 1024;
   const std::size_t after = many.find("},\n{", kChunkBytes + std::size_t{5} * 1024);
   many.replace(after, 4, "}," + std::string(std::size_t{70} * 1024, ' ') + "{");
-  const Reading onePass = Checked(many, false, kOnePass);
+  const Reading onePass = Checked(many, false, OnePass(many));
   EXPECT_NE(onePass.out.find("longer than 64 KiB"), std::string::npos);
   EXPECT_EQ(Checked(many, false, {kChunkBytes, 2}), onePass);
 }
@@ -282,7 +283,7 @@ TEST(GpChunks, StopAtAFailedReadAsOneReaderDoes) {
   for (const FormInput& input : EveryForm()) {
     for (std::size_t failAt = 5; failAt < input.text.size(); failAt += input.text.size() / 7 + 1) {
       SCOPED_TRACE(std::string(input.what) + ", a read fails at " + std::to_string(failAt));
-      const Reading onePass = Checked(input.text, true, kOnePass, 0, failAt);
+      const Reading onePass = Checked(input.text, true, OnePass(input.text), 0, failAt);
       EXPECT_TRUE(onePass.failed);
       for (const PlanCase& plan : kPlans) {
         EXPECT_EQ(Checked(input.text, true, plan.plan, plan.readBytes, failAt), onePass)
