@@ -131,17 +131,22 @@ class Checker {
     }
   }
 
+  // The number's form, and its range where its keyword has one, in one reading of the text.
   void CheckNumber(Keyword keyword, const KeywordInfo& info, const std::string& text) {
-    if (!IsDecimalText(text)) {
+    std::optional<bool> inRange;
+    if (IsAnyValue(info.range)) {
+      if (IsDecimalText(text)) inRange = true;
+    } else {
+      inRange = DecimalInRange(text, info.range);
+    }
+    if (!inRange) {
       Add(FaultKind::kNotNumber, keyword, text);
       return;
     }
     // A number has one sign at most, so its first digit or point follows it.
     const std::size_t digit = text[0] == '+' || text[0] == '-' ? 1 : 0;
     if (text[digit] == '.') Add(FaultKind::kNoLeadingDigit, keyword, text);
-    if (!IsAnyValue(info.range) && !DecimalInRange(text, info.range)) {
-      Add(FaultKind::kOutOfRange, keyword, text);
-    }
+    if (!*inRange) Add(FaultKind::kOutOfRange, keyword, text);
   }
 
   void CheckText(Keyword keyword, const std::string& text) {

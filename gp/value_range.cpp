@@ -5,6 +5,8 @@
 #include <cstdint>   // std::uint64_t
 #include <optional>  // std::optional
 
+#include "gp/decimal.h"
+
 namespace gp {
 namespace {
 
@@ -17,8 +19,9 @@ constexpr std::size_t kExactDigits = 15;
 constexpr std::array<double, kExactDigits + 1> kPowersOfTen{
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The double of a number of few digits without an exponent; nothing for any other.
+// The double of a number of few digits without an exponent; nothing for any other text.
 std::optional<double> ShortDecimalValue(std::string_view text) {
+  if (text.empty()) return std::nullopt;
   std::size_t at = 0;
   const bool negative = text[0] == '-';
   if (negative || text[0] == '+') ++at;
@@ -38,15 +41,17 @@ std::optional<double> ShortDecimalValue(std::string_view text) {
       return std::nullopt;
     }
   }
+  if (count == 0) return std::nullopt;
   const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
   return negative ? -value : value;
 }
 
 }  // namespace
 
-bool DecimalInRange(std::string_view text, const Range& range) {
+std::optional<bool> DecimalInRange(std::string_view text, const Range& range) {
   std::optional<double> value = ShortDecimalValue(text);
   if (!value) {
+    if (!IsDecimalText(text)) return std::nullopt;
     double number = 0;
     const std::size_t start = text[0] == '+' ? 1 : 0;
     (void)std::from_chars(text.data() + start, text.data() + text.size(), number);

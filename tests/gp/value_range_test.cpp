@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>  // std::from_chars
+#include <optional>  // std::optional
 #include <string>    // std::string
 
 #include "gp/decimal.h"
@@ -69,8 +70,18 @@ TEST(ValueRange, AnswersAtAndAroundEveryBound) {
       {"179.999999999999", kInclination, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(gp::DecimalInRange(c.text, c.range), c.in) << c.text;
-    EXPECT_EQ(gp::DecimalInRange(c.text, c.range), DoubleInRange(c.text, c.range)) << c.text;
+    const std::optional<bool> in = gp::DecimalInRange(c.text, c.range);
+    ASSERT_TRUE(in.has_value()) << c.text;
+    EXPECT_EQ(*in, c.in) << c.text;
+    EXPECT_EQ(*in, DoubleInRange(c.text, c.range)) << c.text;
+  }
+}
+
+TEST(ValueRange, AnswersNothingForWhatIsNoNumber) {
+  for (const char* text : {"", ".", "+", "-.", "1.2.3", "1e", "1e+", "e5", " 1", "1 ", "0x10",
+                           "nan", "1,5", "1e99999", "12345678901234567890x"}) {
+    EXPECT_FALSE(gp::DecimalInRange(text, kAngle).has_value()) << text;
+    EXPECT_FALSE(gp::IsDecimalText(text)) << text;
   }
 }
 
@@ -83,9 +94,12 @@ TEST(ValueRange, AgreesWithTheDoubleOnEveryFormNearTheBounds) {
     for (const char* whole : wholes) {
       for (const char* fraction : fractions) {
         const std::string text = std::string(sign) + whole + fraction;
-        if (!gp::IsDecimalText(text)) continue;
         for (const Range& range : ranges) {
-          EXPECT_EQ(gp::DecimalInRange(text, range), DoubleInRange(text, range)) << text;
+          const std::optional<bool> in = gp::DecimalInRange(text, range);
+          ASSERT_EQ(in.has_value(), gp::IsDecimalText(text)) << text;
+          if (in) {
+            EXPECT_EQ(*in, DoubleInRange(text, range)) << text;
+          }
         }
       }
     }
