@@ -148,8 +148,7 @@ bool PassesStrictColumns(const LineBuffer& line1, const LineBuffer& line2) {
 }  // namespace
 
 bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2) {
-  return PassesStrictColumns(line1, line2) &&
-         (Sgp4SurelyStarts(line2) || Sgp4StartError(line1, line2) == sgp4::Error::kNone);
+  return PassesStrictColumns(line1, line2) && Sgp4StartError(line1, line2) == sgp4::Error::kNone;
 }
 
 }  // namespace tle

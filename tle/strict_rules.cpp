@@ -140,7 +140,6 @@ bool Sgp4Reads(const Lister& first, const Lister& second, const LineBuffer& line
 
 // What keeps SGP4 from starting, at the element that causes it, for a set that it reads.
 void AddSgp4Finding(Lister& second, const LineBuffer& line1, const LineBuffer& line2) {
-  if (Sgp4SurelyStarts(line2)) return;
   const sgp4::Error error = Sgp4StartError(line1, line2);
   if (error == sgp4::Error::kNone) return;
   const FieldColumns field = Sgp4DecidingColumns(error);

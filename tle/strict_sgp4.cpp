@@ -1,6 +1,8 @@
 #include "tle/strict_sgp4.h"
 
-#include <numbers>  // std::numbers::pi
+#include <initializer_list>  // std::initializer_list
+#include <numbers>           // std::numbers::pi
+#include <optional>          // std::optional
 
 #include "sgp4/propagate.h"
 #include "sgp4/start_screen.h"
@@ -13,6 +15,26 @@ namespace {
 constexpr int kMeanMotionWholePlaces = 2;
 static_assert(kMeanMotionColumns.Width() == kMeanMotionWholePlaces + 1 + 8);
 constexpr double kRadiansPerMinuteInARevolutionPerDay = 2.0 * std::numbers::pi / 1440.0;
+
+// The angles: three places of degrees, the point, four places of their fraction.
+constexpr int kAngleWholePlaces = 3;
+static_assert(kInclinationColumns.Width() == kAngleWholePlaces + 1 + 4);
+
+// Whether every point of the fields that SGP4 reads stands in its place, and the drag term's
+// exponent sign is a sign, a blank or a digit, as a number may start: then, in a set whose
+// other columns keep to the strict check, the fields read as numbers, and as the quick bound
+// reads them from their digits.
+bool FieldsReadAsWritten(const LineBuffer& line1, const LineBuffer& line2) {
+  bool points = line1[kEpochPointIndex] == '.' &&
+                line2[kMeanMotionColumns.first + kMeanMotionWholePlaces] == '.';
+  for (const FieldColumns angle :
+       {kInclinationColumns, kNodeColumns, kPerigeeColumns, kMeanAnomalyColumns}) {
+    points &= line2[angle.first + kAngleWholePlaces] == '.';
+  }
+  const unsigned char exponentSign = line1[kDragTermColumns.last - 1];
+  return points && (IsDigit(exponentSign) || exponentSign == ' ' || exponentSign == '+' ||
+                    exponentSign == '-');
+}
 
 // The digits from index `first` to `last` as a whole number; a blank counts as 0, as it only
 // leads a number here.
@@ -39,12 +61,11 @@ double AngleOf(const LineBuffer& line, FieldColumns columns) {
 
 sgp4::Error Sgp4StartError(const LineBuffer& line1, const LineBuffer& line2) {
   sgp4::MeanElements elements;
-  if (!ReadMeanElements(line1, line2, elements)) return sgp4::Error::kNone;
-  return sgp4::StartError(elements);
-}
-
-bool Sgp4SurelyStarts(const LineBuffer& line2) {
-  // Read straight from the digits: the bound's margins are far wider than their rounding.
+  if (!FieldsReadAsWritten(line1, line2)) {
+    return ReadMeanElements(line1, line2, elements) ? sgp4::StartError(elements)
+                                                    : sgp4::Error::kNone;
+  }
+  // Read straight from the digits: the bounds' margins are far wider than their rounding.
   const double eccentricity =
       static_cast<double>(DigitsOf(line2, kEccentricityColumns.first, kEccentricityColumns.last)) *
       1e-7;
@@ -54,12 +75,16 @@ bool Sgp4SurelyStarts(const LineBuffer& line2) {
       static_cast<double>(
           DigitsOf(line2, first + kMeanMotionWholePlaces + 1, kMeanMotionColumns.last)) *
           1e-8;
-  sgp4::MeanElements elements;
   elements.eccentricity = eccentricity;
   elements.meanMotion = revolutions * kRadiansPerMinuteInARevolutionPerDay;
+  if (sgp4::StartsWhateverTheAngles(elements.eccentricity, elements.meanMotion)) {
+    return sgp4::Error::kNone;
+  }
   elements.inclination = AngleOf(line2, kInclinationColumns);
   elements.meanAnomaly = AngleOf(line2, kMeanAnomalyColumns);
-  return sgp4::SurelyStarts(elements);
+  if (const std::optional<sgp4::Error> quick = sgp4::QuickStartError(elements)) return *quick;
+  if (!ReadMeanElements(line1, line2, elements)) return sgp4::Error::kNone;
+  return sgp4::StartError(elements);
 }
 
 FieldColumns Sgp4DecidingColumns(sgp4::Error error) {
