@@ -20,6 +20,9 @@ struct MeanElements {
   double meanMotion = 0;  // radians per minute, as the set gives it (Kozai's mean motion)
 };
 
+// The theory takes an eccentricity below this as this, so that nothing divides by zero.
+inline constexpr double kSmallestEccentricity = 1.0e-6;
+
 // Position (km) and velocity (km/s) in the true-equator, mean-equinox frame of the epoch.
 struct State {
   std::array<double, 3> position{};

@@ -14,8 +14,8 @@ struct Body {
   double eccentricity;
   double pull;
 };
-constexpr Body kSun{1.19459e-5, 0.01675, 2.9864797e-6};
-constexpr Body kMoon{1.5835218e-4, 0.05490, 4.7968065e-7};
+constexpr Body kSun{1.19459e-5, 0.01675, kSunPull};
+constexpr Body kMoon{1.5835218e-4, 0.05490, kMoonPull};
 
 // The Sun's apparent orbit: the obliquity of the ecliptic and its perigee, as sines and cosines.
 constexpr double kSinSunInclination = 0.39785416;

@@ -7,6 +7,10 @@
 
 namespace sgp4 {
 
+// The strength of the Sun's and the Moon's pull on the satellite.
+inline constexpr double kSunPull = 2.9864797e-6;
+inline constexpr double kMoonPull = 4.7968065e-7;
+
 // The mean elements that the perturbations act on, angles in radians.
 struct Elements {
   double eccentricity = 0;

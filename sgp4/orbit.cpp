@@ -11,9 +11,6 @@ namespace {
 // The Julian date of the day count's origin, 1949 December 31 00:00 UT.
 constexpr double kJulianDateOfDayZero = 2433281.5;
 
-// An orbit of this period or longer feels the Sun, the Moon and the resonances.
-constexpr double kDeepSpacePeriodMinutes = 225.0;
-
 // Below a perigee of this height the drag takes its simpler form.
 constexpr double kSimpleDragPerigeeKm = 220.0;
 

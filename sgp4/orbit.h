@@ -36,6 +36,9 @@ struct NearEarthTerms {
   bool simplifiedDrag = false;
 };
 
+// An orbit of this period or longer feels the Sun, the Moon and the resonances.
+inline constexpr double kDeepSpacePeriodMinutes = 225.0;
+
 struct Orbit {
   MeanElements elements;
   double meanMotion = 0;  // the original mean motion, radians per minute

@@ -15,8 +15,6 @@ constexpr double kKeplerTolerance = 1.0e-12;
 constexpr int kKeplerSteps = 10;
 constexpr double kKeplerLargestStep = 0.95;
 
-// An eccentricity below this is taken as this, so that nothing divides by zero.
-constexpr double kSmallestEccentricity = 1.0e-6;
 // How far below zero the mean eccentricity may fall under drag before the theory gives up.
 constexpr double kNegativeEccentricityTolerance = -0.001;
 

@@ -3,19 +3,19 @@
 #include <algorithm>  // std::max, std::min
 #include <cmath>      // std::acos, std::cbrt, std::cos, std::fabs, std::fmod, std::sqrt
 
+#include "sgp4/lunar_solar.h"
+#include "sgp4/orbit.h"
 #include "sgp4/wgs72.h"
 
 namespace sgp4 {
 
 // The Sun's and the Moon's pull (for their periodic terms below) and the long-period terms'
 // coefficient |J3 / J2| / 2, rounded up.
-constexpr double kPulls = (2.9864797e-6 + 4.7968065e-7) * (1.0 + 1e-9);
+constexpr double kPulls = (kSunPull + kMoonPull) * (1.0 + 1e-9);
 constexpr double kHalfJ3OverJ2 = 0.5 * 0.002345069720011528;
 static_assert(kHalfJ3OverJ2 >= -0.5 * kJ3OverJ2);
 // The periodic terms move the eccentricity by at most 11 e beta pull / n0 (below).
 constexpr double kEccentricityPull = 11.0;
-// The theory takes an eccentricity below this as this.
-constexpr double kSmallestEccentricity = 1.0e-6;
 
 // An orbit whose perigee stays 1.01 Earth radii from the centre, whatever the theory's terms
 // do, starts: the short-period terms scale the radius by at least 1 - 1.5 J2 / q^2 and take at
@@ -94,7 +94,6 @@ constexpr double kLeastRetrogradeGap = 0.01;
 // perigee in (below an inclination of 0.2 another one), the radius does not depend on them.
 constexpr double kAnomalyPull = 60.0;
 constexpr double kInclinationPull = 36.0;
-constexpr double kDeepSpacePeriodMinutes = 225.0;
 // The factors of the inclination, from its cosine, are within a few units in the last place.
 constexpr double kFactorMargin = 1e-12;
 // A semi-major axis of 10,000 Earth radii or more (a turn in some 3 years) is left to the
@@ -165,10 +164,11 @@ bool Bound(const MeanElements& el, EpochOrbit& orbit) {
       AtDragHeight(a0 * (1.0 + e0), a0)) {
     return false;
   }
-  // The period 2 pi / n0, n0 = xke / a0^1.5, against the deep-space theory's 225 minutes.
-  const double n0 = xke / (a0 * std::sqrt(a0));
-  const double period = kTwoPi / n0;
-  if (std::fabs(period - kDeepSpacePeriodMinutes) < 1e-6) return false;
+  // The period 2 pi a0^1.5 / xke against the deep-space theory's 225 minutes, by its square.
+  const double cube = a0 * a0 * a0;
+  const double deepSpaceRoot = kDeepSpacePeriodMinutes * xke / kTwoPi;
+  const double deepSpaceCube = deepSpaceRoot * deepSpaceRoot;
+  if (std::fabs(cube - deepSpaceCube) < 1e-9 * deepSpaceCube) return false;
 
   // The mean eccentricity and inclination that the periodic terms start from.
   const double e = std::max(e0, kSmallestEccentricity);
@@ -176,8 +176,8 @@ bool Bound(const MeanElements& el, EpochOrbit& orbit) {
   double eHigh = e;
   double inclinationHigh = el.inclination;
   double anomalyShift = kAnomalyMargin;
-  if (period >= kDeepSpacePeriodMinutes) {
-    const double s3 = kPulls / n0;
+  if (cube >= deepSpaceCube) {
+    const double s3 = kPulls * a0 * std::sqrt(a0) / xke;  // pull / n0
     const double beta = std::sqrt(1.0 - e0 * e0);
     const double eccentricityReach = kEccentricityPull * e0 * beta * s3;
     const double inclinationReach = kInclinationPull * s3 / beta;
@@ -238,21 +238,22 @@ std::optional<Error> QuickStartError(const MeanElements& elements) {
 
   // The short-period terms scale rl by 1 - 0.75 J2 / p^2 beta_l x3cos2m1 and add
   // 0.25 J2 / p x1mcos2 cos 2u, p the semi-latus rectum and beta_l from 0 to 1.
-  const double p = orbit.leastSemiLatusRectum;
-  const double scale = 0.75 * kJ2 / (p * p);
+  const double perP = 1.0 / orbit.leastSemiLatusRectum;
+  const double scale = 0.75 * kJ2 * perP * perP;
   const double shrink = scale * std::max(orbit.x3cos2m1High, 0.0);
   const double grow = scale * std::max(-orbit.x3cos2m1Low, 0.0);
   if (!(shrink < 0.5)) return std::nullopt;
-  const double added = 0.25 * kJ2 / p * orbit.x1mcos2High;
+  const double added = 0.25 * kJ2 * perP * orbit.x1mcos2High;
   const double lowest = (1.0 + added) / (1.0 - shrink) + kRadiusMargin;  // above it, r >= 1
   const double highest = (1.0 - added) / (1.0 + grow) - kRadiusMargin;   // below it, r < 1
   // el's interval, as its middle and half its width, by which rl / a0 moves at most.
   const double length = 0.5 * (orbit.lengthLow + orbit.lengthHigh);
   const double width = 0.5 * (orbit.lengthHigh - orbit.lengthLow);
-  if (KeplerRadiusBeyond(length, orbit.anomalyLow, lowest / orbit.axis + width, true)) {
+  const double perAxis = 1.0 / orbit.axis;
+  if (KeplerRadiusBeyond(length, orbit.anomalyLow, lowest * perAxis + width, true)) {
     return Error::kNone;
   }
-  if (KeplerRadiusBeyond(length, orbit.anomalyHigh, highest / orbit.axis - width, false)) {
+  if (KeplerRadiusBeyond(length, orbit.anomalyHigh, highest * perAxis - width, false)) {
     return Error::kDecayed;
   }
   return std::nullopt;

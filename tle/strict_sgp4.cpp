@@ -1,5 +1,6 @@
 #include "tle/strict_sgp4.h"
 
+#include <cstdint>           // std::uint64_t
 #include <initializer_list>  // std::initializer_list
 #include <numbers>           // std::numbers::pi
 #include <optional>          // std::optional
@@ -36,24 +37,31 @@ bool FieldsReadAsWritten(const LineBuffer& line1, const LineBuffer& line2) {
                     exponentSign == '-');
 }
 
-// The digits from index `first` to `last` as a whole number; a blank counts as 0, as it only
-// leads a number here.
-constexpr long long DigitsOf(const LineBuffer& line, int first, int last) {
-  long long value = 0;
-  for (int index = first; index <= last; ++index) {
-    const unsigned char byte = line[index];
-    value = value * 10 + (byte == ' ' ? 0 : byte - '0');
-  }
-  return value;
+// Eight columns from `first` as one word, the first column in the lowest byte, each byte the
+// low half of its column's: a digit's value, 0 for a blank.
+std::uint64_t LowHalvesOf(const LineBuffer& line, int first) {
+  std::uint64_t word = 0;
+  for (int index = 7; index >= 0; --index) word = word << 8 | line[first + index];
+  return word & 0x0F0F0F0F0F0F0F0FULL;
 }
 
-// An angle of the format's "ddd.dddd" degrees, leading blanks counting as 0, in radians.
+// The number that eight digits of `word` write, the first the most significant: pairs, then
+// fours, then all eight, each by one multiplication.
+constexpr std::uint64_t EightDigits(std::uint64_t word) {
+  word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFULL;
+  word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFULL;
+  return (word * 10000 + (word >> 32)) & 0xFFFFFFFFULL;
+}
+static_assert(EightDigits(0x0807060504030201ULL) == 12345678);
+
+// An angle of the format's "ddd.dddd" degrees, leading blanks counting as 0, in radians: its
+// seven digits, the point's byte taken out.
 double AngleOf(const LineBuffer& line, FieldColumns columns) {
-  long long tenThousandths = 0;
-  for (int index = columns.first; index <= columns.last; ++index) {
-    const unsigned char byte = line[index];
-    if (IsDigit(byte)) tenThousandths = tenThousandths * 10 + (byte - '0');
-  }
+  constexpr std::uint64_t kWhole = 0x0000000000FFFFFFULL;
+  constexpr std::uint64_t kFraction = 0xFFFFFFFF00000000ULL;
+  static_assert(kAngleWholePlaces == 3);
+  const std::uint64_t word = LowHalvesOf(line, columns.first);
+  const auto tenThousandths = EightDigits((word & kWhole) << 8 | (word & kFraction));
   return static_cast<double>(tenThousandths) * 1e-4 * std::numbers::pi / 180.0;
 }
 
@@ -65,15 +73,19 @@ sgp4::Error Sgp4StartError(const LineBuffer& line1, const LineBuffer& line2) {
     return ReadMeanElements(line1, line2, elements) ? sgp4::StartError(elements)
                                                     : sgp4::Error::kNone;
   }
-  // Read straight from the digits: the bounds' margins are far wider than their rounding.
-  const double eccentricity =
-      static_cast<double>(DigitsOf(line2, kEccentricityColumns.first, kEccentricityColumns.last)) *
-      1e-7;
+  // Read straight from the digits: the bounds' margins are far wider than their rounding. The
+  // eccentricity's seven digits with the blank before them, which is left out.
+  static_assert(kEccentricityColumns.Width() == 7);
+  const std::uint64_t eccentricityDigits =
+      EightDigits(LowHalvesOf(line2, kEccentricityColumns.first - 1) & ~0xFFULL);
+  const double eccentricity = static_cast<double>(eccentricityDigits) * 1e-7;
   const int first = kMeanMotionColumns.first;
+  const auto wholeRevolutions =
+      static_cast<int>(line2[first + 1] & 0x0F) + 10 * static_cast<int>(line2[first] & 0x0F);
+  static_assert(kMeanMotionWholePlaces == 2);
   const double revolutions =
-      static_cast<double>(DigitsOf(line2, first, first + kMeanMotionWholePlaces - 1)) +
-      static_cast<double>(
-          DigitsOf(line2, first + kMeanMotionWholePlaces + 1, kMeanMotionColumns.last)) *
+      static_cast<double>(wholeRevolutions) +
+      static_cast<double>(EightDigits(LowHalvesOf(line2, first + kMeanMotionWholePlaces + 1))) *
           1e-8;
   elements.eccentricity = eccentricity;
   elements.meanMotion = revolutions * kRadiansPerMinuteInARevolutionPerDay;
