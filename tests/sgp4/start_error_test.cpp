@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>    // std::copy
+#include <string>       // std::string
 #include <string_view>  // std::string_view
 
 #include "sgp4/propagate.h"
 #include "tests/support/ao91_set.h"
 #include "tests/support/case_name.h"
 #include "tle/mean_elements.h"
+#include "tle/strict_sgp4.h"
 
 namespace {
 
@@ -51,5 +53,45 @@ TEST_P(StartErrorTest, GivesTheConditionThatDecides) {
 
 INSTANTIATE_TEST_SUITE_P(Sgp4Start, StartErrorTest, testing::ValuesIn(kStartCases),
                          test_support::CaseName{});
+
+// The strict rule reads a set's fields as the theory does even where a point is out of its
+// place, and the quick bounds read digits instead: with any point of the fields that SGP4
+// reads replaced, the rule gives the theory's answer for the numbers the fields then hold, or
+// none where one is no number. The bases are sound, decayed and refused sets.
+TEST(Sgp4Start, StrictRuleReadsTheFieldsAsTheTheory) {
+  constexpr std::string_view kBases[] = {
+      "2 43017  97.6961 302.6011 0262055  84.4275 278.6759 14.77823083  6933",
+      "2 43017  97.6961 302.6011 3000000  84.4275   0.0000 14.00000000  6933",
+      "2 43017  97.6961 302.6011 9990000  84.4275 278.6759 14.77823083  6930"};
+  // The epoch's point, the drag term's exponent sign, and the points of line 2's angles and
+  // mean motion, as 0-based indices of line 1 and of line 2.
+  constexpr int kLine1Points[] = {23, 59};
+  constexpr int kLine2Points[] = {11, 20, 37, 46, 54};
+  const auto check = [](std::string_view line1Text, std::string_view line2Text) {
+    tle::LineBuffer line1{};
+    tle::LineBuffer line2{};
+    std::copy(line1Text.begin(), line1Text.end(), line1.begin());
+    std::copy(line2Text.begin(), line2Text.end(), line2.begin());
+    sgp4::MeanElements elements;
+    const sgp4::Error theory = tle::ReadMeanElements(line1, line2, elements)
+                                   ? sgp4::StartError(elements)
+                                   : sgp4::Error::kNone;
+    EXPECT_EQ(tle::Sgp4StartError(line1, line2), theory) << line1Text << "\n" << line2Text;
+  };
+  for (const std::string_view base : kBases) {
+    for (const char byte : {'0', '7', ',', ' ', '+'}) {
+      for (const int index : kLine1Points) {
+        std::string line1(test_support::kAo91Line1);
+        line1[static_cast<std::size_t>(index)] = byte;
+        check(line1, base);
+      }
+      for (const int index : kLine2Points) {
+        std::string line2(base);
+        line2[static_cast<std::size_t>(index)] = byte;
+        check(test_support::kAo91Line1, line2);
+      }
+    }
+  }
+}
 
 }  // namespace
