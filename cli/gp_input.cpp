@@ -1,12 +1,13 @@
 #include "cli/gp_input.h"
 
 #include <algorithm>  // std::min
-#include <atomic>     // std::atomic
 #include <cstring>    // std::memcpy
 #include <memory>     // std::unique_ptr, std::make_unique
+#include <mutex>      // std::mutex, std::lock_guard
+#include <set>        // std::set
 #include <string>     // std::to_string
 #include <utility>    // std::pair
-#include <vector>     // std::vector
+#include <vector>     // std::vector, std::erase_if
 
 #include "cli/gp_line_boundary.h"
 #include "cli/json_boundary.h"
@@ -79,18 +80,36 @@ void ReadLines(LineReader& lines, Reader& reader, const GpInputSinks& sinks) {
   }
 }
 
-// The chunks that count: every chunk up to the first whose document stopped.
+// The chunks that count: every chunk up to the first whose document stopped. Whether a chunk
+// counts is known once every chunk up to it has been read; until then its job keeps its counts
+// apart, which a job does for a few chunks at a time, whatever the input's length.
 class ChunkCounts {
  public:
-  void EndAt(std::size_t chunk) {
-    std::size_t last = m_last.load();
-    while (chunk < last && !m_last.compare_exchange_weak(last, chunk)) {
+  // The chunk has been read; `goesOn` is false when the input ends with it.
+  void Read(std::size_t chunk, bool goesOn) {
+    const std::lock_guard lock(m_lock);
+    if (!goesOn) m_last = std::min(m_last, chunk);
+    m_readLater.insert(chunk);
+    while (!m_readLater.empty() && *m_readLater.begin() == m_readBefore) {
+      m_readLater.erase(m_readLater.begin());
+      ++m_readBefore;
     }
   }
-  [[nodiscard]] bool Counts(std::size_t chunk) const { return chunk <= m_last.load(); }
+  // Whether it is known yet whether the chunk counts.
+  [[nodiscard]] bool Known(std::size_t chunk) {
+    const std::lock_guard lock(m_lock);
+    return chunk < m_readBefore;
+  }
+  [[nodiscard]] bool Counts(std::size_t chunk) {
+    const std::lock_guard lock(m_lock);
+    return chunk <= m_last;
+  }
 
  private:
-  std::atomic<std::size_t> m_last{static_cast<std::size_t>(-1)};
+  std::mutex m_lock;
+  std::size_t m_last = static_cast<std::size_t>(-1);
+  std::size_t m_readBefore = 0;       // every chunk before it has been read
+  std::set<std::size_t> m_readLater;  // read, after one that is not yet
 };
 
 // How each form is cut, and what its chunks are read with.
@@ -126,18 +145,27 @@ class GpJob final : public ChunkJob {
   bool Take(const Chunk& chunk, ChunkSource& rest) override {
     m_chunkTally = {};
     const bool goesOn = Read(chunk, rest);
-    if (!goesOn) m_counts.EndAt(chunk.index);
-    m_tallies.emplace_back(chunk.index, m_chunkTally);
+    m_counts.Read(chunk.index, goesOn);
+    m_pending.emplace_back(chunk.index, m_chunkTally);
+    KeepKnown();
     return goesOn;
   }
 
   void Finish() override {
-    for (const auto& [chunk, tally] : m_tallies) {
-      if (m_counts.Counts(chunk)) m_total.Add(tally);
-    }
+    KeepKnown();
+    m_total.Add(m_kept);
   }
 
  private:
+  // Adds up the counts of the chunks known to count, and lets go of those known not to.
+  void KeepKnown() {
+    std::erase_if(m_pending, [this](const std::pair<std::size_t, Tally>& pending) {
+      if (!m_counts.Known(pending.first)) return false;
+      if (m_counts.Counts(pending.first)) m_kept.Add(pending.second);
+      return true;
+    });
+  }
+
   bool Read(const Chunk& chunk, ChunkSource& rest) {
     const gp::RecordSink sink = [this](gp::Record&& record) { m_sinks.record(record); };
     switch (m_cut.form) {
@@ -190,7 +218,8 @@ class GpJob final : public ChunkJob {
   GpInputSinks m_sinks;
   ChunkCounts& m_counts;
   Tally& m_total;
-  std::vector<std::pair<std::size_t, Tally>> m_tallies;  // of every chunk this job took
+  std::vector<std::pair<std::size_t, Tally>> m_pending;  // chunks not yet known to count or not
+  Tally m_kept;                                          // of the chunks that count
 };
 
 }  // namespace
