@@ -1,21 +1,17 @@
-// The three panels that the dialog paints: each shows its own text, then its painter draws over
-// it from the dialog's state as it stands at that paint, on every repaint of the dialog.
+// The three panels that the dialog paints: each shows its own text, then what the dialog's
+// state shows as it stands at that paint is drawn over it, on every repaint of the dialog.
 #include "dialog/quorvel_dlg.h"
 #include "res/resource.h"
 
-const platform::CPanelPainter* CQuorvelDlg::PanelPainter(int controlId) const {
+std::optional<paint::PanelState> CQuorvelDlg::GetPanelState(int controlId) const {
   switch (controlId) {
     case IDC_DEBUG_VIEW:
-      return &m_debugGridPainter;
+      return paint::DebugGridState{.line1 = m_line1, .line2 = m_line2};
     case IDC_STATUS_VIEW:
-      return &m_statusBadgePainter;
+      return paint::StatusBadgeState{.tleLength = m_strTle.GetLength(), .valid = m_bValid};
     case IDC_TEMPLATE_VIEW:
-      return &m_templateGridPainter;
+      return paint::TemplateGridState{};
     default:
-      return nullptr;
+      return std::nullopt;
   }
-}
-
-paint::PanelState CQuorvelDlg::GetPanelState() const {
-  return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_strTle.GetLength(), .valid = m_bValid};
 }

@@ -16,10 +16,7 @@
 #include <optional>  // std::optional
 #include <span>      // std::span
 
-#include "paint/debug_grid.h"
 #include "paint/panel_state.h"
-#include "paint/status_badge.h"
-#include "paint/template_grid.h"
 #include "platform/cstring.h"
 #include "platform/dialog_base.h"
 #include "platform/dialog_items.h"
@@ -30,7 +27,7 @@ namespace platform {
 class CDataExchange;
 }  // namespace platform
 
-class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
+class CQuorvelDlg : public platform::CDialog {
  public:
   explicit CQuorvelDlg(CDialog* parent = nullptr);
   ~CQuorvelDlg() override = default;
@@ -52,13 +49,11 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   // The number box's text as last exchanged, such as "98,001".
   [[nodiscard]] const platform::CString& NoradIdText() const { return m_strNoradId; }
 
-  [[nodiscard]] paint::PanelState GetPanelState() const override;
-
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
   [[nodiscard]] std::span<const platform::MessageMapEntry> GetMessageMap() const override;
-  [[nodiscard]] const platform::CPanelPainter* PanelPainter(int controlId) const override;
+  [[nodiscard]] std::optional<paint::PanelState> GetPanelState(int controlId) const override;
   // "Copy as OMM" on the element-set box's context menu (copy_as_omm.cpp).
   [[nodiscard]] std::optional<platform::ContextSubmenu> ContextSubmenuFor(
       int controlId) const override;
@@ -78,9 +73,6 @@ class CQuorvelDlg : public platform::CDialog, public paint::CPanelOwner {
   platform::CHyperLink m_link;
   // Whether the note under the box tells how many records the set's GP data held.
   bool m_bRecordNoteShown = false;
-  paint::CDebugGridPainter m_debugGridPainter{*this};
-  paint::CStatusBadgePainter m_statusBadgePainter{*this};
-  paint::CTemplateGridPainter m_templateGridPainter;
 
   void OnEnChangeTle();
   bool ReadTleLines();

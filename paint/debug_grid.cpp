@@ -2,7 +2,6 @@
 
 #include "paint/cell_marks.h"
 #include "paint/grid_frame.h"
-#include "paint/grid_tooltip.h"
 #include "tle/column_tables.h"
 
 namespace paint {
@@ -26,22 +25,6 @@ void DrawDebugGrid(platform::CDC& dc, platform::ClientRect rect, const tle::Line
   frame.DrawRulerAndSelectBold();
   frame.DrawLine(1, line1, MarksOf(1, line1));
   frame.DrawLine(2, line2, MarksOf(2, line2));
-}
-
-void CDebugGridPainter::Paint(platform::CDC& dc, const platform::ClientRect& client) const {
-  const PanelState state = m_owner.GetPanelState();
-  DrawDebugGrid(dc, client, state.line1, state.line2);
-}
-
-platform::CString CDebugGridPainter::PaintedText() const {
-  const PanelState state = m_owner.GetPanelState();
-  return GridLinesText(state.line1, state.line2);
-}
-
-platform::CString CDebugGridPainter::ToolTipAt(const platform::ClientRect& client, int x,
-                                               int y) const {
-  const PanelState state = m_owner.GetPanelState();
-  return GridToolTipAt(client, x, y, {state.line1, state.line2, true});
 }
 
 }  // namespace paint

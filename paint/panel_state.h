@@ -1,34 +1,31 @@
 #pragma once
-// What the painted panels show, as the dialog holds it at the moment they paint or are asked for
-// their words. The panels keep none of it: each paint asks the window they stand in anew, so
-// nothing of theirs points into the dialog while it is torn down.
+// What each painted panel shows, as the dialog holds it at the moment the panel paints or is
+// asked for its words. A panel keeps none of it: it asks the window it stands in anew each time
+// (platform/panel_site.h), so nothing of a panel's points into the dialog while it is torn down.
 
 #include <cstddef>  // std::ptrdiff_t
+#include <variant>  // std::variant
 
 #include "tle/element_line.h"
 
 namespace paint {
 
-// A view valid for one paint or one question: the references are the dialog's own members.
-struct PanelState {
+// The debug grid's: both element lines as they stand in their buffers.
+struct DebugGridState {
   const tle::LineBuffer& line1;
   const tle::LineBuffer& line2;
+};
+
+// The status badge's.
+struct StatusBadgeState {
   std::ptrdiff_t tleLength;  // characters of the edit text as last exchanged, line breaks included
   bool valid;                // the verdict of the last check
 };
 
-// The window that the panels stand in, which holds what they show.
-class CPanelOwner {
- public:
-  [[nodiscard]] virtual PanelState GetPanelState() const = 0;
+// The template grid's: nothing, as it always shows the built-in set.
+struct TemplateGridState {};
 
- protected:
-  CPanelOwner() = default;
-  ~CPanelOwner() = default;
-  CPanelOwner(const CPanelOwner&) = default;
-  CPanelOwner(CPanelOwner&&) = default;
-  CPanelOwner& operator=(const CPanelOwner&) = default;
-  CPanelOwner& operator=(CPanelOwner&&) = default;
-};
+// A view valid for one paint or one question: the references are the dialog's own members.
+using PanelState = std::variant<DebugGridState, StatusBadgeState, TemplateGridState>;
 
 }  // namespace paint

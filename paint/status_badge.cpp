@@ -58,19 +58,4 @@ void DrawStatusBadge(platform::CDC& dc, platform::ClientRect rect, std::ptrdiff_
   dc.SelectObject(*kept);
 }
 
-void CStatusBadgePainter::Paint(platform::CDC& dc, const platform::ClientRect& client) const {
-  const PanelState state = m_owner.GetPanelState();
-  DrawStatusBadge(dc, client, state.tleLength, state.valid);
-}
-
-platform::CString CStatusBadgePainter::PaintedText() const {
-  const PanelState state = m_owner.GetPanelState();
-  return StatusBadgeText(state.tleLength, state.valid);
-}
-
-platform::CString CStatusBadgePainter::ToolTipAt(const platform::ClientRect& /*client*/, int /*x*/,
-                                                 int /*y*/) const {
-  return {};
-}
-
 }  // namespace paint

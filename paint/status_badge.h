@@ -4,10 +4,8 @@
 
 #include <cstddef>  // std::ptrdiff_t
 
-#include "paint/panel_state.h"
 #include "platform/cstring.h"
 #include "platform/device_context.h"
-#include "platform/panel_painter.h"
 
 namespace paint {
 
@@ -20,20 +18,5 @@ platform::CString StatusBadgeText(std::ptrdiff_t tleLength, bool valid);
 // within the panel's width.
 void DrawStatusBadge(platform::CDC& dc, platform::ClientRect rect, std::ptrdiff_t tleLength,
                      bool valid);
-
-// The status panel's painter, reading the text's length and the verdict from its owner at each
-// paint. Screen readers get the badge's word; the badge has no tooltip.
-class CStatusBadgePainter final : public platform::CPanelPainter {
- public:
-  explicit CStatusBadgePainter(const CPanelOwner& owner) : m_owner(owner) {}
-
-  void Paint(platform::CDC& dc, const platform::ClientRect& client) const override;
-  [[nodiscard]] platform::CString PaintedText() const override;
-  [[nodiscard]] platform::CString ToolTipAt(const platform::ClientRect& client, int x,
-                                            int y) const override;
-
- private:
-  const CPanelOwner& m_owner;
-};
 
 }  // namespace paint

@@ -31,7 +31,9 @@ void CDialog::OnOK() {
 
 std::span<const MessageMapEntry> CDialog::GetMessageMap() const { return {}; }
 
-const CPanelPainter* CDialog::PanelPainter(int /*controlId*/) const { return nullptr; }
+std::optional<paint::PanelState> CDialog::GetPanelState(int /*controlId*/) const {
+  return std::nullopt;
+}
 
 std::optional<ContextSubmenu> CDialog::ContextSubmenuFor(int /*controlId*/) const {
   return std::nullopt;

@@ -13,7 +13,7 @@
 #include "platform/dialog_template.h"
 #include "platform/icon.h"
 #include "platform/message_map.h"
-#include "platform/panel_painter.h"
+#include "platform/panel_site.h"
 
 namespace platform {
 
@@ -99,9 +99,9 @@ class CDialog : public CPanelSite {
   virtual void OnPaint();
   // The dialog's message map; the base has no entries.
   [[nodiscard]] virtual std::span<const MessageMapEntry> GetMessageMap() const;
-  // The painter of a panel control, a static text that the dialog paints over; the base has
-  // none, and its panels show their text only.
-  [[nodiscard]] const CPanelPainter* PanelPainter(int controlId) const override;
+  // What a panel control, a static text that the dialog paints over, shows now; the base has
+  // nothing to show, and its panels show their text only.
+  [[nodiscard]] std::optional<paint::PanelState> GetPanelState(int controlId) const override;
   // What the dialog adds to edit control `controlId`'s context menu, asked each time the menu
   // opens; the base adds nothing.
   [[nodiscard]] virtual std::optional<ContextSubmenu> ContextSubmenuFor(int controlId) const;

@@ -1,20 +1,20 @@
 // Time to repaint the three painted panels through the GDI device context into memory bitmaps,
 // as the dialog does after every edit: the debug grid (with marks), the template grid and the
-// status badge at the dialog's panel sizes. The painters make their fonts anew on every paint.
+// status badge at the dialog's panel sizes. Each paint makes its fonts anew.
 // Prints the median and the fastest of several batches, in microseconds per full repaint.
 //
 // Usage: panel_repaint_timing.exe [REPAINTS_PER_BATCH]
-#include <algorithm>  // std::clamp, std::copy_n, std::min, std::sort
-#include <cstdio>     // std::printf
-#include <cstdlib>    // std::strtol
-#include <string>     // std::string
-#include <tuple>      // std::tuple
-#include <vector>     // std::vector
+#include <algorithm>    // std::clamp, std::copy_n, std::min, std::sort
+#include <cstddef>      // std::ptrdiff_t, std::size_t
+#include <cstdio>       // std::printf
+#include <cstdlib>      // std::strtol
+#include <string>       // std::string
+#include <string_view>  // std::string_view
+#include <tuple>        // std::tuple
+#include <vector>       // std::vector
 
-#include "paint/debug_grid.h"
+#include "paint/panel.h"
 #include "paint/panel_state.h"
-#include "paint/status_badge.h"
-#include "paint/template_grid.h"
 #include "platform/win32/gdi_dc.h"
 #include "platform/win32/gdi_object.h"
 #include "tests/support/ao91_set.h"
@@ -31,34 +31,12 @@ tle::LineBuffer MakeLine(const std::string& text) {
   return line;
 }
 
-// A set with a wrong point and a wrong checksum digit, so that marks are painted too.
-// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): never deleted through the base
-class CBrokenSet final : public paint::CPanelOwner {
- public:
-  CBrokenSet() {
-    std::string line1(test_support::kAo91Line1);
-    std::string line2(test_support::kAo91Line2);
-    line1[23] = ' ';
-    line2[68] = '4';
-    m_line1 = MakeLine(line1);
-    m_line2 = MakeLine(line2);
-    m_length = static_cast<std::ptrdiff_t>(line1.size() + 1 + line2.size());
-  }
-  CBrokenSet(const CBrokenSet&) = delete;
-  CBrokenSet& operator=(const CBrokenSet&) = delete;
-  CBrokenSet(CBrokenSet&&) = delete;
-  CBrokenSet& operator=(CBrokenSet&&) = delete;
-  ~CBrokenSet() = default;
-
-  [[nodiscard]] paint::PanelState GetPanelState() const override {
-    return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_length, .valid = false};
-  }
-
- private:
-  tle::LineBuffer m_line1{};
-  tle::LineBuffer m_line2{};
-  std::ptrdiff_t m_length = 0;
-};
+// `line` with the character at `index` replaced.
+std::string Edited(std::string_view line, std::size_t index, char character) {
+  std::string edited(line);
+  edited[index] = character;
+  return edited;
+}
 
 // A memory context on a bitmap of the panel's size, as a buffered paint draws into. Its parts
 // are given back in the reverse order: the bitmap deselected, deleted, then the context.
@@ -87,23 +65,25 @@ double Microseconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequenc
 int main(int argc, char** argv) {
   const long asked = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 500;
   const int repaints = static_cast<int>(std::clamp(asked, 1L, 1000000L));
-  const CBrokenSet set;
-  const paint::CDebugGridPainter debugGrid(set);
-  const paint::CTemplateGridPainter templateGrid;
-  const paint::CStatusBadgePainter statusBadge(set);
+  // A set with a wrong point and a wrong checksum digit, so that marks are painted too.
+  const std::string line1 = Edited(test_support::kAo91Line1, 23, ' ');
+  const std::string line2 = Edited(test_support::kAo91Line2, 68, '4');
+  const tle::LineBuffer buffer1 = MakeLine(line1);
+  const tle::LineBuffer buffer2 = MakeLine(line2);
+  const paint::PanelState debugGrid = paint::DebugGridState{.line1 = buffer1, .line2 = buffer2};
+  const paint::PanelState templateGrid = paint::TemplateGridState{};
+  const paint::PanelState statusBadge = paint::StatusBadgeState{
+      .tleLength = static_cast<std::ptrdiff_t>(line1.size() + 1 + line2.size()), .valid = false};
   const CPanelBitmap debugBitmap(kGridPanel);
   const CPanelBitmap templateBitmap(kGridPanel);
   const CPanelBitmap statusBitmap(kStatusPanel);
   const auto repaintAll = [&] {
-    for (const auto& [painter, bitmap, panel] :
-         {std::tuple{static_cast<const platform::CPanelPainter*>(&debugGrid), &debugBitmap,
-                     kGridPanel},
-          std::tuple{static_cast<const platform::CPanelPainter*>(&templateGrid), &templateBitmap,
-                     kGridPanel},
-          std::tuple{static_cast<const platform::CPanelPainter*>(&statusBadge), &statusBitmap,
-                     kStatusPanel}}) {
+    for (const auto& [state, bitmap, panel] :
+         {std::tuple{&debugGrid, &debugBitmap, kGridPanel},
+          std::tuple{&templateGrid, &templateBitmap, kGridPanel},
+          std::tuple{&statusBadge, &statusBitmap, kStatusPanel}}) {
       platform::win32::CGdiDC dc(bitmap->Dc());
-      painter->Paint(dc, panel);
+      paint::PaintPanel(dc, panel, *state);
     }
     ::GdiFlush();
   };

@@ -195,8 +195,8 @@ void CDialogWindow::paintEvent(QPaintEvent* event) {
   Send(WM_PAINT, 0, 0);
 }
 
-const CPanelPainter* CDialogWindow::PanelPainter(int controlId) const {
-  return m_dialog.PanelPainter(controlId);
+std::optional<paint::PanelState> CDialogWindow::GetPanelState(int controlId) const {
+  return m_dialog.GetPanelState(controlId);
 }
 
 // The dialog's calls into its window.

@@ -5,11 +5,12 @@
 // into WM_VSCROLL, F1 into WM_HELP, a command of its context menu into WM_COMMAND, a paint
 // into WM_PAINT) and hands them to the dialog's message map.
 
-#include <QDialog>  // QDialog
-#include <QHash>    // QHash
-#include <QList>    // QList
-#include <utility>  // std::pair
-#include <vector>   // std::vector
+#include <QDialog>   // QDialog
+#include <QHash>     // QHash
+#include <QList>     // QList
+#include <optional>  // std::optional
+#include <utility>   // std::pair
+#include <vector>    // std::vector
 
 #include "platform/dialog_base.h"
 
@@ -21,7 +22,7 @@ class QPaintEvent;
 
 namespace platform {
 
-// The panel controls ask the window they stand in for their painters; it asks the dialog.
+// The panel controls ask the window they stand in for their state; it asks the dialog.
 class CDialogWindow final : public QDialog, public CPanelSite {
   Q_OBJECT
 
@@ -35,7 +36,7 @@ class CDialogWindow final : public QDialog, public CPanelSite {
   bool BuildControls();
   void AppendMenuCommand(int commandId, const QString& text);
 
-  [[nodiscard]] const CPanelPainter* PanelPainter(int controlId) const override;
+  [[nodiscard]] std::optional<paint::PanelState> GetPanelState(int controlId) const override;
   // The paths of the drop being answered; empty between drops.
   [[nodiscard]] const std::vector<CString>& DroppedFiles() const { return m_droppedFiles; }
 

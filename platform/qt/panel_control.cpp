@@ -5,6 +5,7 @@
 #include <QPainter>          // QPainter
 #include <QToolTip>          // QToolTip
 
+#include "paint/panel.h"
 #include "platform/device_context.h"
 #include "platform/qt/painter_dc.h"
 #include "platform/qt/panel_accessible.h"
@@ -23,18 +24,18 @@ CPanelControl::CPanelControl(int controlId, const QString& resourceText, QWidget
   setWordWrap(true);
 }
 
-// Once the part of the window that holds the painters is gone, the window is no longer that
+// Once the part of the window that holds the state is gone, the window is no longer that
 // CPanelSite, or the part that is left answers none.
-const CPanelPainter* CPanelControl::Painter() const {
+std::optional<paint::PanelState> CPanelControl::State() const {
   const auto* site = dynamic_cast<const CPanelSite*>(parentWidget());
-  return site ? site->PanelPainter(m_controlId) : nullptr;
+  return site ? site->GetPanelState(m_controlId) : std::nullopt;
 }
 
 ClientRect CPanelControl::Client() const { return {0, 0, width(), height()}; }
 
 QString CPanelControl::PaintedText() const {
-  const CPanelPainter* painter = Painter();
-  return painter ? ToQString(painter->PaintedText()) : QString();
+  const std::optional<paint::PanelState> state = State();
+  return state ? ToQString(paint::PanelWords(*state)) : QString();
 }
 
 bool CPanelControl::event(QEvent* event) {
@@ -46,20 +47,21 @@ bool CPanelControl::event(QEvent* event) {
   return QLabel::event(event);
 }
 
-// The control's own text comes first, then the painter draws over it.
+// The control's own text comes first, then the state is drawn over it.
 void CPanelControl::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  const CPanelPainter* painter = Painter();
-  if (painter == nullptr) return;
+  const std::optional<paint::PanelState> state = State();
+  if (!state) return;
   QPainter qtPainter(this);
   CPainterDC dc(qtPainter);
-  painter->Paint(dc, Client());
+  paint::PaintPanel(dc, Client(), *state);
 }
 
 void CPanelControl::ShowToolTip(QHelpEvent& help) {
-  const CPanelPainter* painter = Painter();
+  const std::optional<paint::PanelState> state = State();
   const QString tip =
-      painter ? ToQString(painter->ToolTipAt(Client(), help.pos().x(), help.pos().y())) : QString();
+      state ? ToQString(paint::PanelToolTipAt(*state, Client(), help.pos().x(), help.pos().y()))
+            : QString();
   if (tip.isEmpty()) {
     QToolTip::hideText();
     help.ignore();

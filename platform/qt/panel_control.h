@@ -1,12 +1,14 @@
 #pragma once
 // The Qt backend's panel control: a static control of the dialog template that shows its own
-// text, then has the panel's painter draw over it, on every paint. The painter also gives the
-// control's tooltips and the description that screen readers read.
+// text, then draws what the panel's state shows over it, on every paint. The same state gives
+// the control's tooltips and the description that screen readers read.
 
-#include <QLabel>   // QLabel
-#include <QString>  // QString
+#include <QLabel>    // QLabel
+#include <QString>   // QString
+#include <optional>  // std::optional
 
-#include "platform/panel_painter.h"
+#include "platform/device_context.h"
+#include "platform/panel_site.h"
 
 class QHelpEvent;
 
@@ -16,12 +18,12 @@ class CPanelControl : public QLabel {
   Q_OBJECT
 
  public:
-  // The control asks the CPanelSite that is its parent for the painter of `controlId` each time
+  // The control asks the CPanelSite that is its parent for the state of `controlId` each time
   // it paints or is asked for words; without such a parent, or while the parent is torn down,
   // it is a plain static control.
   CPanelControl(int controlId, const QString& resourceText, QWidget* parent = nullptr);
 
-  // What the painter shows, in words for screen readers; empty while it shows nothing painted.
+  // What the panel shows, in words for screen readers; empty while it shows nothing painted.
   [[nodiscard]] QString PaintedText() const;
 
  protected:
@@ -29,7 +31,7 @@ class CPanelControl : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  [[nodiscard]] const CPanelPainter* Painter() const;
+  [[nodiscard]] std::optional<paint::PanelState> State() const;
   [[nodiscard]] ClientRect Client() const;
   void ShowToolTip(QHelpEvent& help);
 

@@ -399,7 +399,7 @@ void CDialogWindow::ApplyItemFont(int id, const FontDescription& font, int dpi) 
 
 // The template's own sizes are dialog units, which follow the dialog's font; what the dialog
 // sized in pixels follows here: the fonts it chose, the labels widened to their words, and the
-// panels, whose painters scale themselves.
+// panels, which scale their own drawing.
 void CDialogWindow::OnDpiChanged(int dpi) {
   if (m_hWnd == nullptr) return;
   for (const auto& [id, font] : m_fontChoices) ApplyItemFont(id, font, dpi);

@@ -4,10 +4,13 @@
 // The common controls' header needs the types of <windows.h>.
 #include <commctrl.h>
 
-#include <utility>  // std::move
+#include <optional>  // std::optional
+#include <utility>   // std::move
+#include <variant>   // std::holds_alternative
 
+#include "paint/panel.h"
 #include "platform/display_scale.h"
-#include "platform/panel_painter.h"
+#include "platform/panel_site.h"
 #include "platform/win32/acc_annotations.h"
 #include "platform/win32/buffered_paint.h"
 #include "platform/win32/gdi_object.h"
@@ -24,9 +27,9 @@ constexpr const wchar_t* kToolTipProperty = L"Quorvel.PanelToolTip";
 // only once it has a width to wrap to.
 constexpr int kToolTipWidth = 640;
 
-// What a panel keeps between messages: nothing of what it shows, which its painter gives anew.
-struct CPanelState : CWindowHook {
-  CPanelState(HWND panel, const CPanelSite& panelSite) : site(panelSite), annotations(panel) {}
+// What a panel keeps between messages: nothing of what it shows, which its site gives anew.
+struct CPanelHook : CWindowHook {
+  CPanelHook(HWND panel, const CPanelSite& panelSite) : site(panelSite), annotations(panel) {}
 
   const CPanelSite& site;
   HWND toolTip = nullptr;
@@ -42,12 +45,25 @@ POINT PointOf(DWORD packed) {
   return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
 }
 
-const CPanelPainter* PainterOf(HWND panel, const CPanelState& state) {
-  return state.site.PanelPainter(::GetDlgCtrlID(panel));
+std::optional<paint::PanelState> ShownStateOf(HWND panel, const CPanelHook& hook) {
+  return hook.site.GetPanelState(::GetDlgCtrlID(panel));
+}
+
+// A grid frames its whole panel, so that nothing of the panel's own text shows under it. Such a
+// panel is drawn alone: under Wine the static control's own paint and its font's selection and
+// restoring cost a round trip to the server and several readings of the X resources.
+bool CoversPanel(const paint::PanelState& shown) {
+  return !std::holds_alternative<paint::StatusBadgeState>(shown);
+}
+
+// The template grid shows the built-in set whatever the dialog holds: only a change of the
+// panel's size changes its picture, and a change of the dialog's state need not repaint it.
+bool FollowsState(const paint::PanelState& shown) {
+  return !std::holds_alternative<paint::TemplateGridState>(shown);
 }
 
 // The program is aware of each monitor's dpi, so Windows scales none of its pixels: the panel's
-// painter scales its own, by the dpi of the monitor that the panel is on.
+// picture scales its own, by the dpi of the monitor that the panel is on.
 ClientRect ClientOf(HWND panel) {
   RECT client{};
   ::GetClientRect(panel, &client);
@@ -58,41 +74,40 @@ ClientRect ClientOf(HWND panel) {
           .dpi = static_cast<int>(::GetDpiForWindow(panel))};
 }
 
-CString ToolTipAt(HWND panel, const CPanelState& state, POINT point) {
-  const CPanelPainter* painter = PainterOf(panel, state);
-  return painter ? painter->ToolTipAt(ClientOf(panel), point.x, point.y) : CString();
+CString ToolTipAt(HWND panel, const CPanelHook& hook, POINT point) {
+  const std::optional<paint::PanelState> shown = ShownStateOf(panel, hook);
+  return shown ? paint::PanelToolTipAt(*shown, ClientOf(panel), point.x, point.y) : CString();
 }
 
 // Screen readers hear of a change of words as the panel shows it.
-void UpdateDescription(HWND panel, CPanelState& state, const CPanelPainter* painter) {
-  CString words = painter ? painter->PaintedText() : CString();
-  if (words == state.description) return;
-  state.description = std::move(words);
-  state.annotations.SetText(PROPID_ACC_DESCRIPTION, state.description);
+void UpdateDescription(HWND panel, CPanelHook& hook,
+                       const std::optional<paint::PanelState>& shown) {
+  CString words = shown ? paint::PanelWords(*shown) : CString();
+  if (words == hook.description) return;
+  hook.description = std::move(words);
+  hook.annotations.SetText(PROPID_ACC_DESCRIPTION, hook.description);
   ::NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, panel, OBJID_CLIENT, CHILDID_SELF);
 }
 
 // The static control draws its background and its text as the template gives them, in its
-// font; the painter then draws over them, starting with that font. A painter that covers the
-// whole panel is left to draw alone: under Wine the static's own paint and its font's selection
-// and restoring cost a round trip to the server and several readings of the X resources.
-void Render(HWND panel, CPanelState& state, HDC dc) {
-  const CPanelPainter* painter = PainterOf(panel, state);
-  UpdateDescription(panel, state, painter);
-  if (painter != nullptr && painter->CoversPanel()) {
+// font; the state is then drawn over them, starting with that font. A grid is drawn alone.
+void Render(HWND panel, CPanelHook& hook, HDC dc) {
+  const std::optional<paint::PanelState> shown = ShownStateOf(panel, hook);
+  UpdateDescription(panel, hook, shown);
+  if (shown && CoversPanel(*shown)) {
     CGdiDC gdi(dc);
-    painter->Paint(gdi, ClientOf(panel));
+    paint::PaintPanel(gdi, ClientOf(panel), *shown);
     return;
   }
-  CallPrevious(state, panel, WM_PRINTCLIENT,
+  CallPrevious(hook, panel, WM_PRINTCLIENT,
                reinterpret_cast<WPARAM>(dc),  // NOLINT(*-reinterpret-cast)
                PRF_CLIENT | PRF_ERASEBKGND);
-  if (painter == nullptr) return;
+  if (!shown) return;
   const auto font = reinterpret_cast<HFONT>(::SendMessageW(panel, WM_GETFONT, 0, 0));  // NOLINT
   const CSelection selection(
       dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT));
   CGdiDC gdi(dc);
-  painter->Paint(gdi, ClientOf(panel));
+  paint::PaintPanel(gdi, ClientOf(panel), *shown);
 }
 
 // The one tool of a panel's tooltip: the whole client area.
@@ -111,61 +126,61 @@ void SetToolTipWidth(HWND panel, HWND toolTip) {
                  ScaleToDpi(kToolTipWidth, static_cast<int>(::GetDpiForWindow(panel))));
 }
 
-void CreateToolTip(HWND panel, CPanelState& state) {
-  state.toolTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                    WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, panel, nullptr,
-                                    ::GetModuleHandleW(nullptr), nullptr);
-  if (state.toolTip == nullptr) return;
+void CreateToolTip(HWND panel, CPanelHook& hook) {
+  hook.toolTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, panel, nullptr,
+                                   ::GetModuleHandleW(nullptr), nullptr);
+  if (hook.toolTip == nullptr) return;
   TTTOOLINFOW tool = PanelTool(panel);
   tool.lpszText = LPSTR_TEXTCALLBACKW;
-  ::SendMessageW(state.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
-  SetToolTipWidth(panel, state.toolTip);
-  ::SetPropW(panel, kToolTipProperty, state.toolTip);
+  ::SendMessageW(hook.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
+  SetToolTipWidth(panel, hook.toolTip);
+  ::SetPropW(panel, kToolTipProperty, hook.toolTip);
 }
 
 // A panel is resized with the dialog, also when the dialog moves to a display of another dpi.
-void ResizeTool(HWND panel, const CPanelState& state) {
-  if (state.toolTip == nullptr) return;
+void ResizeTool(HWND panel, const CPanelHook& hook) {
+  if (hook.toolTip == nullptr) return;
   TTTOOLINFOW tool = PanelTool(panel);
-  ::SendMessageW(state.toolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
-  SetToolTipWidth(panel, state.toolTip);
+  ::SendMessageW(hook.toolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));  // NOLINT
+  SetToolTipWidth(panel, hook.toolTip);
 }
 
 // The tooltip sees the mouse through the panel; where the tip changes between cells, a shown
 // tooltip takes the new text at once, and none shows where there is no tip.
-void TrackMouse(HWND panel, CPanelState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+void TrackMouse(HWND panel, CPanelHook& hook, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_MOUSEMOVE) {
-    state.mouse = PointOf(static_cast<DWORD>(lParam));
-    CString tip = ToolTipAt(panel, state, state.mouse);
-    if (tip != state.shownTip) {
-      state.shownTip = std::move(tip);
-      ::SendMessageW(state.toolTip, state.shownTip.IsEmpty() ? TTM_POP : TTM_UPDATE, 0, 0);
+    hook.mouse = PointOf(static_cast<DWORD>(lParam));
+    CString tip = ToolTipAt(panel, hook, hook.mouse);
+    if (tip != hook.shownTip) {
+      hook.shownTip = std::move(tip);
+      ::SendMessageW(hook.toolTip, hook.shownTip.IsEmpty() ? TTM_POP : TTM_UPDATE, 0, 0);
     }
   }
   MSG relayed{panel, message, wParam, lParam, static_cast<DWORD>(::GetMessageTime()), {}};
   relayed.pt = PointOf(::GetMessagePos());
-  ::SendMessageW(state.toolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));  // NOLINT
+  ::SendMessageW(hook.toolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));  // NOLINT
 }
 
-LRESULT AnswerToolTip(HWND panel, CPanelState& state, NMTTDISPINFOW& info) {
-  state.tipText = ToolTipAt(panel, state, state.mouse);
+LRESULT AnswerToolTip(HWND panel, CPanelHook& hook, NMTTDISPINFOW& info) {
+  hook.tipText = ToolTipAt(panel, hook, hook.mouse);
   info.hinst = nullptr;
   info.szText[0] = L'\0';
-  info.lpszText = const_cast<LPWSTR>(Wide(state.tipText));  // NOLINT(*-const-cast): read only
+  info.lpszText = const_cast<LPWSTR>(Wide(hook.tipText));  // NOLINT(*-const-cast): read only
   return 0;
 }
 
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-  CPanelState* hooked = HookedState<CPanelState>(panel);
+  CPanelHook* hooked = HookedState<CPanelHook>(panel);
   if (hooked == nullptr) return ::DefWindowProcW(panel, message, wParam, lParam);
-  CPanelState& state = *hooked;
+  CPanelHook& hook = *hooked;
   switch (message) {
     case WM_PAINT:
-      PaintBuffered(panel, [&](HDC dc) { Render(panel, state, dc); });
+      PaintBuffered(panel, [&](HDC dc) { Render(panel, hook, dc); });
       return 0;
     case WM_PRINTCLIENT:
-      Render(panel, state,
+      Render(panel, hook,
              reinterpret_cast<HDC>(wParam));  // NOLINT(*-reinterpret-cast, *-no-int-to-ptr)
       return 0;
     case WM_ERASEBKGND:  // NOLINT(bugprone-branch-clone): TRUE and HTCLIENT are both 1
@@ -173,61 +188,61 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCHITTEST:
       return HTCLIENT;  // a plain static lets the mouse through to the dialog
     case WM_SIZE:
-      ResizeTool(panel, state);
+      ResizeTool(panel, hook);
       break;
     case WM_GETOBJECT:
-      UpdateDescription(panel, state, PainterOf(panel, state));
+      UpdateDescription(panel, hook, ShownStateOf(panel, hook));
       break;
     case WM_NOTIFY: {
       auto& header =
           *reinterpret_cast<NMHDR*>(lParam);  // NOLINT(*-reinterpret-cast, *-no-int-to-ptr)
-      if (header.hwndFrom == state.toolTip && header.code == TTN_GETDISPINFOW) {
-        return AnswerToolTip(panel, state, reinterpret_cast<NMTTDISPINFOW&>(header));  // NOLINT
+      if (header.hwndFrom == hook.toolTip && header.code == TTN_GETDISPINFOW) {
+        return AnswerToolTip(panel, hook, reinterpret_cast<NMTTDISPINFOW&>(header));  // NOLINT
       }
       break;
     }
     case WM_NCDESTROY: {
-      const WNDPROC previous = Unhook(panel, &PanelProc, state);
+      const WNDPROC previous = Unhook(panel, &PanelProc, hook);
       ::RemovePropW(panel, kToolTipProperty);
-      if (state.toolTip != nullptr && ::IsWindow(state.toolTip) != FALSE) {
-        ::DestroyWindow(state.toolTip);
+      if (hook.toolTip != nullptr && ::IsWindow(hook.toolTip) != FALSE) {
+        ::DestroyWindow(hook.toolTip);
       }
-      delete &state;  // NOLINT(cppcoreguidelines-owning-memory): made by AttachPanel
+      delete &hook;  // NOLINT(cppcoreguidelines-owning-memory): made by AttachPanel
       return ::CallWindowProcW(previous, panel, message, wParam, lParam);
     }
     default:
-      if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && state.toolTip != nullptr) {
-        TrackMouse(panel, state, message, wParam, lParam);
+      if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && hook.toolTip != nullptr) {
+        TrackMouse(panel, hook, message, wParam, lParam);
       }
       break;
   }
-  return CallPrevious(state, panel, message, wParam, lParam);
+  return CallPrevious(hook, panel, message, wParam, lParam);
 }
 
 }  // namespace
 
 void AttachPanel(HWND panel, const CPanelSite& site) {
-  auto* state = new CPanelState(panel, site);  // NOLINT(cppcoreguidelines-owning-memory)
-  CreateToolTip(panel, *state);
-  if (!Hook(panel, &PanelProc, *state)) {
-    if (state->toolTip != nullptr) ::DestroyWindow(state->toolTip);
+  auto* hook = new CPanelHook(panel, site);  // NOLINT(cppcoreguidelines-owning-memory)
+  CreateToolTip(panel, *hook);
+  if (!Hook(panel, &PanelProc, *hook)) {
+    if (hook->toolTip != nullptr) ::DestroyWindow(hook->toolTip);
     ::RemovePropW(panel, kToolTipProperty);
-    delete state;  // NOLINT(cppcoreguidelines-owning-memory)
+    delete hook;  // NOLINT(cppcoreguidelines-owning-memory)
     return;
   }
-  UpdateDescription(panel, *state, PainterOf(panel, *state));
+  UpdateDescription(panel, *hook, ShownStateOf(panel, *hook));
   ::InvalidateRect(panel, nullptr, FALSE);
 }
 
 void RepaintPanel(HWND panel) {
-  CPanelState* state = HookedState<CPanelState>(panel);
-  if (state == nullptr || ::IsWindowVisible(panel) == FALSE) {
+  CPanelHook* hook = HookedState<CPanelHook>(panel);
+  if (hook == nullptr || ::IsWindowVisible(panel) == FALSE) {
     ::InvalidateRect(panel, nullptr, FALSE);  // painted as it shows
     return;
   }
-  const CPanelPainter* painter = PainterOf(panel, *state);
-  if (painter != nullptr && !painter->FollowsState()) return;
-  RepaintBuffered(panel, [&](HDC dc) { Render(panel, *state, dc); });
+  const std::optional<paint::PanelState> shown = ShownStateOf(panel, *hook);
+  if (shown && !FollowsState(*shown)) return;
+  RepaintBuffered(panel, [&](HDC dc) { Render(panel, *hook, dc); });
 }
 
 HWND PanelToolTip(HWND panel) { return static_cast<HWND>(::GetPropW(panel, kToolTipProperty)); }

@@ -1,7 +1,7 @@
-// The painters as a device context sees them, whichever backend draws it: each selects back the
-// font it found before its own fonts are destroyed (a Windows context must never keep a deleted
-// font), the grids frame the whole panel and draw their ruler black on white, and the badge draws
-// its word at (1, 1) or nothing.
+// The painted panels as a device context sees them, whichever backend draws it: each selects back
+// the font it found before its own fonts are destroyed (a Windows context must never keep a
+// deleted font), the grids frame the whole panel and draw their ruler black on white, and the
+// badge draws its word at (1, 1) or nothing.
 
 #include <QtTest>
 #include <cstddef>      // std::size_t
@@ -9,10 +9,9 @@
 #include <string_view>  // std::u16string_view
 #include <vector>       // std::vector
 
-#include "paint/debug_grid.h"
+#include "paint/panel.h"
 #include "paint/panel_fonts.h"
-#include "paint/status_badge.h"
-#include "paint/template_grid.h"
+#include "paint/panel_state.h"
 #include "panel_pixels.h"
 #include "platform/device_context.h"
 
@@ -113,32 +112,29 @@ void PainterCallsTest::everyPainterSelectsBackTheFontItFound() {
   QFETCH(QByteArray, line1);
   QFETCH(int, tleLength);
   QFETCH(bool, valid);
-  PanelHost host(MakeLine(line1), MakeLine(kLine2), tleLength, valid);
-  const paint::CDebugGridPainter debugGrid(host);
-  const paint::CStatusBadgePainter statusBadge(host);
-  const paint::CTemplateGridPainter templateGrid;
+  const tle::LineBuffer buffer1 = MakeLine(line1);
+  const tle::LineBuffer buffer2 = MakeLine(kLine2);
 
-  for (const platform::CPanelPainter* painter :
-       {static_cast<const platform::CPanelPainter*>(&debugGrid),
-        static_cast<const platform::CPanelPainter*>(&statusBadge),
-        static_cast<const platform::CPanelPainter*>(&templateGrid)}) {
+  for (const paint::PanelState& state :
+       {paint::PanelState(paint::DebugGridState{.line1 = buffer1, .line2 = buffer2}),
+        paint::PanelState(paint::StatusBadgeState{.tleLength = tleLength, .valid = valid}),
+        paint::PanelState(paint::TemplateGridState{})}) {
     CRecordingDC dc;
-    painter->Paint(dc, kGridClient);
+    paint::PaintPanel(dc, kGridClient, state);
     QVERIFY(dc.HoldsItsOwnFont());
   }
 }
 
 // The ruler stands on its own row, " 1" to "69"; the cells of both lines below it.
 void PainterCallsTest::gridsFrameThePanelAndRuleItBlackOnWhite() {
-  PanelHost host(MakeLine(Edited(kLine1, 9, 'H')), MakeLine(Edited(kLine2, 69, '4')));
-  const paint::CDebugGridPainter debugGrid(host);
-  const paint::CTemplateGridPainter templateGrid;
+  const tle::LineBuffer line1 = MakeLine(Edited(kLine1, 9, 'H'));
+  const tle::LineBuffer line2 = MakeLine(Edited(kLine2, 69, '4'));
 
-  for (const platform::CPanelPainter* painter :
-       {static_cast<const platform::CPanelPainter*>(&debugGrid),
-        static_cast<const platform::CPanelPainter*>(&templateGrid)}) {
+  for (const paint::PanelState& state :
+       {paint::PanelState(paint::DebugGridState{.line1 = line1, .line2 = line2}),
+        paint::PanelState(paint::TemplateGridState{})}) {
     CRecordingDC dc;
-    painter->Paint(dc, kGridClient);
+    paint::PaintPanel(dc, kGridClient, state);
 
     QCOMPARE(dc.Rectangles(), 1);
     QVERIFY(dc.FramedWholly(kGridClient));
@@ -179,13 +175,12 @@ void PainterCallsTest::badgeDrawsItsWordOrNothing() {
   QFETCH(QString, word);
   QFETCH(platform::COLORREF, ink);
   QFETCH(platform::COLORREF, background);
-  PanelHost host({}, {}, tleLength, valid);
-  const paint::CStatusBadgePainter badge(host);
+  const paint::PanelState badge = paint::StatusBadgeState{.tleLength = tleLength, .valid = valid};
   CRecordingDC dc;
 
-  badge.Paint(dc, {0, 0, kStatusPanelSize.width(), kStatusPanelSize.height()});
+  paint::PaintPanel(dc, {0, 0, kStatusPanelSize.width(), kStatusPanelSize.height()}, badge);
 
-  QCOMPARE(QStringView(badge.PaintedText().View()).toString(), word);
+  QCOMPARE(QStringView(paint::PanelWords(badge).View()).toString(), word);
   QCOMPARE(dc.Rectangles(), 0);
   if (word.isEmpty()) {
     QVERIFY(dc.Texts().empty());
@@ -215,10 +210,10 @@ void PainterCallsTest::badgeWordKeepsWithinAScaledPanel() {
   QFETCH(int, dpi);
   QFETCH(int, width);
   QFETCH(bool, fontAt96);
-  PanelHost host({}, {}, 3, false);
   CRecordingDC dc;
 
-  paint::CStatusBadgePainter(host).Paint(dc, {.right = width, .bottom = 60, .dpi = dpi});
+  paint::PaintPanel(dc, {.right = width, .bottom = 60, .dpi = dpi},
+                    paint::StatusBadgeState{.tleLength = 3, .valid = false});
 
   QCOMPARE(dc.Texts().size(), std::size_t{1});
   const int cell = dc.Texts().front().cellHeight;

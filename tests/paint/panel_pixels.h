@@ -11,13 +11,11 @@
 #include <QSize>       // QSize
 #include <QWidget>     // QWidget
 #include <algorithm>   // std::copy_n
+#include <optional>    // std::optional
 
-#include "paint/debug_grid.h"
 #include "paint/grid_frame.h"
 #include "paint/panel_state.h"
-#include "paint/status_badge.h"
-#include "paint/template_grid.h"
-#include "platform/panel_painter.h"
+#include "platform/panel_site.h"
 #include "platform/qt/panel_control.h"
 #include "tests/support/ao91_set.h"
 #include "tests/support/panel_grid.h"
@@ -57,28 +55,23 @@ inline QByteArray Edited(QByteArray line, int column, int byte) {
   return line;
 }
 
-// The window that the three panels stand in, holding what they show and their painters as the
-// dialog does.
-class PanelHost : public QWidget, public paint::CPanelOwner, public platform::CPanelSite {
+// The window that the three panels stand in, holding what they show as the dialog does.
+class PanelHost : public QWidget, public platform::CPanelSite {
  public:
   explicit PanelHost(const tle::LineBuffer& line1 = {}, const tle::LineBuffer& line2 = {},
                      qsizetype tleLength = 0, bool valid = false)
       : m_line1(line1), m_line2(line2), m_tleLength(tleLength), m_valid(valid) {}
 
-  [[nodiscard]] paint::PanelState GetPanelState() const override {
-    return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_tleLength, .valid = m_valid};
-  }
-
-  [[nodiscard]] const platform::CPanelPainter* PanelPainter(int controlId) const override {
+  [[nodiscard]] std::optional<paint::PanelState> GetPanelState(int controlId) const override {
     switch (controlId) {
       case kDebugGridId:
-        return &m_debugGridPainter;
+        return paint::DebugGridState{.line1 = m_line1, .line2 = m_line2};
       case kStatusBadgeId:
-        return &m_statusBadgePainter;
+        return paint::StatusBadgeState{.tleLength = m_tleLength, .valid = m_valid};
       case kTemplateGridId:
-        return &m_templateGridPainter;
+        return paint::TemplateGridState{};
       default:
-        return nullptr;
+        return std::nullopt;
     }
   }
 
@@ -95,9 +88,6 @@ class PanelHost : public QWidget, public paint::CPanelOwner, public platform::CP
   tle::LineBuffer m_line2;
   qsizetype m_tleLength;
   bool m_valid;
-  paint::CDebugGridPainter m_debugGridPainter{*this};
-  paint::CStatusBadgePainter m_statusBadgePainter{*this};
-  paint::CTemplateGridPainter m_templateGridPainter;
   platform::CPanelControl m_debugGrid{kDebugGridId, QStringLiteral("."), this};
   platform::CPanelControl m_statusBadge{kStatusBadgeId, QStringLiteral("."), this};
   platform::CPanelControl m_templateGrid{kTemplateGridId, QStringLiteral("-"), this};

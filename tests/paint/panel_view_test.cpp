@@ -1,5 +1,5 @@
 // The panel widget beyond its picture: the cell under the mouse, tooltips, what screen readers
-// read, and the panel's own text where no painter draws.
+// read, and the panel's own text where nothing is drawn over it.
 
 #include <QAccessible>
 #include <QToolTip>
@@ -43,7 +43,7 @@ class PanelViewTest : public QObject {
   void badgeIsDescribedByItsWord_data();
   void badgeIsDescribedByItsWord();
   void gridsAreDescribedByTheirLines();
-  void panelWithoutPainterShowsItsText();
+  void panelOutsideASiteShowsItsText();
 };
 
 void PanelViewTest::findsTheCellUnderAPoint_data() {
@@ -224,8 +224,8 @@ void PanelViewTest::gridsAreDescribedByTheirLines() {
                QString::fromLatin1(QByteArrayView(tle::kTemplateLine2.data())));
 }
 
-// Outside a window that names its painter, the panel is the static control of the dialog template.
-void PanelViewTest::panelWithoutPainterShowsItsText() {
+// Outside a window that gives its state, the panel is the static control of the dialog template.
+void PanelViewTest::panelOutsideASiteShowsItsText() {
   platform::CPanelControl view(1, QStringLiteral("-"));
   const QImage image = Render(view, kGridPanelSize);
 

@@ -1,4 +1,4 @@
-// The three panel painters drawn through the GDI device context into a memory bitmap at the
+// The three painted panels drawn through the GDI device context into a memory bitmap at the
 // dialog's panel sizes: cells where the grid geometry puts them, marked cells on yellow or
 // black, and the badge's colours.
 #include <gtest/gtest.h>
@@ -10,12 +10,10 @@
 #include <utility>      // std::pair
 #include <vector>       // std::vector
 
-#include "paint/debug_grid.h"
 #include "paint/grid_frame.h"
+#include "paint/panel.h"
 #include "paint/panel_fonts.h"
 #include "paint/panel_state.h"
-#include "paint/status_badge.h"
-#include "paint/template_grid.h"
 #include "platform/win32/gdi_dc.h"
 #include "tests/platform/win32/memory_canvas.h"
 #include "tests/support/ao91_set.h"
@@ -56,34 +54,12 @@ tle::LineBuffer MakeLine(std::string_view text) {
   return line;
 }
 
-// What the panels show, as the dialog would hold it.
-// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): never deleted through the base
-class CPanelOwnerStub final : public paint::CPanelOwner {
- public:
-  CPanelOwnerStub(std::string_view line1, std::string_view line2, std::ptrdiff_t tleLength,
-                  bool valid)
-      : m_line1(MakeLine(line1)),
-        m_line2(MakeLine(line2)),
-        m_tleLength(tleLength),
-        m_valid(valid) {}
-
-  [[nodiscard]] paint::PanelState GetPanelState() const override {
-    return {.line1 = m_line1, .line2 = m_line2, .tleLength = m_tleLength, .valid = m_valid};
-  }
-
- private:
-  tle::LineBuffer m_line1;
-  tle::LineBuffer m_line2;
-  std::ptrdiff_t m_tleLength;
-  bool m_valid;
-};
-
-// A picture of one paint of `painter` over a panel of the dialog's background.
-std::vector<COLORREF> Render(const platform::CPanelPainter& painter, ClientRect panel) {
+// A picture of one paint of a panel showing `state` over the dialog's background.
+std::vector<COLORREF> Render(const paint::PanelState& state, ClientRect panel) {
   CMemoryCanvas canvas(panel.right, panel.bottom, kFace);
   {
     platform::win32::CGdiDC dc(canvas.Dc());
-    painter.Paint(dc, panel);
+    paint::PaintPanel(dc, panel, state);
   }
   std::vector<COLORREF> pixels;
   for (int y = 0; y < panel.bottom; ++y) {
@@ -97,8 +73,9 @@ COLORREF Pixel(const std::vector<COLORREF>& image, ClientRect panel, int x, int 
 }
 
 std::vector<COLORREF> RenderDebugGrid(std::string_view line1, std::string_view line2) {
-  const CPanelOwnerStub owner(line1, line2, 0, false);
-  return Render(paint::CDebugGridPainter(owner), kGridPanel);
+  const tle::LineBuffer buffer1 = MakeLine(line1);
+  const tle::LineBuffer buffer2 = MakeLine(line2);
+  return Render(paint::DebugGridState{.line1 = buffer1, .line2 = buffer2}, kGridPanel);
 }
 
 int CountColour(const std::vector<COLORREF>& image, COLORREF colour) {
@@ -263,15 +240,14 @@ TEST(PaintersOnGdi, EmptyBuffersShowFrameAndRulerOnly) {
 // The template's 0xA0 blanks look like its plain ones, and its picture is the debug grid's for
 // the same lines, on every paint.
 TEST(PaintersOnGdi, TemplateIsTheAo91SetWithoutMarks) {
-  const paint::CTemplateGridPainter painter;
-  const std::vector<COLORREF> image = Render(painter, kGridPanel);
+  const std::vector<COLORREF> image = Render(paint::TemplateGridState{}, kGridPanel);
 
   EXPECT_TRUE(MarkedCells(image).empty());
   for (const COLORREF colour : {kRed, kGreen, kBlue, kYellow}) {
     EXPECT_EQ(CountColour(image, colour), 0);
   }
   EXPECT_EQ(image, RenderDebugGrid(kLine1, kLine2));
-  EXPECT_EQ(image, Render(painter, kGridPanel));
+  EXPECT_EQ(image, Render(paint::TemplateGridState{}, kGridPanel));
 }
 
 struct BadgeCase {
@@ -288,8 +264,8 @@ class StatusBadge : public testing::TestWithParam<BadgeCase> {};
 // else; without a badge the panel is left as it was.
 TEST_P(StatusBadge, ColoursFollowTextLengthAndVerdict) {
   const BadgeCase& given = GetParam();
-  const CPanelOwnerStub owner("", "", given.tleLength, given.valid);
-  const std::vector<COLORREF> image = Render(paint::CStatusBadgePainter(owner), kStatusPanel);
+  const std::vector<COLORREF> image = Render(
+      paint::StatusBadgeState{.tleLength = given.tleLength, .valid = given.valid}, kStatusPanel);
 
   if (given.ink == kFace) {
     EXPECT_EQ(CountColour(image, kFace), kStatusPanel.right * kStatusPanel.bottom);
@@ -365,7 +341,7 @@ class ScaledPainters : public testing::TestWithParam<ScaleCase> {};
 TEST_P(ScaledPainters, GridShowsEveryColumnInItsWholeFrame) {
   const int dpi = GetParam().dpi;
   const ClientRect panel = ScaledPanel(kGridPanel, dpi);
-  const std::vector<COLORREF> image = Render(paint::CTemplateGridPainter(), panel);
+  const std::vector<COLORREF> image = Render(paint::TemplateGridState{}, panel);
   const int outline = platform::ScaleToDpi(1, dpi);
 
   for (int x = 0; x < panel.right; ++x) {
@@ -409,7 +385,7 @@ TEST_P(ScaledPainters, GridShowsEveryColumnInItsWholeFrame) {
 TEST_P(ScaledPainters, GridIsThePictureAt96DpiScaled) {
   const int dpi = GetParam().dpi;
   const auto inkAt = [](ClientRect panel) {
-    const std::vector<COLORREF> image = Render(paint::CTemplateGridPainter(), panel);
+    const std::vector<COLORREF> image = Render(paint::TemplateGridState{}, panel);
     const paint::GridGeometry geometry = paint::MakeGridGeometry(
         panel, platform::CFont(platform::ScaleToDpi(paint::kSmallFont, panel.dpi)).Metrics(),
         platform::CFont(platform::ScaleToDpi(paint::kBoldFont, panel.dpi)).Metrics());
@@ -443,8 +419,8 @@ TEST_P(ScaledPainters, GridIsThePictureAt96DpiScaled) {
 TEST_P(ScaledPainters, BadgeStandsInsideItsPanel) {
   const int dpi = GetParam().dpi;
   const ClientRect panel = ScaledPanel(kStatusPanel, dpi);
-  const CPanelOwnerStub owner("", "", 3, false);
-  const std::vector<COLORREF> image = Render(paint::CStatusBadgePainter(owner), panel);
+  const std::vector<COLORREF> image =
+      Render(paint::StatusBadgeState{.tleLength = 3, .valid = false}, panel);
 
   const int inset = dpi / platform::kBaseDpi;
   EXPECT_EQ(Pixel(image, panel, inset - 1, inset - 1), kFace);

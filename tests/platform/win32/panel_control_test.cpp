@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
-#include <algorithm>  // std::count_if, std::max
-#include <array>      // std::array
-#include <map>        // std::map
-#include <string>     // std::string, std::u16string, std::wstring
-#include <utility>    // std::pair
+#include <algorithm>    // std::count_if, std::max
+#include <array>        // std::array
+#include <map>          // std::map
+#include <optional>     // std::optional
+#include <string>       // std::wstring
+#include <string_view>  // std::string_view
+#include <utility>      // std::pair
 
-#include "platform/panel_painter.h"
+#include "paint/panel.h"
+#include "paint/panel_state.h"
+#include "platform/panel_site.h"
 #include "platform/win32/control_class.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/gdi_object.h"
@@ -22,6 +26,7 @@
 #include "platform/win32/wide_text.h"
 #include "tests/platform/win32/memory_canvas.h"
 #include "tests/platform/win32/recording_annotations.h"
+#include "tests/support/ao91_set.h"
 // <windows.h> defines IDOK as a macro; the resource header declares it as a constant.
 #undef IDOK
 
@@ -36,44 +41,44 @@ using win32_test::CRecordingAnnotations;
 using win32_test::PixelIndex;
 
 constexpr COLORREF kCanvas = RGB(0, 128, 128);  // no colour that a panel or a link draws
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr int kMarkLeft = 200;  // the fake painter draws from here, right of the panel's text
 
-// Draws a framed box and a letter on blue, and gives words and tips that the test sets.
-class CFakePainter final : public CPanelPainter {
- public:
-  void Paint(CDC& dc, const ClientRect& client) const override {
-    m_startCell = dc.GetTextMetrics().tmHeight;
-    m_client = client;
-    dc.Rectangle(kMarkLeft, 2, kMarkLeft + 20, 14, 1);
-    dc.SetBkColor(kBlue);
-    dc.SetTextColor(kColours.white);
-    dc.TextOut(kMarkLeft + 30, 2, u"M");
-  }
-  [[nodiscard]] CString PaintedText() const override { return words; }
-  // A tip on the left half of the panel, naming the row; none on the right half.
-  [[nodiscard]] CString ToolTipAt(const ClientRect& client, int x, int y) const override {
-    if (x >= client.right / 2) return {};
-    const std::string digits = std::to_string(y);
-    std::u16string text = u"row ";
-    text.append(digits.begin(), digits.end());
-    return CString(std::u16string_view(text));
-  }
+// A line buffer holding `text`, 69 characters.
+tle::LineBuffer MakeLine(std::string_view text) {
+  tle::LineBuffer line{};
+  std::copy_n(text.begin(), tle::kTleLineLength, line.begin());
+  return line;
+}
 
-  CString words = u"two lines";
-  mutable int m_startCell = 0;
-  mutable ClientRect m_client{};
-};
+const tle::LineBuffer kLine1 = MakeLine(test_support::kAo91Line1);
+const tle::LineBuffer kLine2 = MakeLine(test_support::kAo91Line2);
+const paint::PanelState kAo91Grid = paint::DebugGridState{.line1 = kLine1, .line2 = kLine2};
 
+// Gives each panel the state that the test sets, or none.
 // NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): never deleted through the base
 class CFakeSite final : public CPanelSite {
  public:
-  [[nodiscard]] const CPanelPainter* PanelPainter(int controlId) const override {
-    const auto found = painters.find(controlId);
-    return found == painters.end() ? nullptr : found->second;
+  [[nodiscard]] std::optional<paint::PanelState> GetPanelState(int controlId) const override {
+    const auto found = m_states.find(controlId);
+    return found == m_states.end() ? std::nullopt : std::optional(found->second);
   }
-  std::map<int, const CPanelPainter*> painters;
+  void Show(int controlId, const paint::PanelState& state) {
+    m_states.erase(controlId);
+    m_states.emplace(controlId, state);
+  }
+  void Clear() { m_states.clear(); }
+
+ private:
+  std::map<int, paint::PanelState> m_states;
 };
+
+// The panel's client rectangle, as the panel gives it to what it draws.
+ClientRect ClientOf(HWND panel) {
+  RECT client{};
+  ::GetClientRect(panel, &client);
+  return {.right = client.right,
+          .bottom = client.bottom,
+          .dpi = static_cast<int>(::GetDpiForWindow(panel))};
+}
 
 // Counts the STN_CLICKED notifications that the dialog receives, by control, in the map that
 // its creation gives.
@@ -135,78 +140,69 @@ class PanelControlTest : public testing::Test {
   std::map<int, int> m_clicks;
   CRecordingAnnotations m_annotations;
   CFakeSite m_site;
-  CFakePainter m_painter;
 };
 
 bool IsDark(COLORREF colour) {
   return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 100;
 }
 
-int CountIf(const std::vector<COLORREF>& image, int width, int left, int right,
-            bool (*test)(COLORREF)) {
-  int count = 0;
-  for (std::size_t i = 0; i < image.size(); ++i) {
-    const int x = static_cast<int>(i) % width;
-    if (x >= left && x < right && test(image[i])) ++count;
-  }
-  return count;
-}
-
-// The panel shows its own text as the static control does, then the painter's drawing over
-// it, the painter starting with the panel's font.
-TEST_F(PanelControlTest, PrintShowsTheTextThenThePaintersDrawing) {
+// The badge leaves the panel's own text in view: the panel shows that text as the static
+// control does, then the badge over it, drawn in the panel's font and over the whole client
+// rectangle.
+TEST_F(PanelControlTest, PrintShowsTheTextThenTheBadgeOverIt) {
   HWND panel = Item(IDC_DEBUG_VIEW);
-  ::SetWindowTextW(panel, L"WWW");
+  ::SetWindowTextW(panel, L"WWWWWWWWWWWWWWWWWWWW");
   const std::vector<COLORREF> plain = Print(panel);
-  m_site.painters[IDC_DEBUG_VIEW] = &m_painter;
+  const paint::PanelState badge = paint::StatusBadgeState{.tleLength = 3, .valid = false};
+  const ClientRect client = ClientOf(panel);
+  CMemoryCanvas expected(client.right, client.bottom, kCanvas);
+  ::SendMessageW(panel, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(expected.Dc()),  // NOLINT
+                 PRF_CLIENT | PRF_ERASEBKGND);
+  {
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(panel, WM_GETFONT, 0, 0));  // NOLINT
+    ASSERT_NE(font, nullptr);
+    const CSelection selection(expected.Dc(), font);
+    CGdiDC dc(expected.Dc());
+    paint::PaintPanel(dc, client, badge);
+  }
+  m_site.Show(IDC_DEBUG_VIEW, badge);
   AttachPanel(panel, m_site);
 
   const std::vector<COLORREF> image = Print(panel);
 
-  const int width = Width(panel);
-  const auto at = [&](int x, int y) { return image[PixelIndex(x, y, width)]; };
-  EXPECT_GT(CountIf(image, width, 0, kMarkLeft, &IsDark), 10) << "the panel's text";
-  for (int x = 0; x < kMarkLeft; ++x) {
-    for (int y = 0; y < 20; ++y) ASSERT_EQ(at(x, y), plain[PixelIndex(x, y, width)]);
+  int differing = 0;
+  int textLeft = 0;  // dark pixels of the panel's own text that the badge leaves
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      const COLORREF pixel = image[PixelIndex(x, y, client.right)];
+      differing += pixel == expected.At(x, y) ? 0 : 1;
+      textLeft += pixel == plain[PixelIndex(x, y, client.right)] && IsDark(pixel) ? 1 : 0;
+    }
   }
-  EXPECT_EQ(at(kMarkLeft, 2), RGB(0, 0, 0));
-  EXPECT_EQ(at(kMarkLeft + 19, 13), RGB(0, 0, 0));
-  EXPECT_EQ(at(kMarkLeft + 5, 6), RGB(255, 255, 255));
-  EXPECT_EQ(at(kMarkLeft + 31, 3), kBlue);
-  EXPECT_NE(at(width - 1, 40), kCanvas) << "the static's background";
-  EXPECT_EQ(at(width - 1, 40), plain[PixelIndex(width - 1, 40, width)]);
-
-  const auto font = reinterpret_cast<HFONT>(::SendMessageW(panel, WM_GETFONT, 0, 0));  // NOLINT
-  ASSERT_NE(font, nullptr);
-  CMemoryCanvas measure(1, 1, kCanvas);
-  TEXTMETRICW metrics{};
-  {
-    const platform::win32::CSelection selection(measure.Dc(), font);
-    ::GetTextMetricsW(measure.Dc(), &metrics);
-  }
-  EXPECT_EQ(m_painter.m_startCell, metrics.tmHeight);
-  EXPECT_EQ(m_painter.m_client.right, width);
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(image, plain);
+  EXPECT_GT(textLeft, 10);
   EXPECT_EQ(Print(panel, WM_PRINT), image);
 }
 
-// Without a painter the panel is the static control; the site is asked anew at every paint.
-TEST_F(PanelControlTest, WithoutAPainterThePanelIsItsText) {
+// Without a state the panel is the static control; the site is asked anew at every paint.
+TEST_F(PanelControlTest, WithoutAStateThePanelIsItsText) {
   HWND panel = Item(IDC_TEMPLATE_VIEW);
   ::SetWindowTextW(panel, L"WW");
   const std::vector<COLORREF> plain = Print(panel);
   AttachPanel(panel, m_site);
 
   EXPECT_EQ(Print(panel), plain);
-  m_site.painters[IDC_TEMPLATE_VIEW] = &m_painter;
+  m_site.Show(IDC_TEMPLATE_VIEW, paint::TemplateGridState{});
   EXPECT_NE(Print(panel), plain);
-  m_site.painters.clear();
+  m_site.Clear();
   EXPECT_EQ(Print(panel), plain);
 }
 
 // What the screen shows after a paint is what WM_PRINTCLIENT draws.
 TEST_F(PanelControlTest, PaintOnTheScreenIsThePrintedPicture) {
-  HWND panel = Item(IDC_DEBUG_VIEW);
-  m_site.painters[IDC_DEBUG_VIEW] = &m_painter;
+  HWND panel = Item(IDC_STATUS_VIEW);
+  m_site.Show(IDC_STATUS_VIEW, paint::StatusBadgeState{.tleLength = 3, .valid = true});
   AttachPanel(panel, m_site);
   ::ShowWindow(m_dialog, SW_SHOW);
   ::SetWindowPos(m_dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -247,11 +243,11 @@ void MoveMouse(HWND panel, int x, int y) {
   ::SendMessageW(panel, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
 }
 
-// The tooltip's one tool covers the panel and takes its text from the painter for the point
-// the mouse was last seen at: none where the painter has none.
-TEST_F(PanelControlTest, ToolTipFollowsThePainterUnderTheMouse) {
+// The tooltip's one tool covers the panel and takes its text from the state for the point the
+// mouse was last seen at: a cell's, and none over the ruler or once the panel shows no state.
+TEST_F(PanelControlTest, ToolTipFollowsTheCellUnderTheMouse) {
   HWND panel = Item(IDC_DEBUG_VIEW);
-  m_site.painters[IDC_DEBUG_VIEW] = &m_painter;
+  m_site.Show(IDC_DEBUG_VIEW, kAo91Grid);
   AttachPanel(panel, m_site);
   HWND toolTip = PanelToolTip(panel);
   ASSERT_NE(toolTip, nullptr);
@@ -264,17 +260,22 @@ TEST_F(PanelControlTest, ToolTipFollowsThePainterUnderTheMouse) {
   EXPECT_EQ(tool.rect.right, Width(panel));
   EXPECT_EQ(::SendMessageW(panel, WM_NCHITTEST, 0, 0), HTCLIENT);
 
-  const std::array<std::pair<POINT, std::wstring>, 4> moves{{
-      {{10, 5}, L"row 5"},
-      {{12, 40}, L"row 40"},
-      {{Width(panel) - 5, 40}, L""},
-      {{3, 7}, L"row 7"},
+  // Cells of line 1 and line 2, the ruler, and line 1 again, as the grid places them.
+  const ClientRect client = ClientOf(panel);
+  const int cell = client.right / tle::kTleLineLength;
+  const std::array<std::pair<POINT, bool>, 4> moves{{
+      {{client.right / 6, client.bottom / 2}, true},
+      {{client.right / 2, client.bottom * 3 / 4}, true},
+      {{client.right / 2, 3}, false},
+      {{client.right / 6 + cell, client.bottom / 2}, true},
   }};
-  for (const auto& [point, tip] : moves) {
+  for (const auto& [point, inCell] : moves) {
+    const CString expected = paint::PanelToolTipAt(kAo91Grid, client, point.x, point.y);
+    ASSERT_EQ(expected.IsEmpty(), !inCell) << point.x << "," << point.y;
     MoveMouse(panel, point.x, point.y);
-    EXPECT_EQ(ToolTipText(panel), tip) << point.x << "," << point.y;
+    EXPECT_EQ(ToolTipText(panel), Wide(expected)) << point.x << "," << point.y;
   }
-  m_site.painters.clear();
+  m_site.Clear();
   EXPECT_EQ(ToolTipText(panel), L"");
 }
 
@@ -284,25 +285,26 @@ std::wstring TextAnnotation(const CRecordingAnnotations& annotations, HWND windo
   return found == nullptr ? L"(none)" : std::get<std::wstring>(*found);
 }
 
-// Screen readers read the painter's words as the panel's description, as they change, whether
-// the panel paints or is asked; with no words, Windows' own description shows again, and the
-// panel takes its words back when it goes.
-TEST_F(PanelControlTest, DescriptionIsThePaintersWords) {
+// Screen readers read the panel's words as its description, as they change, whether the panel
+// paints or is asked; with no words, Windows' own description shows again, and the panel takes
+// its words back when it goes.
+TEST_F(PanelControlTest, DescriptionIsThePanelsWords) {
   HWND panel = Item(IDC_STATUS_VIEW);
-  m_site.painters[IDC_STATUS_VIEW] = &m_painter;
+  m_site.Show(IDC_STATUS_VIEW, kAo91Grid);
   AttachPanel(panel, m_site);
 
-  EXPECT_EQ(TextAnnotation(m_annotations, panel, PROPID_ACC_DESCRIPTION), L"two lines");
-  m_painter.words = u"INVALID";
+  EXPECT_EQ(TextAnnotation(m_annotations, panel, PROPID_ACC_DESCRIPTION),
+            Wide(paint::PanelWords(kAo91Grid)));
+  m_site.Show(IDC_STATUS_VIEW, paint::StatusBadgeState{.tleLength = 3, .valid = false});
   Print(panel);
   EXPECT_EQ(TextAnnotation(m_annotations, panel, PROPID_ACC_DESCRIPTION), L"INVALID");
-  m_painter.words = u"VALID";
+  m_site.Show(IDC_STATUS_VIEW, paint::StatusBadgeState{.tleLength = 3, .valid = true});
   ::SendMessageW(panel, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
   EXPECT_EQ(TextAnnotation(m_annotations, panel, PROPID_ACC_DESCRIPTION), L"VALID");
-  m_painter.words = {};
+  m_site.Show(IDC_STATUS_VIEW, paint::StatusBadgeState{.tleLength = 2, .valid = true});
   Print(panel);
   EXPECT_EQ(TextAnnotation(m_annotations, panel, PROPID_ACC_DESCRIPTION), L"(none)");
-  m_painter.words = u"VALID";
+  m_site.Show(IDC_STATUS_VIEW, paint::StatusBadgeState{.tleLength = 3, .valid = true});
   Print(panel);
   ::DestroyWindow(panel);
   EXPECT_EQ(m_annotations.Count(), 0U);
