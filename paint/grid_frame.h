@@ -52,9 +52,8 @@ platform::CString CellText(unsigned char byte);
 using LineMarks = std::array<std::optional<CellMark>, tle::kTleLineLength>;
 
 // One paint of a grid. Construction makes the fonts, takes both pitches from the fonts' own
-// measures (no selection needed: under Wine each one rereads the X resources) and draws the frame
-// over the whole rectangle; destruction selects the font it found back into the context, and
-// only then are the fonts destroyed.
+// measures, without selecting either, and draws the frame over the whole rectangle; destruction
+// selects the font it found back into the context, and only then are the fonts destroyed.
 class GridFrame {
  public:
   GridFrame(platform::CDC& dc, platform::ClientRect rect);
@@ -68,8 +67,8 @@ class GridFrame {
   void DrawRulerAndSelectBold();
   // Draws the cells of line `lineNumber` (1 or 2) in the font in force, black on white but for
   // the marked ones, and leaves black on white in force. A stretch of unmarked cells goes out as
-  // one text, since under Wine each text output costs as much as a dozen characters in one; a
-  // marked cell is drawn alone, its box as wide as its character. A zero byte's cell stays empty.
+  // one text in cells; a marked cell is drawn alone, its box as wide as its character. A zero
+  // byte's cell stays empty.
   void DrawLine(int lineNumber, const tle::LineBuffer& bytes, const LineMarks& marks);
 
  private:

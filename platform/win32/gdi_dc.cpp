@@ -90,6 +90,8 @@ CFont::~CFont() = default;
 CFont::CFont(CFont&& other) noexcept = default;
 CFont& CFont::operator=(CFont&& other) noexcept = default;
 
+// The grids take their pitches from here rather than from the context, so that a paint selects
+// no font only to measure it: under Wine each selection rereads the X resources (below).
 TextMetrics CFont::Metrics() const {
   std::optional<TextMetrics>& metrics = *m_handle->metrics;
   if (!metrics) metrics = ScreenMetrics(m_handle->font);
@@ -165,7 +167,9 @@ void CGdiDC::TextOut(int x, int y, const CString& text) {
 }
 
 // ExtTextOutW sets each glyph the given distance after the one before, and in an opaque
-// background mode fills the box those distances make.
+// background mode fills the box those distances make. The grids give each stretch of unmarked
+// cells, and their ruler, as one such text: under Wine each text output costs as much as a
+// dozen characters in one.
 void CGdiDC::TextOutInCells(int x, int y, const CString& text, int cellWidth,
                             int charactersPerCell) {
   if (text.IsEmpty() || charactersPerCell < 1) return;
