@@ -1,5 +1,6 @@
 #include "cli/json_boundary.h"
 
+#include <array>    // std::array
 #include <cstring>  // std::memchr
 
 namespace checker {
@@ -9,7 +10,18 @@ namespace {
 // on a run this long without a token, and the run must not fall between two chunks.
 constexpr std::size_t kLongestGap = 4096;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+enum class Kind : unsigned char { kOther, kBlank, kSign };
+
+// What each byte is to the reading outside strings: a blank, a quote, bracket or brace, or
+// anything else (a number's, a literal's, a colon, a comma).
+constexpr std::array<Kind, 256> kKinds = [] {
+  std::array<Kind, 256> kinds{};
+  for (const unsigned char blank : {' ', '\t', '\n', '\r'}) kinds[blank] = Kind::kBlank;
+  for (const unsigned char sign : {'"', '[', ']', '{', '}'}) kinds[sign] = Kind::kSign;
+  return kinds;
+}();
+
+Kind KindOf(char c) { return kKinds[static_cast<unsigned char>(c)]; }
 
 // The end of the string whose text begins at `from`: the position of its closing quote, or
 // kNone when it does not close among `bytes`.
@@ -44,8 +56,17 @@ std::size_t JsonBoundary::Scan(std::string_view bytes, std::size_t least) {
       m_scan = end + 1;
       continue;
     }
-    const char c = bytes[m_scan];
-    if (!IsBlank(c) && TakeSign(c, least)) return m_scan;
+    // Up to the next quote, bracket or brace only the last character that is not a blank
+    // counts, as the one before an object.
+    std::size_t at = m_scan;
+    char lastSign = m_lastSign;
+    for (; at < bytes.size() && KindOf(bytes[at]) != Kind::kSign; ++at) {
+      if (KindOf(bytes[at]) == Kind::kOther) lastSign = bytes[at];
+    }
+    m_scan = at;
+    m_lastSign = lastSign;
+    if (at == bytes.size()) break;
+    if (TakeSign(bytes[at], least)) return m_scan;
     ++m_scan;
   }
   return kNone;
