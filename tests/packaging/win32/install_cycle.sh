@@ -33,8 +33,11 @@ expect() {  # WHAT FOUND WANTED
   [[ $2 == "$3" ]] || fail "$1: '$2', expected '$3'"
 }
 
-rm -rf "$prefix"
-mkdir -p "$prefix"
+rm -rf "$prefix" "$prefix.tmp"
+mkdir -p "$prefix" "$prefix.tmp"
+# Wine's server makes a folder of its own under TMPDIR for its socket, which would outlive the
+# prefix made anew at each run: it goes beside the prefix, made anew with it.
+export TMPDIR=$prefix.tmp
 # A server for this prefix alone, its output away from CTest's, ended however the test ends.
 "$wineserver" -p </dev/null >/dev/null 2>&1
 trap '"$wineserver" -k 2>/dev/null' EXIT
