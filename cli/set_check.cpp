@@ -32,11 +32,7 @@ SetCheck CheckSet(const Record& set) {
 }
 
 void FindStrictFindings(const Record& set, std::vector<tle::StrictFinding>& findings) {
-  if (tle::PassesStrictRules(set.line1.bytes, set.line2.bytes)) {
-    findings.clear();
-    return;
-  }
-  tle::ListStrictFindings(set.line1.bytes, set.line2.bytes, findings);
+  tle::FindStrictFindings(set.line1.bytes, set.line2.bytes, findings);
 }
 
 std::string_view EpochText(const Record& set, tle::EpochTextBuffer& buffer) {

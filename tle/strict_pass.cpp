@@ -1,6 +1,8 @@
 // The strict check's quick pass: one look at each column of both lines, with no branch per
 // column, so that a catalog of sets that keep to the format pays little for the check.
 
+#include "tle/strict_pass.h"
+
 #include <array>    // std::array
 #include <cstdint>  // std::uint8_t
 
@@ -139,13 +141,12 @@ bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
          line1[kEphemerisTypeColumns.first] != kSgp4XpEphemerisType;
 }
 
-// Every column and every number keeps to the rules, whatever orbit they describe.
+}  // namespace
+
 bool PassesStrictColumns(const LineBuffer& line1, const LineBuffer& line2) {
   return ColumnsHold(line1, kPassTables[0]) && ColumnsHold(line2, kPassTables[1]) &&
          WholeNumbersHold(line1, line2);
 }
-
-}  // namespace
 
 bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2) {
   return PassesStrictColumns(line1, line2) && Sgp4StartError(line1, line2) == sgp4::Error::kNone;

@@ -6,6 +6,7 @@
 #include "tle/mean_elements.h"
 #include "tle/strict_columns.h"
 #include "tle/strict_numbers.h"
+#include "tle/strict_pass.h"
 #include "tle/strict_sgp4.h"
 
 namespace tle {
@@ -139,8 +140,7 @@ bool Sgp4Reads(const Lister& first, const Lister& second, const LineBuffer& line
 }
 
 // What keeps SGP4 from starting, at the element that causes it, for a set that it reads.
-void AddSgp4Finding(Lister& second, const LineBuffer& line1, const LineBuffer& line2) {
-  const sgp4::Error error = Sgp4StartError(line1, line2);
+void AddSgp4Finding(Lister& second, sgp4::Error error) {
   if (error == sgp4::Error::kNone) return;
   const FieldColumns field = Sgp4DecidingColumns(error);
   second.Add(StrictRule::kSgp4, field.first, field.last, static_cast<int>(error));
@@ -173,7 +173,21 @@ void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
       IsZeroMeanMotion(line2)) {
     second.Add(StrictRule::kMeanMotion, kMeanMotionColumns.first, kMeanMotionColumns.last);
   }
-  if (Sgp4Reads(first, second, line2)) AddSgp4Finding(second, line1, line2);
+  if (Sgp4Reads(first, second, line2)) AddSgp4Finding(second, Sgp4StartError(line1, line2));
+}
+
+void FindStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
+                        std::vector<StrictFinding>& findings) {
+  if (!PassesStrictColumns(line1, line2)) {
+    ListStrictFindings(line1, line2, findings);
+    return;
+  }
+  // Every rule but SGP4's holds, and SGP4 reads every element.
+  findings.clear();
+  const sgp4::Error error = Sgp4StartError(line1, line2);
+  if (error == sgp4::Error::kNone) return;
+  Lister second(2, line2, findings);
+  AddSgp4Finding(second, error);
 }
 
 }  // namespace tle

@@ -59,10 +59,15 @@ struct StrictFinding {
 bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2);
 
 // Every finding of both lines, line 1 first and each line in column order, made in `findings`
-// (emptied first), column by column: a caller with many sets tests PassesStrictRules first.
+// (emptied first), column by column: a caller with many sets takes FindStrictFindings.
 // Only the columns a line holds are looked at: a short line's missing columns are the
 // verdict's to report. A number with a wrong character in it is not judged as a whole.
 void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
+                        std::vector<StrictFinding>& findings);
+
+// The same findings, for a caller with many sets: the quick pass first, which most sets pass,
+// and SGP4 run once for a set whose columns and numbers all keep to the rules.
+void FindStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
                         std::vector<StrictFinding>& findings);
 
 }  // namespace tle

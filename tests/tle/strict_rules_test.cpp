@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>        // std::array
-#include <cstddef>      // std::size_t
-#include <cstdio>       // std::snprintf
-#include <string>       // std::string
-#include <string_view>  // std::string_view
-#include <utility>      // std::pair
-#include <vector>       // std::vector
+#include <array>             // std::array
+#include <cstddef>           // std::size_t
+#include <cstdio>            // std::snprintf
+#include <initializer_list>  // std::initializer_list
+#include <string>            // std::string
+#include <string_view>       // std::string_view
+#include <utility>           // std::pair
+#include <vector>            // std::vector
 
 #include "tests/support/case_name.h"
 #include "tests/tle/tle_test_support.h"
@@ -285,10 +286,24 @@ TEST(StrictCheck, Sgp4JudgesOnlyWellFormedElements) {
   EXPECT_EQ(listed, "2:56 digit\n-\n1:33 separator\n2:27 sgp4\n-\n1:63 ephemeris-type\n-\n");
 }
 
-// The quick pass lets a set through exactly when the listing finds nothing, whatever byte
-// stands in whatever column of either line of a set with a designator and leading blanks, of
-// one without a designator, or of one a digit away from a mean motion of zero. Every rule is
-// broken somewhere among them, so a quick pass too lenient on any rule is caught.
+// Every field of each finding, one finding a line.
+std::string Described(const std::vector<tle::StrictFinding>& findings) {
+  std::string described;
+  for (const tle::StrictFinding& f : findings) {
+    for (const int field : {static_cast<int>(f.rule), f.line, f.column, f.lastColumn,
+                            static_cast<int>(f.found), f.value, f.expected}) {
+      described += std::to_string(field) + " ";
+    }
+    described += "\n";
+  }
+  return described;
+}
+
+// The quick pass lets a set through exactly when the listing finds nothing, and the findings
+// made after it are the listing's, whatever byte stands in whatever column of either line of a
+// set with a designator and leading blanks, of one without a designator, or of one a digit
+// away from a mean motion of zero. Every rule is broken somewhere among them, so a quick pass
+// too lenient on any rule is caught.
 TEST(StrictCheck, QuickPassAgreesWithTheListing) {
   const unsigned char kBytes[] = {' ', '0', '5', 'A', 'I', 'O', 'U',  'Z',  'a',  '+',  '-', '.',
                                   ',', ':', '@', '/', 'C', 'S', '\t', 0x80, 0xA0, 0xB7, 0xFF};
@@ -298,6 +313,7 @@ TEST(StrictCheck, QuickPassAgreesWithTheListing) {
        Line("2 11801  46.7916 230.4354 7318036  47.4722  10.4117  2.28537848    13")},
       {Line(kL1), Line(Put(kL2, 53, " 1.00000000"))}};
   std::vector<tle::StrictFinding> findings;
+  std::vector<tle::StrictFinding> afterThePass;
   std::array<bool, tle::kStrictRuleCount> broken{};
   for (const auto& base : bases) {
     for (int lineNumber = 1; lineNumber <= 2; ++lineNumber) {
@@ -307,6 +323,9 @@ TEST(StrictCheck, QuickPassAgreesWithTheListing) {
           lines[lineNumber - 1][static_cast<std::size_t>(index)] = byte;
           tle::ListStrictFindings(lines[0], lines[1], findings);
           EXPECT_EQ(tle::PassesStrictRules(lines[0], lines[1]), findings.empty())
+              << "line " << lineNumber << ", column " << index + 1 << ", byte " << int{byte};
+          tle::FindStrictFindings(lines[0], lines[1], afterThePass);
+          EXPECT_EQ(Described(afterThePass), Described(findings))
               << "line " << lineNumber << ", column " << index + 1 << ", byte " << int{byte};
           for (const tle::StrictFinding& finding : findings) {
             broken[static_cast<std::size_t>(finding.rule)] = true;
