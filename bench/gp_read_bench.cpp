@@ -7,7 +7,7 @@
 #include <algorithm>    // std::min
 #include <cstddef>      // std::size_t
 #include <cstdint>      // std::int64_t
-#include <cstring>      // std::memcpy, std::memchr
+#include <cstring>      // std::memchr
 #include <fstream>      // std::ifstream
 #include <functional>   // std::function
 #include <iterator>     // std::istreambuf_iterator
@@ -23,32 +23,18 @@
 #include "gp/kvn_reader.h"
 #include "gp/kvn_writer.h"
 #include "gp/record_check.h"
+#include "gp/text_source.h"
 #include "gp/tle_conversion.h"
 #include "gp/xml_reader.h"
 #include "gp/xml_writer.h"
 
 namespace {
 
-// The streaming readers' bytes, in the pieces quorvel-check reads a file in.
-class MemorySource final : public gp::ByteSource {
- public:
-  explicit MemorySource(std::string_view text) : m_text(text) {}
-  std::size_t Read(char* buffer, std::size_t capacity) override {
-    const std::size_t count = std::min(capacity, m_text.size());
-    std::memcpy(buffer, m_text.data(), count);
-    m_text.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view m_text;
-};
-
 const std::vector<gp::Record>& RealRecords() {
   static const std::vector<gp::Record> records = [] {
     std::ifstream file(QUORVEL_GP_BENCH_DATA "/globalstar-2026-09-08.xml", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), {}};
-    MemorySource source(text);
+    gp::TextSource source(text);
     std::vector<gp::Record> read;
     if (gp::ReadXml(source, [&](gp::Record&& record) { read.push_back(std::move(record)); }) ||
         read.empty()) {
@@ -119,7 +105,7 @@ void ReadText(Form form, std::string_view text, const gp::RecordSink& sink) {
     }
     case Form::kXml:
     case Form::kJson: {
-      MemorySource source(text);
+      gp::TextSource source(text);
       const auto failure =
           form == Form::kXml ? gp::ReadXml(source, sink) : gp::ReadJson(source, sink);
       if (failure) throw std::runtime_error(failure->words);

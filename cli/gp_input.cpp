@@ -1,7 +1,6 @@
 #include "cli/gp_input.h"
 
 #include <algorithm>  // std::min
-#include <cstring>    // std::memcpy
 #include <memory>     // std::unique_ptr, std::make_unique
 #include <mutex>      // std::mutex, std::lock_guard
 #include <set>        // std::set
@@ -16,6 +15,7 @@
 #include "gp/csv_reader.h"
 #include "gp/json_reader.h"
 #include "gp/kvn_reader.h"
+#include "gp/text_source.h"
 #include "gp/xml_reader.h"
 
 namespace checker {
@@ -36,21 +36,6 @@ class ChunkByteSource final : public gp::ByteSource {
  private:
   ChunkSource& m_source;
   int m_error = 0;
-};
-
-// The streaming parsers' bytes, from a chunk's.
-class ViewByteSource final : public gp::ByteSource {
- public:
-  explicit ViewByteSource(std::string_view bytes) : m_bytes(bytes) {}
-  std::size_t Read(char* buffer, std::size_t capacity) override {
-    const std::size_t count = std::min(capacity, m_bytes.size());
-    if (count > 0) std::memcpy(buffer, m_bytes.data(), count);
-    m_bytes.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view m_bytes;
 };
 
 // The words for a line that no reader takes, and that reading passes over.
@@ -200,7 +185,7 @@ class GpJob final : public ChunkJob {
       // The comma after the chunk's last object goes, with the blanks after it.
       if (json) bytes = bytes.substr(0, bytes.rfind(','));
     }
-    ViewByteSource view(bytes);
+    gp::TextSource view(bytes);
     ChunkByteSource streamed(rest);
     gp::ByteSource* source = chunk.open ? static_cast<gp::ByteSource*>(&streamed) : &view;
     const std::optional<gp::StreamFailure> failure =

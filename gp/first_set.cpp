@@ -1,13 +1,13 @@
 #include "gp/first_set.h"
 
 #include <algorithm>  // std::ranges::count_if, std::min
-#include <cstring>    // std::memcpy
 #include <optional>   // std::optional
 #include <vector>     // std::vector
 
 #include "gp/csv_reader.h"
 #include "gp/json_reader.h"
 #include "gp/kvn_reader.h"
+#include "gp/text_source.h"
 #include "gp/xml_reader.h"
 
 namespace gp {
@@ -52,20 +52,6 @@ void ReadLines(std::string_view text, LineReader& reader) {
     text.remove_prefix(std::min(end + 1, text.size()));
   }
 }
-
-class TextSource final : public ByteSource {
- public:
-  explicit TextSource(std::string_view text) : m_text(text) {}
-  std::size_t Read(char* buffer, std::size_t capacity) override {
-    const std::size_t count = std::min(capacity, m_text.size());
-    std::memcpy(buffer, m_text.data(), count);
-    m_text.remove_prefix(count);
-    return count;
-  }
-
- private:
-  std::string_view m_text;
-};
 
 std::string Placed(const std::string& place, const std::string& words) {
   return place.empty() ? words : place + ": " + words;

@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   for (gp::Record& record : gp_test::ReadAll<gp::KvnReader>(text)) TakeRecord(std::move(record));
   for (gp::Record& record : gp_test::ReadAll<gp::CsvReader>(text)) TakeRecord(std::move(record));
-  gp_test::TextSource json(text, piece);
+  gp::TextSource json(text, piece);
   (void)gp::ReadJson(json, TakeRecord);
-  gp_test::TextSource xml(text, piece);
+  gp::TextSource xml(text, piece);
   (void)gp::ReadXml(xml, TakeRecord);
   return 0;
 }
