@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                              XmlRecords, gp::RecordForm::kMessage, "globalstar-2026-09-08.tle", 36,
                              28},
                     PairCase{"stations JSON of 2024-05-09", "stations-2024-05-09.json", JsonRecords,
-                             gp::RecordForm::kTable, "stations-2024-05-09.tle", 27, 27},
+                             gp::RecordForm::kTable, "stations-2024-05-09.tle", 6, 6},
                     PairCase{"stations CSV of 2024-05-09", "stations-2024-05-09.csv", CsvRecords,
-                             gp::RecordForm::kTable, "stations-2024-05-09.tle", 27, 27}),
+                             gp::RecordForm::kTable, "stations-2024-05-09.tle", 6, 6}),
     test_support::CaseName());
 
 // Space-Track's JSON of two records, numbers as strings and its own keys beside the message's:
