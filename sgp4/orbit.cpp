@@ -25,15 +25,9 @@ constexpr double kLowestDensityBottomKm = 20.0;
 // The original mean motion (radians per minute): the set's mean motion is Kozai's, and the
 // J2 term of the semi-major axis is taken out of it.
 double OriginalMeanMotion(const MeanElements& elements) {
-  const double cosI = std::cos(elements.inclination);
-  const double betaSquared = 1.0 - elements.eccentricity * elements.eccentricity;
-  const double beta = std::sqrt(betaSquared);
   const double a1 = std::pow(Xke() / elements.meanMotion, kTwoThirds);
-  const double d1 = 0.75 * kJ2 * (3.0 * cosI * cosI - 1.0) / (beta * betaSquared);
-  double delta = d1 / (a1 * a1);
-  const double a0 = a1 * (1.0 - delta * delta - delta * (1.0 / 3.0 + 134.0 * delta * delta / 81.0));
-  delta = d1 / (a0 * a0);
-  return elements.meanMotion / (1.0 + delta);
+  return elements.meanMotion /
+         (1.0 + KozaiDelta(a1, elements.eccentricity, std::cos(elements.inclination)));
 }
 
 // The density function's lower reference height s, in km above the surface, for a perigee.
@@ -158,6 +152,16 @@ Orbit Start(const MeanElements& elements, bool withTimeTerms) {
 }  // namespace
 
 Orbit StartOrbit(const MeanElements& elements) { return Start(elements, true); }
+
+double KozaiDelta(double a1, double eccentricity, double cosI) {
+  const double betaSquared = 1.0 - eccentricity * eccentricity;
+  const double beta = std::sqrt(betaSquared);
+  const double d1 = 0.75 * kJ2 * (3.0 * cosI * cosI - 1.0) / (beta * betaSquared);
+  const double firstDelta = d1 / (a1 * a1);
+  const double a0 = a1 * (1.0 - firstDelta * firstDelta -
+                          firstDelta * (1.0 / 3.0 + 134.0 * firstDelta * firstDelta / 81.0));
+  return d1 / (a0 * a0);
+}
 
 Orbit StartOrbitAtEpoch(const MeanElements& elements) {
   return Start(elements, !DragIsFinite(elements, OriginalMeanMotion(elements)));

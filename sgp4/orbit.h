@@ -60,4 +60,9 @@ Orbit StartOrbit(const MeanElements& elements);
 // finite (and the whole orbit's state at the epoch not a number), the whole orbit.
 Orbit StartOrbitAtEpoch(const MeanElements& elements);
 
+// The J2 term delta that the theory takes out of the set's (Kozai's) mean motion n, so that the
+// original mean motion is n / (1 + delta): from a1, the semi-major axis of n in Earth radii,
+// the eccentricity and the cosine of the inclination.
+double KozaiDelta(double a1, double eccentricity, double cosI);
+
 }  // namespace sgp4

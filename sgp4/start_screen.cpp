@@ -114,13 +114,9 @@ bool AtDragHeight(double radius, double a0) {
 // (Kozai's) n: n0 = n / (1 + delta), so that a0 = a1 (1 + delta)^(2/3), a1 that of n. For
 // |delta| up to 0.01 a series to delta^4 gives the power to within 0.02 delta^5, 2e-12.
 double OriginalSemiMajorAxis(double e, double n, double cosI, double xke) {
-  const double betaSquared = 1.0 - e * e;
   const double ratio = xke / n;
   const double a1 = std::cbrt(ratio * ratio);
-  const double d1 = 0.75 * kJ2 * (3.0 * cosI * cosI - 1.0) / (std::sqrt(betaSquared) * betaSquared);
-  double delta = d1 / (a1 * a1);
-  const double a0 = a1 * (1.0 - delta * delta - delta * (1.0 / 3.0 + 134.0 * delta * delta / 81.0));
-  delta = d1 / (a0 * a0);
+  const double delta = KozaiDelta(a1, e, cosI);
   constexpr double kSeriesDelta = 0.01;
   if (std::fabs(delta) > kSeriesDelta) {
     const double growth = 1.0 + delta;
