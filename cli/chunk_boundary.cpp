@@ -21,6 +21,10 @@ long long CountLineFeeds(std::string_view bytes) {
   return count;
 }
 
+std::size_t ChunkBoundary::KeptBeforeFailure(std::string_view bytes) const {
+  return WholeLinesEnd(bytes);
+}
+
 std::size_t WholeLinesEnd(std::string_view bytes) {
   const std::size_t lastLf = bytes.rfind('\n');
   return lastLf == std::string_view::npos ? 0 : lastLf + 1;

@@ -28,7 +28,8 @@ class ChunkBoundary {
   // The chunk of `bytes` is handed out: the next begins after it.
   virtual void Pass(std::string_view bytes) = 0;
   // The last chunk, when a failed read ends the input after `bytes`: how many of them it keeps.
-  [[nodiscard]] virtual std::size_t KeptBeforeFailure(std::string_view bytes) const = 0;
+  // A form read a line at a time keeps its whole lines; a line cut off by the failure is lost.
+  [[nodiscard]] virtual std::size_t KeptBeforeFailure(std::string_view bytes) const;
 
   // Where the next chunk begins.
   [[nodiscard]] const ChunkStart& Start() const { return m_start; }

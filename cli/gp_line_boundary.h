@@ -17,9 +17,6 @@ class KvnBoundary final : public ChunkBoundary {
  public:
   std::size_t FindEnd(std::string_view bytes, std::size_t least) override;
   void Pass(std::string_view bytes) override;
-  [[nodiscard]] std::size_t KeptBeforeFailure(std::string_view bytes) const override {
-    return WholeLinesEnd(bytes);
-  }
 
  private:
   std::size_t m_scan = kNone;  // where the search goes on; kNone before it begins
@@ -34,9 +31,6 @@ class CsvBoundary final : public ChunkBoundary {
  public:
   std::size_t FindEnd(std::string_view bytes, std::size_t least) override;
   void Pass(std::string_view bytes) override;
-  [[nodiscard]] std::size_t KeptBeforeFailure(std::string_view bytes) const override {
-    return WholeLinesEnd(bytes);
-  }
 
   // The header row, once a chunk that holds it has been handed out.
   [[nodiscard]] const std::string& Header() const { return m_header; }

@@ -13,9 +13,6 @@ class SetBoundary final : public ChunkBoundary {
  public:
   std::size_t FindEnd(std::string_view bytes, std::size_t least) override;
   void Pass(std::string_view bytes) override;
-  [[nodiscard]] std::size_t KeptBeforeFailure(std::string_view bytes) const override {
-    return WholeLinesEnd(bytes);
-  }
 
  private:
   // Lines that end before `least` are passed over unread; the search goes on from m_scan.

@@ -1,7 +1,8 @@
 #include "cli/xml_boundary.h"
 
-#include <algorithm>  // std::ranges::count_if
-#include <cstring>    // std::memchr
+#include <cstring>  // std::memchr
+
+#include "gp/xml_names.h"
 
 namespace checker {
 namespace {
@@ -34,12 +35,6 @@ std::string_view NameOf(std::string_view tag) {
 std::string_view LocalName(std::string_view name) {
   const std::size_t colon = name.rfind(':');
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-// The characters of UTF-8 text, as expat counts columns.
-long long Characters(std::string_view text) {
-  return std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
 }
 
 }  // namespace
@@ -125,9 +120,9 @@ void XmlBoundary::Pass(std::string_view bytes) {
   }
   m_start.line += breaks;
   if (lastBreak == std::string_view::npos) {
-    m_start.column += Characters(bytes);
+    m_start.column += gp::XmlColumns(bytes);
   } else {
-    m_start.column = 1 + Characters(bytes.substr(lastBreak + 1));
+    m_start.column = 1 + gp::XmlColumns(bytes.substr(lastBreak + 1));
   }
   // The next chunk begins with an <omm> inside the root.
   m_scan = 0;

@@ -2,7 +2,7 @@
 
 #include <expat.h>
 
-#include <algorithm>  // std::ranges::find_if, std::ranges::count_if
+#include <algorithm>  // std::ranges::find_if, std::ranges::any_of
 #include <string>     // std::string
 
 #include "gp/piece_source.h"
@@ -42,12 +42,6 @@ std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// The characters of UTF-8 text, as expat counts columns.
-long long Characters(std::string_view text) {
-  return std::ranges::count_if(
-      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; });
 }
 
 // Where expat stands, as a place in the whole document.
@@ -223,7 +217,7 @@ struct ParserOwner {
 std::optional<StreamFailure> ReadXml(ByteSource& source, const RecordSink& sink,
                                      const DocumentPiece& piece) {
   PieceSource pieceSource(source, piece);
-  const PiecePlaces places(piece, Characters(piece.opening));
+  const PiecePlaces places(piece, XmlColumns(piece.opening));
   const ParserOwner owner;
   XML_Parser parser = owner.parser;
   OmmBuilder builder(parser, places, sink);
