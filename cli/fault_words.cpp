@@ -88,10 +88,18 @@ void WriteLineFaults(int lineNumber, const LineCharacters& line,
 
 }  // namespace
 
-void WriteSetFaults(const Record& set, std::span<const tle::StrictFinding> findings,
+void WriteSetFaults(const Record& set, bool valid, std::span<const tle::StrictFinding> findings,
                     std::string_view indent, Output& out, FaultRoom& room) {
   const auto line2 = std::ranges::find(findings, 2, &tle::StrictFinding::line);
   const auto line1Count = static_cast<std::size_t>(line2 - findings.begin());
+  if (valid) {
+    // A VALID set has no fault on either line, so only its findings are written: listing its
+    // lines' faults again would cost more than the rest of its report.
+    for (const tle::StrictFinding& finding : findings) {
+      WriteFinding(finding.line == 1 ? set.line1 : set.line2, finding, indent, out, room.words);
+    }
+    return;
+  }
   WriteLineFaults(1, set.line1, findings.first(line1Count), indent, out, room);
   WriteLineFaults(2, set.line2, findings.subspan(line1Count), indent, out, room);
 }

@@ -29,7 +29,7 @@ struct FaultRoom {
 // by column, with their rule ("line 2, column 56: 'O' where a digit belongs in the mean motion
 // (columns 53–63) [digit]"), but for one in a column the verdict has already faulted. Nothing
 // for a VALID set without a finding.
-void WriteSetFaults(const Record& set, std::span<const tle::StrictFinding> findings,
+void WriteSetFaults(const Record& set, bool valid, std::span<const tle::StrictFinding> findings,
                     std::string_view indent, Output& out, FaultRoom& room);
 
 // Why a record is no element set: "line 1 without a line 2 after it".

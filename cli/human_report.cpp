@@ -34,7 +34,7 @@ void HumanReport::WriteSet(std::string_view file, const Record& set, const SetCh
     m_out.Write(EpochText(set, epoch));
   }
   m_out.Write('\n');
-  WriteSetFaults(set, check.findings, "  ", m_out, m_faults);
+  WriteSetFaults(set, check.valid, check.findings, "  ", m_out, m_faults);
 }
 
 void HumanReport::WriteMalformed(std::string_view file, const Record& record) {
