@@ -217,6 +217,15 @@ bool KeplerRadiusBeyond(double length, double anomaly, double radius, bool above
   const double cosE = (1.0 - radius) / length + (above ? -1e-12 : 1e-12);
   if (cosE >= 1.0) return above;    // every anomaly is far enough out, or none is in
   if (cosE <= -1.0) return !above;  // no anomaly is far enough out, or every one is in
+  // Most sets stand far beyond that anomaly, which the arc cosine need not show: M(E) <= E,
+  // and E = pi/2 - asin(cosE) <= pi/2 - cosE from 0 on (asin x >= x), <= pi/2 - pi/2 cosE
+  // below it (asin is convex from 0 to 1). A mean anomaly past that bound, by the margin and
+  // 1e-14 for the rounding of the arc cosine and of the sums (a few units in the last place
+  // of pi, 4.4e-16), passes the test below too: the two answers are the same.
+  if (above) {
+    const double eccentricAnomalyHigh = 0.5 * kPi - (cosE >= 0.0 ? cosE : 0.5 * kPi * cosE);
+    if (anomaly >= eccentricAnomalyHigh + kAnomalyMargin + 1e-14) return true;
+  }
   // sin E from cosE is within 7e-8 of the sine of the arc cosine, as sqrt(x) and sqrt(y)
   // differ by at most sqrt(|x - y|).
   const double meanAnomaly = std::acos(cosE) - length * std::sqrt(1.0 - cosE * cosE);
