@@ -1,6 +1,8 @@
 #include "tle/strict_sgp4.h"
 
+#include <bit>               // std::endian
 #include <cstdint>           // std::uint64_t
+#include <cstring>           // std::memcpy
 #include <initializer_list>  // std::initializer_list
 #include <numbers>           // std::numbers::pi
 #include <optional>          // std::optional
@@ -41,7 +43,12 @@ bool FieldsReadAsWritten(const LineBuffer& line1, const LineBuffer& line2) {
 // low half of its column's: a digit's value, 0 for a blank.
 std::uint64_t LowHalvesOf(const LineBuffer& line, int first) {
   std::uint64_t word = 0;
-  for (int index = 7; index >= 0; --index) word = word << 8 | line[first + index];
+  if constexpr (std::endian::native == std::endian::little) {
+    // One load, where the first byte is the lowest already.
+    std::memcpy(&word, &line[first], sizeof word);
+  } else {
+    for (int index = 7; index >= 0; --index) word = word << 8 | line[first + index];
+  }
   return word & 0x0F0F0F0F0F0F0F0FULL;
 }
 
