@@ -46,6 +46,46 @@ std::unique_ptr<CQuorvelDlg> ShowMainDialog() {
   return dialog;
 }
 
+namespace {
+
+// Ends a dialog with 0 when it goes, unless the dialog has ended already.
+class CEndsDialog {
+ public:
+  explicit CEndsDialog(platform::CDialog& dialog) : m_dialog(dialog) {}
+  ~CEndsDialog() {
+    if (m_dialog.Window().isVisible()) m_dialog.EndDialog(0);
+  }
+  CEndsDialog(const CEndsDialog&) = delete;
+  CEndsDialog& operator=(const CEndsDialog&) = delete;
+  CEndsDialog(CEndsDialog&&) = delete;
+  CEndsDialog& operator=(CEndsDialog&&) = delete;
+
+ private:
+  platform::CDialog& m_dialog;
+};
+
+}  // namespace
+
+int RunModal(platform::CDialog& dialog, const std::function<void()>& body) {
+  // Queued before the loop starts, so taken by the loop once DoModal has shown the window.
+  bool ran = false;
+  QTimer::singleShot(0, &dialog.Window(), [&dialog, &body, &ran] {
+    const CEndsDialog ends(dialog);
+    if (!QTest::qWaitForWindowExposed(&dialog.Window())) qFatal("the dialog was not shown");
+    ran = true;
+    body();
+  });
+  const int result = dialog.DoModal();
+  // A loop that ended before taking the body would pass every test unseen.
+  if (!ran) qFatal("the dialog's loop ended before the test ran");
+  return result;
+}
+
+int RunMainDialog(const std::function<void(CQuorvelDlg& dialog)>& body) {
+  CQuorvelDlg dialog;
+  return RunModal(dialog, [&dialog, &body] { body(dialog); });
+}
+
 void TypeText(QWidget& widget, const QString& text) {
   for (const QChar character : text) {
     if (character == u'\n') {

@@ -66,6 +66,14 @@ class DialogTestCase : public QObject {
 // A main dialog, created and shown, ready for events.
 std::unique_ptr<CQuorvelDlg> ShowMainDialog();
 
+// Runs `dialog` as the program runs every dialog, by DoModal, and `body` inside its modal loop
+// once the window is shown, so that the loop under test is the one that ships. When `body`
+// returns, a failed check's early return included, the dialog is ended with 0 if it is still
+// open. Returns what DoModal returned.
+int RunModal(platform::CDialog& dialog, const std::function<void()>& body);
+// A new main dialog run by RunModal, with `body` given the dialog.
+int RunMainDialog(const std::function<void(CQuorvelDlg& dialog)>& body);
+
 // Types `text` into the focused widget key by key; "\n" is typed as Ctrl+Enter.
 void TypeText(QWidget& widget, const QString& text);
 

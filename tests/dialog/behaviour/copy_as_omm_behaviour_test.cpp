@@ -40,21 +40,22 @@ const MenuEntry* Find(const std::vector<MenuEntry>& entries, std::u16string_view
 class DialogCopyAsOmm : public DialogBehaviourTest {};
 
 TEST_F(DialogCopyAsOmm, MenuKeepsTheBoxEntriesAndAddsTheFourForms) {
-  Driver().OpenMainDialog();
-  PasteIntoTle(kAo91Set);
-  const std::vector<MenuEntry> menu = Driver().ContextMenu(IDC_TLE_EDIT);
-  for (const std::u16string_view standard : {u"Undo", u"Cut", u"Copy", u"Paste", u"Select All"}) {
-    EXPECT_NE(Find(menu, standard), nullptr) << std::string(standard.begin(), standard.end());
-  }
-  ASSERT_FALSE(menu.empty());
-  const MenuEntry& last = menu.back();
-  EXPECT_EQ(last.text, kCopyAsOmm);
-  std::vector<std::u16string> forms;
-  for (const MenuEntry& entry : last.submenu) {
-    forms.emplace_back(entry.text.View());
-    EXPECT_TRUE(entry.enabled);
-  }
-  EXPECT_EQ(forms, (std::vector<std::u16string>{u"&KVN", u"&XML", u"&JSON", u"&CSV"}));
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    PasteIntoTle(kAo91Set);
+    const std::vector<MenuEntry> menu = Driver().ContextMenu(IDC_TLE_EDIT);
+    for (const std::u16string_view standard : {u"Undo", u"Cut", u"Copy", u"Paste", u"Select All"}) {
+      EXPECT_NE(Find(menu, standard), nullptr) << std::string(standard.begin(), standard.end());
+    }
+    ASSERT_FALSE(menu.empty());
+    const MenuEntry& last = menu.back();
+    EXPECT_EQ(last.text, kCopyAsOmm);
+    std::vector<std::u16string> forms;
+    for (const MenuEntry& entry : last.submenu) {
+      forms.emplace_back(entry.text.View());
+      EXPECT_TRUE(entry.enabled);
+    }
+    EXPECT_EQ(forms, (std::vector<std::u16string>{u"&KVN", u"&XML", u"&JSON", u"&CSV"}));
+  });
 }
 
 struct GreyedCase {
@@ -66,12 +67,13 @@ class DialogCopyAsOmmGreyed : public DialogBehaviourTest,
                               public testing::WithParamInterface<GreyedCase> {};
 
 TEST_P(DialogCopyAsOmmGreyed, WithoutTwoElementLines) {
-  Driver().OpenMainDialog();
-  if (!GetParam().text.empty()) PasteIntoTle(GetParam().text);
-  const std::vector<MenuEntry> menu = Driver().ContextMenu(IDC_TLE_EDIT);
-  ASSERT_FALSE(menu.empty());
-  ASSERT_EQ(menu.back().text, kCopyAsOmm);
-  for (const MenuEntry& entry : menu.back().submenu) EXPECT_FALSE(entry.enabled);
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    if (!GetParam().text.empty()) PasteIntoTle(GetParam().text);
+    const std::vector<MenuEntry> menu = Driver().ContextMenu(IDC_TLE_EDIT);
+    ASSERT_FALSE(menu.empty());
+    ASSERT_EQ(menu.back().text, kCopyAsOmm);
+    for (const MenuEntry& entry : menu.back().submenu) EXPECT_FALSE(entry.enabled);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,20 +95,21 @@ class DialogCopyAsOmmForms : public DialogBehaviourTest,
 // The copy read back by the converter, and by "Clipboard": the set again, its zero's exponent
 // sign written as the sources write it.
 TEST_P(DialogCopyAsOmmForms, ConverterReadsTheSetBack) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  PasteIntoTle(kAo91Set);
-  Driver().ChooseFromContextMenu(IDC_TLE_EDIT, kCopyAsOmm, platform::CString(GetParam().entry));
-  EXPECT_TRUE(Driver().Messages().empty());
-  const std::string copied = Driver().ClipboardText().ToUtf8();
-  ASSERT_EQ(gp::RecogniseForm(copied), GetParam().form) << copied;
-  const gp::FirstSet read = gp::ReadFirstSet(copied, GetParam().form);
-  EXPECT_EQ(read.records, 1);
-  ASSERT_FALSE(read.set.Failed()) << read.set.Reason();
-  EXPECT_EQ(read.set.Result().name, "AO-91");
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    PasteIntoTle(kAo91Set);
+    Driver().ChooseFromContextMenu(IDC_TLE_EDIT, kCopyAsOmm, platform::CString(GetParam().entry));
+    EXPECT_TRUE(Driver().Messages().empty());
+    const std::string copied = Driver().ClipboardText().ToUtf8();
+    ASSERT_EQ(gp::RecogniseForm(copied), GetParam().form) << copied;
+    const gp::FirstSet read = gp::ReadFirstSet(copied, GetParam().form);
+    EXPECT_EQ(read.records, 1);
+    ASSERT_FALSE(read.set.Failed()) << read.set.Reason();
+    EXPECT_EQ(read.set.Result().name, "AO-91");
 
-  Driver().Click(IDC_CLIPBOARD);
-  EXPECT_EQ(dialog.TleText().View(), kConvertedSet);
-  EXPECT_TRUE(dialog.IsValid());
+    Driver().Click(IDC_CLIPBOARD);
+    EXPECT_EQ(dialog.TleText().View(), kConvertedSet);
+    EXPECT_TRUE(dialog.IsValid());
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DialogCopyAsOmmForms,
@@ -118,17 +121,18 @@ INSTANTIATE_TEST_SUITE_P(Forms, DialogCopyAsOmmForms,
 
 // A set whose fields are not numbers gives no record: the reason is told, the clipboard kept.
 TEST_F(DialogCopyAsOmm, SetOfNoRecordIsRefusedInWords) {
-  Driver().OpenMainDialog();
-  std::u16string line1 = kLine1;
-  line1[24] = u'O';  // a letter O among the epoch's digits
-  PasteIntoTle(u"AO-91\r\n" + line1 + u"\r\n" + kLine2);
-  Driver().SetClipboardText(platform::CString(u"before"));
-  Driver().ChooseFromContextMenu(IDC_TLE_EDIT, kCopyAsOmm, platform::CString(u"&JSON"));
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::u16string>{
-                u"The element set cannot be copied as an orbit mean-elements message:\n"
-                u"EPOCH \"18004.O0934508\" is not a number"});
-  EXPECT_EQ(Driver().ClipboardText(), platform::CString(u"before"));
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    std::u16string line1 = kLine1;
+    line1[24] = u'O';  // a letter O among the epoch's digits
+    PasteIntoTle(u"AO-91\r\n" + line1 + u"\r\n" + kLine2);
+    Driver().SetClipboardText(platform::CString(u"before"));
+    Driver().ChooseFromContextMenu(IDC_TLE_EDIT, kCopyAsOmm, platform::CString(u"&JSON"));
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::u16string>{
+                  u"The element set cannot be copied as an orbit mean-elements message:\n"
+                  u"EPOCH \"18004.O0934508\" is not a number"});
+    EXPECT_EQ(Driver().ClipboardText(), platform::CString(u"before"));
+  });
 }
 
 }  // namespace

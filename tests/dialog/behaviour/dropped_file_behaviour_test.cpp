@@ -62,14 +62,15 @@ struct DropCase {
 class DialogDroppedFile : public DialogDropTest, public testing::WithParamInterface<DropCase> {};
 
 TEST_P(DialogDroppedFile, FirstSetIsTakenAndChecked) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Driver().DropFiles({FileOf(GetParam().file, GetParam().bytes)});
-  EXPECT_EQ(dialog.TleText().View(), GetParam().shown);
-  EXPECT_EQ(Text(IDC_TLE_EDIT), GetParam().shown);
-  EXPECT_TRUE(dialog.IsValid());
-  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
-  EXPECT_EQ(Text(IDC_RECORD_COUNT), GetParam().note);
-  EXPECT_TRUE(Driver().Messages().empty());
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Driver().DropFiles({FileOf(GetParam().file, GetParam().bytes)});
+    EXPECT_EQ(dialog.TleText().View(), GetParam().shown);
+    EXPECT_EQ(Text(IDC_TLE_EDIT), GetParam().shown);
+    EXPECT_TRUE(dialog.IsValid());
+    EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+    EXPECT_EQ(Text(IDC_RECORD_COUNT), GetParam().note);
+    EXPECT_TRUE(Driver().Messages().empty());
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,17 +101,18 @@ class DialogDroppedFileRefused : public DialogDropTest,
                                  public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(DialogDroppedFileRefused, BoxKeepsItsSet) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  PasteIntoTle(kAo91Set);
-  const platform::CString path =
-      GetParam().written ? FileOf(GetParam().file, GetParam().bytes)
-                         : platform::CString((DropFolder() / GetParam().file).u16string());
-  Driver().DropFiles({path});
-  EXPECT_EQ(dialog.TleText().View(), kAo91Set);
-  EXPECT_TRUE(dialog.IsValid());
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::u16string>{u"The file \"" + std::u16string(path.View()) +
-                                        std::u16string(GetParam().tail)});
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    PasteIntoTle(kAo91Set);
+    const platform::CString path =
+        GetParam().written ? FileOf(GetParam().file, GetParam().bytes)
+                           : platform::CString((DropFolder() / GetParam().file).u16string());
+    Driver().DropFiles({path});
+    EXPECT_EQ(dialog.TleText().View(), kAo91Set);
+    EXPECT_TRUE(dialog.IsValid());
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::u16string>{u"The file \"" + std::u16string(path.View()) +
+                                          std::u16string(GetParam().tail)});
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,17 +30,18 @@ class DialogGpClipboard : public DialogBehaviourTest, public testing::WithParamI
 };
 
 TEST_P(DialogGpClipboard, FirstRecordBecomesTheCheckedSet) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  ClickClipboardWith(GetParam().data);
-  EXPECT_EQ(dialog.TleText().View(), kConvertedSet);
-  EXPECT_EQ(Text(IDC_TLE_EDIT), kConvertedSet);
-  EXPECT_TRUE(dialog.IsValid());
-  EXPECT_EQ(Text(IDC_SUM_LINE1), u"8");
-  EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");
-  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
-  EXPECT_EQ(dialog.NoradId(), 43017);
-  EXPECT_EQ(Text(IDC_RECORD_COUNT), GetParam().note);
-  EXPECT_TRUE(Driver().Messages().empty());
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    ClickClipboardWith(GetParam().data);
+    EXPECT_EQ(dialog.TleText().View(), kConvertedSet);
+    EXPECT_EQ(Text(IDC_TLE_EDIT), kConvertedSet);
+    EXPECT_TRUE(dialog.IsValid());
+    EXPECT_EQ(Text(IDC_SUM_LINE1), u"8");
+    EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");
+    EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+    EXPECT_EQ(dialog.NoradId(), 43017);
+    EXPECT_EQ(Text(IDC_RECORD_COUNT), GetParam().note);
+    EXPECT_TRUE(Driver().Messages().empty());
+  });
 }
 
 const std::string kJsonOther = test_support::Ao91Json("43018");
@@ -87,18 +88,19 @@ class DialogGpClipboardRefused : public DialogBehaviourTest,
 
 // The box keeps the set it held, and the verdict, the epoch and the number stay.
 TEST_P(DialogGpClipboardRefused, BoxKeepsItsSetAndTheReasonIsTold) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  PasteIntoTle(kAo91Set);
-  Driver().SetClipboardText(platform::CString::FromUtf8(GetParam().data));
-  Driver().Click(IDC_CLIPBOARD);
-  EXPECT_EQ(dialog.TleText().View(), kAo91Set);
-  EXPECT_EQ(Text(IDC_TLE_EDIT), kAo91Set);
-  EXPECT_TRUE(dialog.IsValid());
-  EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
-  EXPECT_EQ(dialog.NoradId(), 43017);
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::u16string>{u"No two-line element set can be made of this GP data:\n" +
-                                        GetParam().reason});
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    PasteIntoTle(kAo91Set);
+    Driver().SetClipboardText(platform::CString::FromUtf8(GetParam().data));
+    Driver().Click(IDC_CLIPBOARD);
+    EXPECT_EQ(dialog.TleText().View(), kAo91Set);
+    EXPECT_EQ(Text(IDC_TLE_EDIT), kAo91Set);
+    EXPECT_TRUE(dialog.IsValid());
+    EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
+    EXPECT_EQ(dialog.NoradId(), 43017);
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::u16string>{
+                  u"No two-line element set can be made of this GP data:\n" + GetParam().reason});
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,34 +130,37 @@ INSTANTIATE_TEST_SUITE_P(
 class DialogGpNote : public DialogBehaviourTest {};
 
 TEST_F(DialogGpNote, GoesWhenTheUserEditsOrTakesAnElementSet) {
-  Driver().OpenMainDialog();
-  const std::string twoRecords =
-      std::string(test_support::kAo91Kvn) + std::string(test_support::kAo91Kvn);
-  Driver().SetClipboardText(platform::CString::FromUtf8(twoRecords));
-  Driver().Click(IDC_CLIPBOARD);
-  ASSERT_EQ(Text(IDC_RECORD_COUNT), u"first of 2 records");
-  Driver().Press(IDC_TLE_EDIT, dialog_driver::Key::kEnd);
-  Driver().Type(IDC_TLE_EDIT, u" ");
-  EXPECT_EQ(Text(IDC_RECORD_COUNT), u"");
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    const std::string twoRecords =
+        std::string(test_support::kAo91Kvn) + std::string(test_support::kAo91Kvn);
+    Driver().SetClipboardText(platform::CString::FromUtf8(twoRecords));
+    Driver().Click(IDC_CLIPBOARD);
+    ASSERT_EQ(Text(IDC_RECORD_COUNT), u"first of 2 records");
+    Driver().Press(IDC_TLE_EDIT, dialog_driver::Key::kEnd);
+    Driver().Type(IDC_TLE_EDIT, u" ");
+    EXPECT_EQ(Text(IDC_RECORD_COUNT), u"");
 
-  Driver().Click(IDC_CLIPBOARD);
-  ASSERT_EQ(Text(IDC_RECORD_COUNT), u"first of 2 records");
-  Driver().SetClipboardText(platform::CString(kAo91Set));
-  Driver().Click(IDC_CLIPBOARD);
-  EXPECT_EQ(Text(IDC_RECORD_COUNT), u"");
+    Driver().Click(IDC_CLIPBOARD);
+    ASSERT_EQ(Text(IDC_RECORD_COUNT), u"first of 2 records");
+    Driver().SetClipboardText(platform::CString(kAo91Set));
+    Driver().Click(IDC_CLIPBOARD);
+    EXPECT_EQ(Text(IDC_RECORD_COUNT), u"");
+  });
 }
 
 // The stamp and the checksum repair find the converted set's lines under its name line.
 TEST_F(DialogGpNote, ConvertedSetTakesTheFictiveNumber) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Driver().SetClipboardText(platform::CString::FromUtf8(test_support::Ao91Json()));
-  Driver().Click(IDC_CLIPBOARD);
-  Driver().Click(IDC_CHANGE_NORAD);
-  EXPECT_EQ(dialog.TleText().View(),
-            u"AO-91\r\n" + kConvertedLine1.substr(0, 2) + u"98001" + kConvertedLine1.substr(7, 61) +
-                u"1\r\n" + kLine2.substr(0, 2) + u"98001" + kLine2.substr(7, 61) + u"6");
-  EXPECT_TRUE(dialog.IsValid());
-  EXPECT_EQ(dialog.NoradId(), 98001);
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Driver().SetClipboardText(platform::CString::FromUtf8(test_support::Ao91Json()));
+    Driver().Click(IDC_CLIPBOARD);
+    Driver().Click(IDC_CHANGE_NORAD);
+    EXPECT_EQ(dialog.TleText().View(), u"AO-91\r\n" + kConvertedLine1.substr(0, 2) + u"98001" +
+                                           kConvertedLine1.substr(7, 61) + u"1\r\n" +
+                                           kLine2.substr(0, 2) + u"98001" + kLine2.substr(7, 61) +
+                                           u"6");
+    EXPECT_TRUE(dialog.IsValid());
+    EXPECT_EQ(dialog.NoradId(), 98001);
+  });
 }
 
 }  // namespace

@@ -38,18 +38,19 @@ class DialogLimitsElementSet : public DialogBehaviourTest,
 
 TEST_P(DialogLimitsElementSet, BoxStopsAt180) {
   const ElementSetCase& limit = GetParam();
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Paste(IDC_TLE_EDIT, limit.before);
-  for (int count = 0; count < limit.selected; ++count)
-    Driver().Press(IDC_TLE_EDIT, Key::kSelectLeft);
-  if (limit.pasted) {
-    Paste(IDC_TLE_EDIT, limit.input);
-  } else {
-    Driver().Type(IDC_TLE_EDIT, limit.input);
-  }
-  EXPECT_EQ(Text(IDC_TLE_EDIT), limit.after);
-  EXPECT_EQ(dialog.TleText().View(), limit.after);
-  EXPECT_TRUE(Driver().Messages().empty());
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Paste(IDC_TLE_EDIT, limit.before);
+    for (int count = 0; count < limit.selected; ++count)
+      Driver().Press(IDC_TLE_EDIT, Key::kSelectLeft);
+    if (limit.pasted) {
+      Paste(IDC_TLE_EDIT, limit.input);
+    } else {
+      Driver().Type(IDC_TLE_EDIT, limit.input);
+    }
+    EXPECT_EQ(Text(IDC_TLE_EDIT), limit.after);
+    EXPECT_EQ(dialog.TleText().View(), limit.after);
+    EXPECT_TRUE(Driver().Messages().empty());
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,12 +84,13 @@ class DialogLimitsNumber : public DialogBehaviourTest,
 
 TEST_P(DialogLimitsNumber, BoxTakesSixDigits) {
   const NumberCase& number = GetParam();
-  Driver().OpenMainDialog();
-  Driver().SetText(IDC_NORAD_ID, platform::CString(number.before));
-  Driver().Press(IDC_NORAD_ID, Key::kEnd);
-  Driver().Type(IDC_NORAD_ID, number.typed);
-  if (!number.pasted.empty()) Paste(IDC_NORAD_ID, number.pasted);
-  EXPECT_EQ(Text(IDC_NORAD_ID), number.after);
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    Driver().SetText(IDC_NORAD_ID, platform::CString(number.before));
+    Driver().Press(IDC_NORAD_ID, Key::kEnd);
+    Driver().Type(IDC_NORAD_ID, number.typed);
+    if (!number.pasted.empty()) Paste(IDC_NORAD_ID, number.pasted);
+    EXPECT_EQ(Text(IDC_NORAD_ID), number.after);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,16 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
 class DialogLimits : public DialogBehaviourTest {};
 
 TEST_F(DialogLimits, OkStaysOpenUntilTheExchangeHolds) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Driver().SetText(IDC_NORAD_ID, u"100,000");
-  Driver().Click(IDOK);
-  EXPECT_TRUE(Driver().IsOpen());
-  EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"Enter no more than 6 characters."});
-  Driver().SetText(IDC_NORAD_ID, u"99,999");
-  Driver().Click(IDOK);
-  EXPECT_FALSE(Driver().IsOpen());
-  EXPECT_EQ(Driver().Result(), IDOK);
-  EXPECT_EQ(dialog.NoradIdText().View(), u"99,999");
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Driver().SetText(IDC_NORAD_ID, u"100,000");
+    Driver().Click(IDOK);
+    EXPECT_TRUE(Driver().IsOpen());
+    EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"Enter no more than 6 characters."});
+    Driver().SetText(IDC_NORAD_ID, u"99,999");
+    Driver().Click(IDOK);
+    EXPECT_FALSE(Driver().IsOpen());
+    EXPECT_EQ(Driver().Result(), IDOK);
+    EXPECT_EQ(dialog.NoradIdText().View(), u"99,999");
+  });
 }
 
 }  // namespace

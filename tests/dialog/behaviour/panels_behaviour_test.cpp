@@ -41,40 +41,41 @@ class DialogPanels : public DialogBehaviourTest {
 };
 
 TEST_F(DialogPanels, BrokenSetIsMarked) {
-  Driver().OpenMainDialog();
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    ReplaceText(kBrokenLine1 + u'\n' + kBrokenLine2);
 
-  ReplaceText(kBrokenLine1 + u'\n' + kBrokenLine2);
-
-  const panel_image::Image grid = Driver().RenderPanel(IDC_DEBUG_VIEW);
-  EXPECT_EQ(panel_image::MarkedCells(grid), (Cells{{1, 24}, {2, 69}}));
-  EXPECT_EQ(panel_image::CellBackground(grid, 1, 24), kYellow);
-  EXPECT_EQ(panel_image::CellBackground(grid, 2, 69), kBlack);
-  EXPECT_TRUE(panel_image::CellColours(grid, 2, 69).contains(kWhite));
-  const panel_image::Image badge = Driver().RenderPanel(IDC_STATUS_VIEW);
-  EXPECT_EQ(badge.Pixel(1, 1), kYellow);
-  EXPECT_GT(panel_image::CountPixels(badge, kRed), 20);
-  EXPECT_TRUE(panel_image::MarkedCells(Driver().RenderPanel(IDC_TEMPLATE_VIEW)).empty());
+    const panel_image::Image grid = Driver().RenderPanel(IDC_DEBUG_VIEW);
+    EXPECT_EQ(panel_image::MarkedCells(grid), (Cells{{1, 24}, {2, 69}}));
+    EXPECT_EQ(panel_image::CellBackground(grid, 1, 24), kYellow);
+    EXPECT_EQ(panel_image::CellBackground(grid, 2, 69), kBlack);
+    EXPECT_TRUE(panel_image::CellColours(grid, 2, 69).contains(kWhite));
+    const panel_image::Image badge = Driver().RenderPanel(IDC_STATUS_VIEW);
+    EXPECT_EQ(badge.Pixel(1, 1), kYellow);
+    EXPECT_GT(panel_image::CountPixels(badge, kRed), 20);
+    EXPECT_TRUE(panel_image::MarkedCells(Driver().RenderPanel(IDC_TEMPLATE_VIEW)).empty());
+  });
 }
 
 // The panels keep no picture: each repaint of the dialog draws them from its state anew.
 TEST_F(DialogPanels, PanelsFollowEveryChange) {
-  Driver().OpenMainDialog();
-  ReplaceText(kBrokenLine1 + u'\n' + kBrokenLine2);
-  EXPECT_FALSE(panel_image::MarkedCells(Driver().RenderPanel(IDC_DEBUG_VIEW)).empty());
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    ReplaceText(kBrokenLine1 + u'\n' + kBrokenLine2);
+    EXPECT_FALSE(panel_image::MarkedCells(Driver().RenderPanel(IDC_DEBUG_VIEW)).empty());
 
-  ReplaceText(kLine1 + u'\n' + With(kLine2, 12, u'0'));
+    ReplaceText(kLine1 + u'\n' + With(kLine2, 12, u'0'));
 
-  const panel_image::Image grid = Driver().RenderPanel(IDC_DEBUG_VIEW);
-  EXPECT_EQ(panel_image::MarkedCells(grid), (Cells{{2, 12}}));
-  EXPECT_TRUE(panel_image::CellColours(grid, 2, 12).contains(kBlack));
-  EXPECT_FALSE(panel_image::CellColours(grid, 2, 12).contains(kGreen));
+    const panel_image::Image grid = Driver().RenderPanel(IDC_DEBUG_VIEW);
+    EXPECT_EQ(panel_image::MarkedCells(grid), (Cells{{2, 12}}));
+    EXPECT_TRUE(panel_image::CellColours(grid, 2, 12).contains(kBlack));
+    EXPECT_FALSE(panel_image::CellColours(grid, 2, 12).contains(kGreen));
 
-  ReplaceText(kLine1 + u'\n' + kLine2);
+    ReplaceText(kLine1 + u'\n' + kLine2);
 
-  EXPECT_TRUE(panel_image::MarkedCells(Driver().RenderPanel(IDC_DEBUG_VIEW)).empty());
-  const panel_image::Image badge = Driver().RenderPanel(IDC_STATUS_VIEW);
-  EXPECT_EQ(badge.Pixel(1, 1), kWhite);
-  EXPECT_GT(panel_image::CountPixels(badge, kBlue), 20);
+    EXPECT_TRUE(panel_image::MarkedCells(Driver().RenderPanel(IDC_DEBUG_VIEW)).empty());
+    const panel_image::Image badge = Driver().RenderPanel(IDC_STATUS_VIEW);
+    EXPECT_EQ(badge.Pixel(1, 1), kWhite);
+    EXPECT_GT(panel_image::CountPixels(badge, kBlue), 20);
+  });
 }
 
 }  // namespace

@@ -25,17 +25,18 @@ std::u16string With(std::u16string line, std::size_t index, char16_t character) 
 class DialogPipeline : public DialogBehaviourTest {};
 
 TEST_F(DialogPipeline, TypedSetIsChecked) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Driver().Type(IDC_TLE_EDIT, kLine1 + u'\n' + kLine2);
-  EXPECT_EQ(dialog.TleText().View(), kAo91);
-  EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
-  EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");
-  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
-  EXPECT_TRUE(dialog.IsValid());
-  EXPECT_EQ(dialog.NoradId(), 43017);
-  EXPECT_EQ(Text(IDC_NORAD_ID), u"98,001");
-  EXPECT_EQ(dialog.Line1()[68], '9');
-  EXPECT_EQ(dialog.Line2()[68], '3');
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Driver().Type(IDC_TLE_EDIT, kLine1 + u'\n' + kLine2);
+    EXPECT_EQ(dialog.TleText().View(), kAo91);
+    EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
+    EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");
+    EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+    EXPECT_TRUE(dialog.IsValid());
+    EXPECT_EQ(dialog.NoradId(), 43017);
+    EXPECT_EQ(Text(IDC_NORAD_ID), u"98,001");
+    EXPECT_EQ(dialog.Line1()[68], '9');
+    EXPECT_EQ(dialog.Line2()[68], '3');
+  });
 }
 
 struct PastedCase {
@@ -62,20 +63,21 @@ std::ptrdiff_t LineBreaks(std::u16string_view text) {
 
 TEST_P(DialogPipelinePasted, ShowsTheDigitsAndTheVerdict) {
   const PastedCase& pasted = GetParam();
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Paste(IDC_TLE_EDIT, pasted.text);
-  EXPECT_EQ(Text(IDC_SUM_LINE1), pasted.sum1);
-  EXPECT_EQ(Text(IDC_SUM_LINE2), pasted.sum2);
-  EXPECT_EQ(dialog.IsValid(), pasted.valid);
-  EXPECT_EQ(std::u16string_view(dialog.SatName().data()), pasted.satName);
-  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
-  // The member holds the text with every break as CR LF.
-  const std::u16string_view member = dialog.TleText().View();
-  std::ptrdiff_t crLfs = 0;
-  for (std::size_t at = member.find(u"\r\n"); at != std::u16string_view::npos;
-       at = member.find(u"\r\n", at + 2))
-    ++crLfs;
-  EXPECT_EQ(crLfs, LineBreaks(pasted.text));
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Paste(IDC_TLE_EDIT, pasted.text);
+    EXPECT_EQ(Text(IDC_SUM_LINE1), pasted.sum1);
+    EXPECT_EQ(Text(IDC_SUM_LINE2), pasted.sum2);
+    EXPECT_EQ(dialog.IsValid(), pasted.valid);
+    EXPECT_EQ(std::u16string_view(dialog.SatName().data()), pasted.satName);
+    EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+    // The member holds the text with every break as CR LF.
+    const std::u16string_view member = dialog.TleText().View();
+    std::ptrdiff_t crLfs = 0;
+    for (std::size_t at = member.find(u"\r\n"); at != std::u16string_view::npos;
+         at = member.find(u"\r\n", at + 2))
+      ++crLfs;
+    EXPECT_EQ(crLfs, LineBreaks(pasted.text));
+  });
 }
 
 constexpr char16_t kNbsp = 0xA0;
@@ -114,20 +116,21 @@ class DialogPipelineOtherCounts : public DialogPipeline,
                                   public testing::WithParamInterface<OtherCountCase> {};
 
 TEST_P(DialogPipelineOtherCounts, KeepTheDigits) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Paste(IDC_TLE_EDIT, With(kLine1, 68, u'0') + u'\n' + kLine2);
-  const tle::LineBuffer line1 = dialog.Line1();
-  Driver().Press(IDC_TLE_EDIT, Key::kSelectAll);
-  if (GetParam().text.empty()) {
-    Driver().Press(IDC_TLE_EDIT, Key::kDelete);
-  } else {
-    Paste(IDC_TLE_EDIT, GetParam().text);
-  }
-  EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
-  EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");
-  EXPECT_FALSE(dialog.IsValid());
-  EXPECT_EQ(dialog.Line1(), line1);
-  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Paste(IDC_TLE_EDIT, With(kLine1, 68, u'0') + u'\n' + kLine2);
+    const tle::LineBuffer line1 = dialog.Line1();
+    Driver().Press(IDC_TLE_EDIT, Key::kSelectAll);
+    if (GetParam().text.empty()) {
+      Driver().Press(IDC_TLE_EDIT, Key::kDelete);
+    } else {
+      Paste(IDC_TLE_EDIT, GetParam().text);
+    }
+    EXPECT_EQ(Text(IDC_SUM_LINE1), u"9");
+    EXPECT_EQ(Text(IDC_SUM_LINE2), u"3");
+    EXPECT_FALSE(dialog.IsValid());
+    EXPECT_EQ(dialog.Line1(), line1);
+    EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,11 +154,12 @@ class DialogPipelinePublished : public DialogPipeline,
 
 TEST_P(DialogPipelinePublished, IsValid) {
   const PublishedCase& published = GetParam();
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Paste(IDC_TLE_EDIT, published.text);
-  EXPECT_TRUE(dialog.IsValid());
-  EXPECT_EQ(dialog.NoradId(), published.noradId);
-  EXPECT_EQ(Text(IDC_EPOCH), published.epoch);
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Paste(IDC_TLE_EDIT, published.text);
+    EXPECT_TRUE(dialog.IsValid());
+    EXPECT_EQ(dialog.NoradId(), published.noradId);
+    EXPECT_EQ(Text(IDC_EPOCH), published.epoch);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,11 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 TEST_F(DialogPipeline, ExchangeTakesTheSpunNumber) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Driver().Press(IDC_NORAD_ID, Key::kUp);
-  EXPECT_EQ(dialog.NoradIdText().View(), u"98,001");
-  Driver().Type(IDC_TLE_EDIT, u"x");
-  EXPECT_EQ(dialog.NoradIdText().View(), u"98,002");
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Driver().Press(IDC_NORAD_ID, Key::kUp);
+    EXPECT_EQ(dialog.NoradIdText().View(), u"98,001");
+    Driver().Type(IDC_TLE_EDIT, u"x");
+    EXPECT_EQ(dialog.NoradIdText().View(), u"98,002");
+  });
 }
 
 }  // namespace

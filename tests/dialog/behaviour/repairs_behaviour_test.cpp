@@ -42,17 +42,18 @@ class DialogChangeNoradId : public DialogRepairs, public testing::WithParamInter
 
 TEST_P(DialogChangeNoradId, StampsTheNumber) {
   const ChangeCase& change = GetParam();
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  PasteIntoTle(change.before);
-  const int noradId = change.noradId == kUnchanged ? dialog.NoradId() : change.noradId;
-  Driver().SetText(IDC_NORAD_ID, platform::CString(change.number));
-  Driver().Click(IDC_CHANGE_NORAD);
-  EXPECT_EQ(dialog.TleText().View(), change.after);
-  EXPECT_EQ(Text(IDC_TLE_EDIT), change.after);
-  EXPECT_EQ(dialog.IsValid(), change.valid);
-  EXPECT_EQ(dialog.NoradId(), noradId);
-  EXPECT_EQ(Text(IDC_NORAD_ID), change.number);
-  EXPECT_TRUE(Driver().Messages().empty());
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    PasteIntoTle(change.before);
+    const int noradId = change.noradId == kUnchanged ? dialog.NoradId() : change.noradId;
+    Driver().SetText(IDC_NORAD_ID, platform::CString(change.number));
+    Driver().Click(IDC_CHANGE_NORAD);
+    EXPECT_EQ(dialog.TleText().View(), change.after);
+    EXPECT_EQ(Text(IDC_TLE_EDIT), change.after);
+    EXPECT_EQ(dialog.IsValid(), change.valid);
+    EXPECT_EQ(dialog.NoradId(), noradId);
+    EXPECT_EQ(Text(IDC_NORAD_ID), change.number);
+    EXPECT_TRUE(Driver().Messages().empty());
+  });
 }
 
 const std::u16string kStamped1 = Relabelled(kLine1, u"98001", u'2');
@@ -94,24 +95,26 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::CaseName());
 
 TEST_F(DialogRepairs, RelabelledSetShowsItsNewDigits) {
-  Driver().OpenMainDialog();
-  PasteIntoTle(kAo91Set);
-  Driver().Click(IDC_CHANGE_NORAD);
-  EXPECT_EQ(Text(IDC_SUM_LINE1), u"2");
-  EXPECT_EQ(Text(IDC_SUM_LINE2), u"6");
-  EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    PasteIntoTle(kAo91Set);
+    Driver().Click(IDC_CHANGE_NORAD);
+    EXPECT_EQ(Text(IDC_SUM_LINE1), u"2");
+    EXPECT_EQ(Text(IDC_SUM_LINE2), u"6");
+    EXPECT_EQ(Text(IDC_EPOCH), kAo91Epoch);
+  });
 }
 
 TEST_F(DialogRepairs, StampWithoutCorrectionKeepsVerdictAndDigits) {
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  PasteIntoTle(kLine2 + u"\r\n" + kLine1);
-  const std::u16string sum1 = Text(IDC_SUM_LINE1);
-  const std::u16string sum2 = Text(IDC_SUM_LINE2);
-  Driver().Click(IDC_CHANGE_NORAD);
-  EXPECT_EQ(Text(IDC_SUM_LINE1), sum1);
-  EXPECT_EQ(Text(IDC_SUM_LINE2), sum2);
-  // The buffers follow the stamped text all the same.
-  EXPECT_EQ(std::string(dialog.Line1().begin(), dialog.Line1().begin() + 7), "2 98001");
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    PasteIntoTle(kLine2 + u"\r\n" + kLine1);
+    const std::u16string sum1 = Text(IDC_SUM_LINE1);
+    const std::u16string sum2 = Text(IDC_SUM_LINE2);
+    Driver().Click(IDC_CHANGE_NORAD);
+    EXPECT_EQ(Text(IDC_SUM_LINE1), sum1);
+    EXPECT_EQ(Text(IDC_SUM_LINE2), sum2);
+    // The buffers follow the stamped text all the same.
+    EXPECT_EQ(std::string(dialog.Line1().begin(), dialog.Line1().begin() + 7), "2 98001");
+  });
 }
 
 struct CorrectCase {
@@ -128,14 +131,15 @@ class DialogCorrectCheckSum : public DialogRepairs,
 
 TEST_P(DialogCorrectCheckSum, WritesTheRightDigits) {
   const CorrectCase& correct = GetParam();
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  PasteIntoTle(correct.before);
-  Driver().Click(IDC_CORRECT_SUM);
-  EXPECT_EQ(dialog.TleText().View(), correct.after);
-  EXPECT_EQ(Text(IDC_TLE_EDIT), correct.after);
-  EXPECT_EQ(dialog.IsValid(), correct.valid);
-  EXPECT_EQ(Text(IDC_SUM_LINE1), correct.sum1);
-  EXPECT_EQ(Text(IDC_SUM_LINE2), correct.sum2);
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    PasteIntoTle(correct.before);
+    Driver().Click(IDC_CORRECT_SUM);
+    EXPECT_EQ(dialog.TleText().View(), correct.after);
+    EXPECT_EQ(Text(IDC_TLE_EDIT), correct.after);
+    EXPECT_EQ(dialog.IsValid(), correct.valid);
+    EXPECT_EQ(Text(IDC_SUM_LINE1), correct.sum1);
+    EXPECT_EQ(Text(IDC_SUM_LINE2), correct.sum2);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

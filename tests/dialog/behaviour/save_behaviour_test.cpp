@@ -94,15 +94,16 @@ class DialogSaveName : public DialogBehaviourTest, public testing::WithParamInte
 TEST_P(DialogSaveName, NamesTheFile) {
   const NameCase& name = GetParam();
   const ScopedWorkingFolder folder;
-  Driver().OpenMainDialog();
-  PasteIntoTle(name.text);
-  Driver().Click(IDC_SAVE_TLE);
-  EXPECT_EQ(folder.Files(), std::vector<std::u16string>{name.fileName});
-  const std::string expected = Latin1(name.firstLine + u"\r\n" + kLine1.substr(0, 2));
-  EXPECT_TRUE(FileBytes(folder.Path() / name.fileName).starts_with(expected));
-  EXPECT_EQ(Text(IDC_SAVED_TO), u"saved to: " + name.fileName);
-  EXPECT_EQ(Setting(u"LastSat"), name.fileName);
-  EXPECT_TRUE(Driver().Messages().empty());
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    PasteIntoTle(name.text);
+    Driver().Click(IDC_SAVE_TLE);
+    EXPECT_EQ(folder.Files(), std::vector<std::u16string>{name.fileName});
+    const std::string expected = Latin1(name.firstLine + u"\r\n" + kLine1.substr(0, 2));
+    EXPECT_TRUE(FileBytes(folder.Path() / name.fileName).starts_with(expected));
+    EXPECT_EQ(Text(IDC_SAVED_TO), u"saved to: " + name.fileName);
+    EXPECT_EQ(Setting(u"LastSat"), name.fileName);
+    EXPECT_TRUE(Driver().Messages().empty());
+  });
 }
 
 const std::u16string kLines = kLine1 + u"\r\n" + kLine2;
@@ -138,86 +139,93 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogSave, WritesTheExactBytesOfAo91) {
   const ScopedWorkingFolder folder;
-  Driver().OpenMainDialog();
-  PasteIntoTle(kAo91Set);
-  Driver().Click(IDC_SAVE_TLE);
-  const std::string bytes = FileBytes(folder.Path() / "preAO-91.txt");
-  EXPECT_EQ(bytes.size(), 152U);
-  EXPECT_EQ(bytes, Latin1(u"preAO-91\r\n" + kLine1 + u"\r\n" + kLine2 + u"\r\n"));
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    PasteIntoTle(kAo91Set);
+    Driver().Click(IDC_SAVE_TLE);
+    const std::string bytes = FileBytes(folder.Path() / "preAO-91.txt");
+    EXPECT_EQ(bytes.size(), 152U);
+    EXPECT_EQ(bytes, Latin1(u"preAO-91\r\n" + kLine1 + u"\r\n" + kLine2 + u"\r\n"));
+  });
 }
 
 TEST_F(DialogSave, InvalidSetIsSavedUnchanged) {
   const ScopedWorkingFolder folder;
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  const std::u16string line1 = kLine1.substr(0, 30) + u"  " + kLine1.substr(32, 36) + u'0';
-  PasteIntoTle(u"AO-91\r\n" + line1 + u"\r\n" + kLine2);
-  ASSERT_FALSE(dialog.IsValid());
-  Driver().Click(IDC_SAVE_TLE);
-  EXPECT_EQ(FileBytes(folder.Path() / "preAO-91.txt"),
-            Latin1(u"preAO-91\r\n" + line1 + u"\r\n" + kLine2 + u"\r\n"));
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    const std::u16string line1 = kLine1.substr(0, 30) + u"  " + kLine1.substr(32, 36) + u'0';
+    PasteIntoTle(u"AO-91\r\n" + line1 + u"\r\n" + kLine2);
+    ASSERT_FALSE(dialog.IsValid());
+    Driver().Click(IDC_SAVE_TLE);
+    EXPECT_EQ(FileBytes(folder.Path() / "preAO-91.txt"),
+              Latin1(u"preAO-91\r\n" + line1 + u"\r\n" + kLine2 + u"\r\n"));
+  });
 }
 
 TEST_F(DialogSave, LastSetReadIsSavedWhenTheBoxHoldsMoreLines) {
   const ScopedWorkingFolder folder;
-  Driver().OpenMainDialog();
-  PasteIntoTle(kAo91Set);
-  PasteIntoTle(kAo91Set + u"\r\nfourth line");
-  Driver().Click(IDC_SAVE_TLE);
-  EXPECT_EQ(FileBytes(folder.Path() / "preAO-91.txt").size(), 152U);
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    PasteIntoTle(kAo91Set);
+    PasteIntoTle(kAo91Set + u"\r\nfourth line");
+    Driver().Click(IDC_SAVE_TLE);
+    EXPECT_EQ(FileBytes(folder.Path() / "preAO-91.txt").size(), 152U);
+  });
 }
 
 TEST_F(DialogSave, FirstSaveEverUnderTheDefaultNameStepsNothing) {
   const ScopedWorkingFolder folder;
-  Driver().OpenMainDialog();
-  Driver().Click(IDC_SAVE_TLE);
-  // Nothing read yet: no name, the number of the settings, three lines all the same.
-  EXPECT_EQ(FileBytes(folder.Path() / "pre98001.txt"), "pre98001\r\n\r\n\r\n");
-  EXPECT_EQ(Setting(u"NoradID"), u"98,001");
-  EXPECT_EQ(Setting(u"LastSat"), u"(unset)");
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    Driver().Click(IDC_SAVE_TLE);
+    // Nothing read yet: no name, the number of the settings, three lines all the same.
+    EXPECT_EQ(FileBytes(folder.Path() / "pre98001.txt"), "pre98001\r\n\r\n\r\n");
+    EXPECT_EQ(Setting(u"NoradID"), u"98,001");
+    EXPECT_EQ(Setting(u"LastSat"), u"(unset)");
+  });
 }
 
 TEST_F(DialogSave, TwoSavesInARowStepOnce) {
   const ScopedWorkingFolder folder;
-  Driver().OpenMainDialog();
-  PasteIntoTle(kAo91Set);
-  Driver().Click(IDC_SAVE_TLE);
-  EXPECT_EQ(Setting(u"NoradID"), u"98,002");
-  EXPECT_EQ(Setting(u"LastSat"), u"preAO-91.txt");
-  Driver().Click(IDC_SAVE_TLE);
-  // The number shown is stored again, and the same name steps nothing.
-  EXPECT_EQ(Setting(u"NoradID"), u"98,001");
-  EXPECT_EQ(Setting(u"LastSat"), u"preAO-91.txt");
-  // The dialog goes on offering the number it showed.
-  EXPECT_EQ(Text(IDC_NORAD_ID), u"98,001");
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    PasteIntoTle(kAo91Set);
+    Driver().Click(IDC_SAVE_TLE);
+    EXPECT_EQ(Setting(u"NoradID"), u"98,002");
+    EXPECT_EQ(Setting(u"LastSat"), u"preAO-91.txt");
+    Driver().Click(IDC_SAVE_TLE);
+    // The number shown is stored again, and the same name steps nothing.
+    EXPECT_EQ(Setting(u"NoradID"), u"98,001");
+    EXPECT_EQ(Setting(u"LastSat"), u"preAO-91.txt");
+    // The dialog goes on offering the number it showed.
+    EXPECT_EQ(Text(IDC_NORAD_ID), u"98,001");
+  });
 }
 
 TEST_F(DialogSave, NamesThatDifferInCaseStep) {
   const ScopedWorkingFolder folder;
-  Driver().OpenMainDialog();
-  platform::WriteProfileString(u"setup", u"LastSat", u"preao-91.txt");
-  PasteIntoTle(kAo91Set);
-  Driver().Click(IDC_SAVE_TLE);
-  EXPECT_EQ(Setting(u"NoradID"), u"98,002");
-  EXPECT_EQ(Setting(u"LastSat"), u"preAO-91.txt");
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    platform::WriteProfileString(u"setup", u"LastSat", u"preao-91.txt");
+    PasteIntoTle(kAo91Set);
+    Driver().Click(IDC_SAVE_TLE);
+    EXPECT_EQ(Setting(u"NoradID"), u"98,002");
+    EXPECT_EQ(Setting(u"LastSat"), u"preAO-91.txt");
+  });
 }
 
 TEST_F(DialogSave, NameBeyondLatin1IsRefusedBeforeWriting) {
   const ScopedWorkingFolder folder;
-  Driver().OpenMainDialog();
-  const std::u16string fileName = u"pre\u0416AR-1.txt";
-  std::ofstream(folder.Path() / fileName, std::ios::binary) << "earlier";
-  PasteIntoTle(u"\u0416AR-1\r\n" + kLine1 + u"\r\n" + kLine2);
-  Driver().Click(IDC_SAVE_TLE);
-  const std::vector<dialog_driver::Message> refused{
-      {platform::CString(u"The file " + fileName +
-                         u" was not written: the character \"\u0416\" cannot be stored in "
-                         u"ISO 8859-1."),
-       platform::MessageIcon::kStop}};
-  // A line that cannot be written stops the save: the stop sign.
-  EXPECT_EQ(Driver().Messages(), refused);
-  EXPECT_EQ(FileBytes(folder.Path() / fileName), "earlier");
-  EXPECT_EQ(folder.Files().size(), 1U);
-  EXPECT_EQ(Setting(u"LastSat"), u"(unset)");
+  Driver().RunMainDialog([&](const CQuorvelDlg& /*dialog*/) {
+    const std::u16string fileName = u"pre\u0416AR-1.txt";
+    std::ofstream(folder.Path() / fileName, std::ios::binary) << "earlier";
+    PasteIntoTle(u"\u0416AR-1\r\n" + kLine1 + u"\r\n" + kLine2);
+    Driver().Click(IDC_SAVE_TLE);
+    const std::vector<dialog_driver::Message> refused{
+        {platform::CString(u"The file " + fileName +
+                           u" was not written: the character \"\u0416\" cannot be stored in "
+                           u"ISO 8859-1."),
+         platform::MessageIcon::kStop}};
+    // A line that cannot be written stops the save: the stop sign.
+    EXPECT_EQ(Driver().Messages(), refused);
+    EXPECT_EQ(FileBytes(folder.Path() / fileName), "earlier");
+    EXPECT_EQ(folder.Files().size(), 1U);
+    EXPECT_EQ(Setting(u"LastSat"), u"(unset)");
+  });
 }
 
 }  // namespace

@@ -28,26 +28,27 @@ class DialogSpin : public DialogBehaviourTest, public testing::WithParamInterfac
 
 TEST_P(DialogSpin, StepsTheNumberBox) {
   const StepCase& step = GetParam();
-  const CQuorvelDlg& dialog = Driver().OpenMainDialog();
-  Driver().SetText(IDC_NORAD_ID, platform::CString(step.before));
-  switch (step.step) {
-    case Step::kUpArrow:
-      Driver().ClickArrow(IDC_NORAD_SPIN, Arrow::kUp);
-      break;
-    case Step::kDownArrow:
-      Driver().ClickArrow(IDC_NORAD_SPIN, Arrow::kDown);
-      break;
-    case Step::kUpKey:
-      Driver().Press(IDC_NORAD_ID, Key::kUp);
-      break;
-    case Step::kDownKey:
-      Driver().Press(IDC_NORAD_ID, Key::kDown);
-      break;
-  }
-  EXPECT_EQ(Text(IDC_NORAD_ID), step.after);
-  // The step changes the box only; the members follow at the next exchange.
-  EXPECT_EQ(dialog.NoradIdText().View(), u"98,001");
-  EXPECT_EQ(dialog.NoradId(), 98001);
+  Driver().RunMainDialog([&](const CQuorvelDlg& dialog) {
+    Driver().SetText(IDC_NORAD_ID, platform::CString(step.before));
+    switch (step.step) {
+      case Step::kUpArrow:
+        Driver().ClickArrow(IDC_NORAD_SPIN, Arrow::kUp);
+        break;
+      case Step::kDownArrow:
+        Driver().ClickArrow(IDC_NORAD_SPIN, Arrow::kDown);
+        break;
+      case Step::kUpKey:
+        Driver().Press(IDC_NORAD_ID, Key::kUp);
+        break;
+      case Step::kDownKey:
+        Driver().Press(IDC_NORAD_ID, Key::kDown);
+        break;
+    }
+    EXPECT_EQ(Text(IDC_NORAD_ID), step.after);
+    // The step changes the box only; the members follow at the next exchange.
+    EXPECT_EQ(dialog.NoradIdText().View(), u"98,001");
+    EXPECT_EQ(dialog.NoradId(), 98001);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

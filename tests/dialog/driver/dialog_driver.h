@@ -4,6 +4,7 @@
 // text, see the message boxes, use the clipboard. Each backend has its own driver behind it.
 
 #include <cstdint>      // std::uint32_t
+#include <functional>   // std::function
 #include <memory>       // std::unique_ptr
 #include <string_view>  // std::u16string_view
 #include <vector>       // std::vector
@@ -56,10 +57,12 @@ class CDialogDriver {
   CDialogDriver(CDialogDriver&&) = delete;
   CDialogDriver& operator=(CDialogDriver&&) = delete;
 
-  // Creates and shows the main dialog over an empty settings store of its own; message boxes
-  // from then on are recorded in Messages() instead of shown. The dialog lives as long as the
-  // driver; its state is read through its const accessors.
-  virtual const CQuorvelDlg& OpenMainDialog() = 0;
+  // Creates the main dialog over an empty settings store of its own and runs it by DoModal, as
+  // the program does; message boxes from then on are recorded in Messages() instead of shown.
+  // `body`, the test's inputs and checks, runs while the dialog is up, and the dialog is ended
+  // with 0 when `body` returns if it is still open. The dialog lives as long as the driver; its
+  // state is read through its const accessors.
+  virtual void RunMainDialog(const std::function<void(const CQuorvelDlg& dialog)>& body) = 0;
 
   // Gives control `id` the focus and types `text` into it key by key, so that the dialog hears
   // of every change as it does from a user; "\n" is typed as Key::kNewLine.

@@ -15,7 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
-#include <memory>  // std::unique_ptr
+#include <functional>  // std::function
+#include <memory>      // std::unique_ptr
 
 #include "platform/qt/up_down.h"
 #include "tests/dialog/dialog_test_support.h"
@@ -55,13 +56,15 @@ QAction* FindAction(const QMenu& menu, const QString& text) {
 
 class CQtDialogDriver final : public CDialogDriver {
  public:
-  const CQuorvelDlg& OpenMainDialog() override {
+  // `body` runs inside the dialog's own modal loop, where nested loops (a context menu's, a
+  // wait for the clipboard) run as they do in the program.
+  void RunMainDialog(const std::function<void(const CQuorvelDlg& dialog)>& body) override {
     m_dialog.reset();
     // The old store goes first: its end stops the recording that the new one starts.
     m_settings.reset();
     m_settings = std::make_unique<TestSettings>();
-    m_dialog = ShowMainDialog();
-    return *m_dialog;
+    m_dialog = std::make_unique<CQuorvelDlg>();
+    RunModal(*m_dialog, [this, &body] { body(*m_dialog); });
   }
 
   void Type(int id, std::u16string_view text) override {

@@ -138,19 +138,9 @@ class CWin32DialogDriver final : public CDialogDriver {
   CWin32DialogDriver(CWin32DialogDriver&&) = delete;
   CWin32DialogDriver& operator=(CWin32DialogDriver&&) = delete;
 
-  const CQuorvelDlg& OpenMainDialog() override {
-    Close();
-    test_support::EmptySettings();
-    m_messages.clear();
-    platform::InterceptMessageBoxes(
-        [this](const platform::CString& text, platform::MessageIcon icon) {
-          m_messages.push_back({text, icon});
-        });
-    m_dialog = std::make_unique<CQuorvelDlg>();
-    m_run = std::make_unique<test_support::CModalRun>(*m_dialog);
-    SetForegroundWindow(Dialog());
-    m_run->Settle();
-    return *m_dialog;
+  // The dialog's loop runs on a fiber of its own, and `body` on the test's, between its inputs.
+  void RunMainDialog(const std::function<void(const CQuorvelDlg& dialog)>& body) override {
+    body(OpenMainDialog());
   }
 
   void Type(int id, std::u16string_view text) override {
@@ -305,6 +295,21 @@ class CWin32DialogDriver final : public CDialogDriver {
   }
 
  private:
+  const CQuorvelDlg& OpenMainDialog() {
+    Close();
+    test_support::EmptySettings();
+    m_messages.clear();
+    platform::InterceptMessageBoxes(
+        [this](const platform::CString& text, platform::MessageIcon icon) {
+          m_messages.push_back({text, icon});
+        });
+    m_dialog = std::make_unique<CQuorvelDlg>();
+    m_run = std::make_unique<test_support::CModalRun>(*m_dialog);
+    SetForegroundWindow(Dialog());
+    m_run->Settle();
+    return *m_dialog;
+  }
+
   [[nodiscard]] HWND Dialog() const { return m_dialog ? m_dialog->Window().Hwnd() : nullptr; }
   [[nodiscard]] HWND Item(int id) const { return m_dialog->Window().Item(id); }
 
