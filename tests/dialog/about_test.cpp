@@ -47,31 +47,33 @@ class AboutTest : public DialogTestCase {
 };
 
 void AboutTest::contextMenuOpensTheAboutBox() {
-  const auto dialog = ShowMainDialog();
-  bool seen = false;
-  WhenOpened([&](QWidget& opened) {
-    auto* menu = qobject_cast<QMenu*>(&opened);
-    QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().front()->text(), QStringLiteral("&About Quorvel..."));
-    WhenOpened([&](QWidget& about) { CheckAndCloseAboutBox(about, seen); });
-    menu->actions().front()->trigger();
-    menu->close();
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    bool seen = false;
+    WhenOpened([&](QWidget& opened) {
+      auto* menu = qobject_cast<QMenu*>(&opened);
+      QVERIFY(menu);
+      QCOMPARE(menu->actions().size(), 1);
+      QCOMPARE(menu->actions().front()->text(), QStringLiteral("&About Quorvel..."));
+      WhenOpened([&](QWidget& about) { CheckAndCloseAboutBox(about, seen); });
+      menu->actions().front()->trigger();
+      menu->close();
+    });
+    const QPoint background(dialog.Window().width() / 2, dialog.Window().height() - 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, background,
+                            dialog.Window().mapToGlobal(background));
+    QApplication::sendEvent(&dialog.Window(), &click);
+    QTRY_VERIFY(seen);
+    QVERIFY(dialog.Window().isVisible());
   });
-  const QPoint background(dialog->Window().width() / 2, dialog->Window().height() - 5);
-  QContextMenuEvent click(QContextMenuEvent::Mouse, background,
-                          dialog->Window().mapToGlobal(background));
-  QApplication::sendEvent(&dialog->Window(), &click);
-  QTRY_VERIFY(seen);
-  QVERIFY(dialog->Window().isVisible());
 }
 
 void AboutTest::f1OpensTheAboutBox() {
-  const auto dialog = ShowMainDialog();
-  bool seen = false;
-  WhenOpened([&](QWidget& about) { CheckAndCloseAboutBox(about, seen); });
-  QTest::keyClick(&dialog->Window(), Qt::Key_F1);
-  QTRY_VERIFY(seen);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    bool seen = false;
+    WhenOpened([&](QWidget& about) { CheckAndCloseAboutBox(about, seen); });
+    QTest::keyClick(&dialog.Window(), Qt::Key_F1);
+    QTRY_VERIFY(seen);
+  });
 }
 
 // The About box as the program runs it, modally, looked at from inside its own loop: OK ends

@@ -44,63 +44,69 @@ void GeometryTest::dialogUnitsMapToPixels() {
 }
 
 void GeometryTest::clientAreaIsFixed() {
-  const auto dialog = ShowMainDialog();
-  QCOMPARE(dialog->Window().size(), QSize(947, 471));
-  QCOMPARE(dialog->Window().minimumSize(), dialog->Window().maximumSize());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QCOMPARE(dialog.Window().size(), QSize(947, 471));
+    QCOMPARE(dialog.Window().minimumSize(), dialog.Window().maximumSize());
+  });
 }
 
 void GeometryTest::panelsAreAsWideAsTheirGrids() {
-  const auto dialog = ShowMainDialog();
-  const QWidget* debug = dialog->Window().GetDlgItem(IDC_DEBUG_VIEW);
-  const QWidget* reference = dialog->Window().GetDlgItem(IDC_TEMPLATE_VIEW);
-  QCOMPARE(debug->width(), 925);
-  QCOMPARE(reference->width(), 925);
-  QCOMPARE(reference->x(), debug->x());
-  QCOMPARE(dialog->Window().GetDlgItem(IDC_STATUS_VIEW)->size(), QSize(73, 29));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QWidget* debug = dialog.Window().GetDlgItem(IDC_DEBUG_VIEW);
+    const QWidget* reference = dialog.Window().GetDlgItem(IDC_TEMPLATE_VIEW);
+    QCOMPARE(debug->width(), 925);
+    QCOMPARE(reference->width(), 925);
+    QCOMPARE(reference->x(), debug->x());
+    QCOMPARE(dialog.Window().GetDlgItem(IDC_STATUS_VIEW)->size(), QSize(73, 29));
+  });
 }
 
 void GeometryTest::controlsStandWhereTheTemplatePutsThem() {
-  const auto dialog = ShowMainDialog();
-  for (const platform::DialogControl& control : res::kMainDialogControls) {
-    const bool aligned = control.id == IDC_NORAD_ID || control.id == IDC_NORAD_SPIN;
-    if (control.id == IDC_STATIC || aligned) continue;
-    QCOMPARE(dialog->Window().GetDlgItem(control.id)->geometry(),
-             platform::MapDialogRect(control.x, control.y, control.cx, control.cy));
-  }
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    for (const platform::DialogControl& control : res::kMainDialogControls) {
+      const bool aligned = control.id == IDC_NORAD_ID || control.id == IDC_NORAD_SPIN;
+      if (control.id == IDC_STATIC || aligned) continue;
+      QCOMPARE(dialog.Window().GetDlgItem(control.id)->geometry(),
+               platform::MapDialogRect(control.x, control.y, control.cx, control.cy));
+    }
+  });
 }
 
 void GeometryTest::upDownSitsAtTheNumberBoxsRightEdge() {
-  const auto dialog = ShowMainDialog();
-  const QRect box = dialog->Window().GetDlgItem(IDC_NORAD_ID)->geometry();
-  const QRect spin = dialog->Window().GetDlgItem(IDC_NORAD_SPIN)->geometry();
-  const QRect template_ = platform::MapDialogRect(65, 240, 45, 14);
-  QCOMPARE(box.left(), template_.left());
-  QCOMPARE(spin.right(), template_.right());
-  QCOMPARE(spin.left(), box.right() + 1);
-  QCOMPARE(spin.height(), template_.height());
-  QCOMPARE(spin.width(), platform::MapDialogRect(113, 240, 11, 14).width());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QRect box = dialog.Window().GetDlgItem(IDC_NORAD_ID)->geometry();
+    const QRect spin = dialog.Window().GetDlgItem(IDC_NORAD_SPIN)->geometry();
+    const QRect template_ = platform::MapDialogRect(65, 240, 45, 14);
+    QCOMPARE(box.left(), template_.left());
+    QCOMPARE(spin.right(), template_.right());
+    QCOMPARE(spin.left(), box.right() + 1);
+    QCOMPARE(spin.height(), template_.height());
+    QCOMPARE(spin.width(), platform::MapDialogRect(113, 240, 11, 14).width());
+  });
 }
 
 void GeometryTest::fontsResolveToMetricCompatibleFaces() {
-  const auto dialog = ShowMainDialog();
-  const QFont editFont = TleEdit(*dialog).font();
-  QCOMPARE(QFontInfo(editFont).family(), QStringLiteral("Liberation Mono"));
-  const QFontMetrics edit(editFont);
-  QCOMPARE(edit.ascent() + edit.descent(), 20);
-  QCOMPARE(QFontInfo(dialog->Window().font()).family(), QStringLiteral("Liberation Sans"));
-  QCOMPARE(QFontInfo(Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK).font()).family(),
-           QStringLiteral("Liberation Sans"));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QFont editFont = TleEdit(dialog).font();
+    QCOMPARE(QFontInfo(editFont).family(), QStringLiteral("Liberation Mono"));
+    const QFontMetrics edit(editFont);
+    QCOMPARE(edit.ascent() + edit.descent(), 20);
+    QCOMPARE(QFontInfo(dialog.Window().font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(Item<platform::CHyperLinkLabel>(dialog, IDC_TLE_LINK).font()).family(),
+             QStringLiteral("Liberation Sans"));
+  });
 }
 
 void GeometryTest::labelsShowTheirWholeText() {
-  const auto dialog = ShowMainDialog();
-  for (const auto* label : dialog->Window().findChildren<platform::CStaticText*>()) {
-    const QFontMetrics metrics(label->font());
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
-    QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
-    QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
-  }
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    for (const auto* label : dialog.Window().findChildren<platform::CStaticText*>()) {
+      const QFontMetrics metrics(label->font());
+      const QRect needed =
+          metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+      QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+      QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
+    }
+  });
 }
 
 QTEST_MAIN(GeometryTest)

@@ -58,21 +58,22 @@ void HostileLimitsTest::fullBoxesTakeNoKey_data() {
 
 void HostileLimitsTest::fullBoxesTakeNoKey() {
   QFETCH(TypedKey, key);
-  const auto dialog = ShowMainDialog();
-  platform::CMultiLineEdit& edit = TleEdit(*dialog);
-  const QString full = QString(89, u'a') + QStringLiteral("\r\n") + QString(89, u'b');
-  edit.setFocus();
-  Paste(edit, full);
-  Press(edit, key);
-  QCOMPARE(edit.GetWindowText(), full);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    platform::CMultiLineEdit& edit = TleEdit(dialog);
+    const QString full = QString(89, u'a') + QStringLiteral("\r\n") + QString(89, u'b');
+    edit.setFocus();
+    Paste(edit, full);
+    Press(edit, key);
+    QCOMPARE(edit.GetWindowText(), full);
 
-  // The number box takes digits only, up to six.
-  auto& box = Item<platform::CNumberEdit>(*dialog, IDC_NORAD_ID);
-  box.setFocus();
-  box.end(false);
-  QTest::keyClick(&box, Qt::Key_Backspace);
-  Press(box, key);
-  QCOMPARE(box.GetWindowText(), QStringLiteral("98,00"));
+    // The number box takes digits only, up to six.
+    auto& box = Item<platform::CNumberEdit>(dialog, IDC_NORAD_ID);
+    box.setFocus();
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    Press(box, key);
+    QCOMPARE(box.GetWindowText(), QStringLiteral("98,00"));
+  });
 }
 
 void HostileLimitsTest::pasteKeepsNoHalfCharacter_data() {
@@ -95,14 +96,15 @@ void HostileLimitsTest::pasteKeepsNoHalfCharacter() {
   QFETCH(QString, before);
   QFETCH(QString, pasted);
   QFETCH(QString, after);
-  const auto dialog = ShowMainDialog();
-  QWidget& edit = *dialog->Window().GetDlgItem(id);
-  dialog->SetDlgItemText(id, FromQString(before));
-  edit.setFocus();
-  QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
-  Paste(edit, pasted);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(id)), after);
-  QVERIFY(!HasLoneSurrogate(ToQString(dialog->GetDlgItemText(id))));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QWidget& edit = *dialog.Window().GetDlgItem(id);
+    dialog.SetDlgItemText(id, FromQString(before));
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+    Paste(edit, pasted);
+    QCOMPARE(ToQString(dialog.GetDlgItemText(id)), after);
+    QVERIFY(!HasLoneSurrogate(ToQString(dialog.GetDlgItemText(id))));
+  });
 }
 
 QTEST_MAIN(HostileLimitsTest)

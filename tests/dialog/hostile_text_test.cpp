@@ -137,85 +137,88 @@ void HostileTextTest::checksTheLinesTheBoxShows() {
   QFETCH(bool, valid);
   QFETCH(int, way);
   const ScopedWorkingFolder folder;
-  const auto dialog = ShowMainDialog();
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    Enter(dialog, text, Way(way));
 
-  Enter(*dialog, text, Way(way));
+    // The checks judge the box's own lines, whatever the way in dropped or changed.
+    const QStringList boxLines = TleBoxText(dialog).split(QStringLiteral("\r\n"));
+    QCOMPARE(boxLines.size(), 3);
+    QCOMPARE(dialog.IsValid(), valid);
+    QCOMPARE(dialog.Line1(), LowBytes(boxLines[1]));
+    QCOMPARE(dialog.Line2(), LowBytes(boxLines[2]));
+    QCOMPARE(SatName(dialog), boxLines[0].left(tle::kSatNameUnits - 1));
+    if (valid) QCOMPARE(dialog.NoradId(), 43017);
+    QCOMPARE(BadgeColour(dialog), valid ? paint_test::kWhite : paint_test::kYellow);
 
-  // The checks judge the box's own lines, whatever the way in dropped or changed.
-  const QStringList boxLines = TleBoxText(*dialog).split(QStringLiteral("\r\n"));
-  QCOMPARE(boxLines.size(), 3);
-  QCOMPARE(dialog->IsValid(), valid);
-  QCOMPARE(dialog->Line1(), LowBytes(boxLines[1]));
-  QCOMPARE(dialog->Line2(), LowBytes(boxLines[2]));
-  QCOMPARE(SatName(*dialog), boxLines[0].left(tle::kSatNameUnits - 1));
-  if (valid) QCOMPARE(dialog->NoradId(), 43017);
-  QCOMPARE(BadgeColour(*dialog), valid ? paint_test::kWhite : paint_test::kYellow);
-
-  // The save writes the set or says which character it cannot store, and writes nothing.
-  ClickButton(*dialog, IDC_SAVE_TLE);
-  const QStringList files = QDir(folder.Path()).entryList(QDir::Files);
-  if (BeyondLatin1(SatName(*dialog))) {
-    QCOMPARE(Settings().Messages().size(), 1);
-    const QString message = Settings().Messages().front();
-    QVERIFY2(message.contains("cannot be stored in ISO 8859-1"), qPrintable(message));
-    QVERIFY2(!message.contains(u'\r'), qPrintable(message));
-    QVERIFY(files.isEmpty());
-  } else {
-    QVERIFY(Settings().Messages().isEmpty());
-    QCOMPARE(files, QStringList{"pre" + SatName(*dialog) + ".txt"});
-  }
+    // The save writes the set or says which character it cannot store, and writes nothing.
+    ClickButton(dialog, IDC_SAVE_TLE);
+    const QStringList files = QDir(folder.Path()).entryList(QDir::Files);
+    if (BeyondLatin1(SatName(dialog))) {
+      QCOMPARE(Settings().Messages().size(), 1);
+      const QString message = Settings().Messages().front();
+      QVERIFY2(message.contains("cannot be stored in ISO 8859-1"), qPrintable(message));
+      QVERIFY2(!message.contains(u'\r'), qPrintable(message));
+      QVERIFY(files.isEmpty());
+    } else {
+      QVERIFY(Settings().Messages().isEmpty());
+      QCOMPARE(files, QStringList{"pre" + SatName(dialog) + ".txt"});
+    }
+  });
 }
 
 // The clipboard's text ends at its first NUL, as a zero-terminated text does; pasted, a NUL is
 // a character whose byte ends the line for the save and the grid.
 void HostileTextTest::nulEndsAClipboardText() {
-  const auto dialog = ShowMainDialog();
-  const QString text =
-      "AO-91\r\n" + With(kAo91Line1, 20, QString(QChar(u'\0'))) + "\r\n" + kAo91Line2;
-  QGuiApplication::clipboard()->setText(text);
-  ClickButton(*dialog, IDC_CLIPBOARD);
-  QCOMPARE(ToQString(dialog->TleText()), text.left(text.indexOf(QChar(u'\0'))));
-  QVERIFY(!dialog->IsValid());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QString text =
+        "AO-91\r\n" + With(kAo91Line1, 20, QString(QChar(u'\0'))) + "\r\n" + kAo91Line2;
+    QGuiApplication::clipboard()->setText(text);
+    ClickButton(dialog, IDC_CLIPBOARD);
+    QCOMPARE(ToQString(dialog.TleText()), text.left(text.indexOf(QChar(u'\0'))));
+    QVERIFY(!dialog.IsValid());
 
-  PasteIntoTle(*dialog, text);
-  QCOMPARE(TleBoxText(*dialog), text);
-  QVERIFY(!dialog->IsValid());
-  QCOMPARE(tle::LineLength(dialog->Line1()), 19);
+    PasteIntoTle(dialog, text);
+    QCOMPARE(TleBoxText(dialog), text);
+    QVERIFY(!dialog.IsValid());
+    QCOMPARE(tle::LineLength(dialog.Line1()), 19);
+  });
 }
 
 // Lines ended by a lone CR are lines for the checksum correction as for the checks: both
 // digits are corrected in place and the line ends stay as they were.
 void HostileTextTest::crOnlyLineEndsAreLinesForTheRepairs() {
-  const auto dialog = ShowMainDialog();
-  const QString text =
-      "AO-91\r" + With(kAo91Line1, 69, QStringLiteral("0")) + u'\r' + With(kAo91Line2, 69, "0");
-  QGuiApplication::clipboard()->setText(text);
-  ClickButton(*dialog, IDC_CLIPBOARD);
-  QVERIFY(!dialog->IsValid());
-  ClickButton(*dialog, IDC_CORRECT_SUM);
-  QCOMPARE(ToQString(dialog->TleText()), "AO-91\r" + kAo91Line1 + u'\r' + kAo91Line2);
-  QVERIFY(dialog->IsValid());
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QString text =
+        "AO-91\r" + With(kAo91Line1, 69, QStringLiteral("0")) + u'\r' + With(kAo91Line2, 69, "0");
+    QGuiApplication::clipboard()->setText(text);
+    ClickButton(dialog, IDC_CLIPBOARD);
+    QVERIFY(!dialog.IsValid());
+    ClickButton(dialog, IDC_CORRECT_SUM);
+    QCOMPARE(ToQString(dialog.TleText()), "AO-91\r" + kAo91Line1 + u'\r' + kAo91Line2);
+    QVERIFY(dialog.IsValid());
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_EPOCH)), QStringLiteral("2018-01-04   12:13:27"));
+  });
 }
 
 // The name keeps 47 units: a character beyond the basic plane that straddles the end keeps its
 // first unit only, which the save names as the character it cannot store.
 void HostileTextTest::nameCutInsideACharacterIsRefusedAsItStands() {
   const ScopedWorkingFolder folder;
-  const auto dialog = ShowMainDialog();
-  const QString name = QString(46, u'A') + QStringLiteral("\U0001F6F0");
-  QGuiApplication::clipboard()->setText(name + "\r\n" + kAo91Line1 + "\r\n" + kAo91Line2);
-  ClickButton(*dialog, IDC_CLIPBOARD);
-  QVERIFY(dialog->IsValid());
-  QCOMPARE(SatName(*dialog), name.left(47));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QString name = QString(46, u'A') + QStringLiteral("\U0001F6F0");
+    QGuiApplication::clipboard()->setText(name + "\r\n" + kAo91Line1 + "\r\n" + kAo91Line2);
+    ClickButton(dialog, IDC_CLIPBOARD);
+    QVERIFY(dialog.IsValid());
+    QCOMPARE(SatName(dialog), name.left(47));
 
-  ClickButton(*dialog, IDC_SAVE_TLE);
-  const QString fileName = "pre" + name.left(47) + ".txt";
-  QCOMPARE(Settings().Messages(),
-           QStringList({"Enter no more than 180 characters.",
-                        "The file " + fileName + " was not written: the character \"" +
-                            name.mid(46, 1) + "\" cannot be stored in ISO 8859-1."}));
-  QVERIFY(QDir(folder.Path()).isEmpty());
+    ClickButton(dialog, IDC_SAVE_TLE);
+    const QString fileName = "pre" + name.left(47) + ".txt";
+    QCOMPARE(Settings().Messages(),
+             QStringList({"Enter no more than 180 characters.",
+                          "The file " + fileName + " was not written: the character \"" +
+                              name.mid(46, 1) + "\" cannot be stored in ISO 8859-1."}));
+    QVERIFY(QDir(folder.Path()).isEmpty());
+  });
 }
 
 QTEST_MAIN(HostileTextTest)

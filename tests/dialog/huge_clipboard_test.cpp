@@ -70,38 +70,39 @@ void HugeClipboardTest::takenWholeAndJudged_data() {
 void HugeClipboardTest::takenWholeAndJudged() {
   QFETCH(qsizetype, size);
   QFETCH(bool, oneLine);
-  const auto dialog = ShowMainDialog();
-  const QString text = HugeText(size, oneLine);
-  QGuiApplication::clipboard()->setText(text);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QString text = HugeText(size, oneLine);
+    QGuiApplication::clipboard()->setText(text);
 
-  const QByteArray clickMs =
-      TimedWithRepaint(*dialog, [&] { ClickButton(*dialog, IDC_CLIPBOARD); });
-  QCOMPARE(ToQString(dialog->TleText()).size(), text.size());
-  QVERIFY(ToQString(dialog->TleText()) == text);
-  QCOMPARE(TleEdit(*dialog).GetWindowTextLength(), text.size());
-  // Far more than three lines, or one: intake reads nothing and the verdict is INVALID.
-  QVERIFY(!dialog->IsValid());
-  QCOMPARE(dialog->Line1()[0], 0);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
+    const QByteArray clickMs =
+        TimedWithRepaint(dialog, [&] { ClickButton(dialog, IDC_CLIPBOARD); });
+    QCOMPARE(ToQString(dialog.TleText()).size(), text.size());
+    QVERIFY(ToQString(dialog.TleText()) == text);
+    QCOMPARE(TleEdit(dialog).GetWindowTextLength(), text.size());
+    // Far more than three lines, or one: intake reads nothing and the verdict is INVALID.
+    QVERIFY(!dialog.IsValid());
+    QCOMPARE(dialog.Line1()[0], 0);
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
 
-  // A character typed at the end finds no room under the limit and changes nothing.
-  auto& edit = TleEdit(*dialog);
-  edit.setFocus();
-  QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
-  const QByteArray typedMs = TimedWithRepaint(*dialog, [&] { QTest::keyClick(&edit, Qt::Key_X); });
-  QCOMPARE(edit.GetWindowTextLength(), text.size());
-  QVERIFY(Settings().Messages().isEmpty());
+    // A character typed at the end finds no room under the limit and changes nothing.
+    auto& edit = TleEdit(dialog);
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+    const QByteArray typedMs = TimedWithRepaint(dialog, [&] { QTest::keyClick(&edit, Qt::Key_X); });
+    QCOMPARE(edit.GetWindowTextLength(), text.size());
+    QVERIFY(Settings().Messages().isEmpty());
 
-  // Backspace is a change: the pipeline runs and the exchange asks for a shorter text.
-  const QByteArray deletedMs =
-      TimedWithRepaint(*dialog, [&] { QTest::keyClick(&edit, Qt::Key_Backspace); });
-  QCOMPARE(edit.GetWindowTextLength(), text.size() - 1);
-  QCOMPARE(Settings().Messages(), QStringList{"Enter no more than 180 characters."});
-  QVERIFY(!dialog->IsValid());
+    // Backspace is a change: the pipeline runs and the exchange asks for a shorter text.
+    const QByteArray deletedMs =
+        TimedWithRepaint(dialog, [&] { QTest::keyClick(&edit, Qt::Key_Backspace); });
+    QCOMPARE(edit.GetWindowTextLength(), text.size() - 1);
+    QCOMPARE(Settings().Messages(), QStringList{"Enter no more than 180 characters."});
+    QVERIFY(!dialog.IsValid());
 
-  qInfo("%s, ms wall/CPU: click %s, refused keystroke %s, Backspace %s; peak so far %ld MB",
-        QTest::currentDataTag(), clickMs.constData(), typedMs.constData(), deletedMs.constData(),
-        PeakMegabytes());
+    qInfo("%s, ms wall/CPU: click %s, refused keystroke %s, Backspace %s; peak so far %ld MB",
+          QTest::currentDataTag(), clickMs.constData(), typedMs.constData(), deletedMs.constData(),
+          PeakMegabytes());
+  });
 }
 
 QTEST_MAIN(HugeClipboardTest)

@@ -26,43 +26,47 @@ void KeysTest::enterInTheElementSetBoxEndsTheDialog_data() {
 
 void KeysTest::enterInTheElementSetBoxEndsTheDialog() {
   QFETCH(int, key);
-  const auto dialog = ShowMainDialog();
-  TleEdit(*dialog).setFocus();
-  QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("abc"));
-  QTest::keyClick(&TleEdit(*dialog), Qt::Key(key));
-  QVERIFY(!dialog->Window().isVisible());
-  QCOMPARE(dialog->Window().result(), IDOK);
-  QCOMPARE(ToQString(dialog->TleText()), QStringLiteral("abc"));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    TleEdit(dialog).setFocus();
+    QTest::keyClicks(&TleEdit(dialog), QStringLiteral("abc"));
+    QTest::keyClick(&TleEdit(dialog), Qt::Key(key));
+    QVERIFY(!dialog.Window().isVisible());
+    QCOMPARE(dialog.Window().result(), IDOK);
+    QCOMPARE(ToQString(dialog.TleText()), QStringLiteral("abc"));
+  });
 }
 
 void KeysTest::ctrlEnterStartsANewLine() {
-  const auto dialog = ShowMainDialog();
-  TleEdit(*dialog).setFocus();
-  QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("abc"));
-  QTest::keyClick(&TleEdit(*dialog), Qt::Key_Return, Qt::ControlModifier);
-  QTest::keyClicks(&TleEdit(*dialog), QStringLiteral("d"));
-  QVERIFY(dialog->Window().isVisible());
-  QCOMPARE(ToQString(dialog->TleText()), QStringLiteral("abc\r\nd"));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    TleEdit(dialog).setFocus();
+    QTest::keyClicks(&TleEdit(dialog), QStringLiteral("abc"));
+    QTest::keyClick(&TleEdit(dialog), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(&TleEdit(dialog), QStringLiteral("d"));
+    QVERIFY(dialog.Window().isVisible());
+    QCOMPARE(ToQString(dialog.TleText()), QStringLiteral("abc\r\nd"));
+  });
 }
 
 void KeysTest::escapeEndsTheDialogWithoutExchange() {
-  const auto dialog = ShowMainDialog();
-  dialog->SetDlgItemText(IDC_NORAD_ID, FromQString(QStringLiteral("100,000")));
-  QTest::keyClick(&dialog->Window(), Qt::Key_Escape);
-  QVERIFY(!dialog->Window().isVisible());
-  QCOMPARE(dialog->Window().result(), 0);
-  QVERIFY(Settings().Messages().isEmpty());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    dialog.SetDlgItemText(IDC_NORAD_ID, FromQString(QStringLiteral("100,000")));
+    QTest::keyClick(&dialog.Window(), Qt::Key_Escape);
+    QVERIFY(!dialog.Window().isVisible());
+    QCOMPARE(dialog.Window().result(), 0);
+    QVERIFY(Settings().Messages().isEmpty());
+  });
 }
 
 void KeysTest::heldArrowRepeats() {
-  const auto dialog = ShowMainDialog();
-  QToolButton* up = Item<platform::CUpDown>(*dialog, IDC_NORAD_SPIN).UpButton();
-  QTest::mousePress(up, Qt::LeftButton);
-  QTest::qWait(up->autoRepeatDelay() + 4 * up->autoRepeatInterval());
-  QTest::mouseRelease(up, Qt::LeftButton);
-  const int steps =
-      QString(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID))).remove(u',').toInt() - 98001;
-  QVERIFY2(steps >= 3, qPrintable(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID))));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QToolButton* up = Item<platform::CUpDown>(dialog, IDC_NORAD_SPIN).UpButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(up->autoRepeatDelay() + 4 * up->autoRepeatInterval());
+    QTest::mouseRelease(up, Qt::LeftButton);
+    const int steps =
+        QString(ToQString(dialog.GetDlgItemText(IDC_NORAD_ID))).remove(u',').toInt() - 98001;
+    QVERIFY2(steps >= 3, qPrintable(ToQString(dialog.GetDlgItemText(IDC_NORAD_ID))));
+  });
 }
 
 QTEST_MAIN(KeysTest)

@@ -18,14 +18,15 @@ class LimitsTest : public DialogTestCase {
 };
 
 void LimitsTest::programSetNumberIsShownWhole() {
-  const auto dialog = ShowMainDialog();
-  dialog->SetDlgItemText(IDC_NORAD_ID, FromQString(QStringLiteral("100,000")));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), QStringLiteral("100,000"));
-  auto& box = Item<platform::CNumberEdit>(*dialog, IDC_NORAD_ID);
-  QCOMPARE(box.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-  box.setFocus();
-  QTest::keyClick(&box, Qt::Key_Backspace);
-  QCOMPARE(box.GetWindowText(), QStringLiteral("100,00"));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    dialog.SetDlgItemText(IDC_NORAD_ID, FromQString(QStringLiteral("100,000")));
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_NORAD_ID)), QStringLiteral("100,000"));
+    auto& box = Item<platform::CNumberEdit>(dialog, IDC_NORAD_ID);
+    QCOMPARE(box.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.GetWindowText(), QStringLiteral("100,00"));
+  });
 }
 
 void LimitsTest::exchangePromptsForAnOverLongText_data() {
@@ -42,19 +43,20 @@ void LimitsTest::exchangePromptsForAnOverLongText() {
   QFETCH(int, id);
   QFETCH(QString, text);
   QFETCH(QString, prompt);
-  const auto dialog = ShowMainDialog();
-  dialog->SetDlgItemText(id, FromQString(text));
-  QVERIFY(!dialog->UpdateData(true));
-  QCOMPARE(Settings().Messages(), QStringList{prompt});
-  QCOMPARE(QApplication::focusWidget(), dialog->Window().GetDlgItem(id));
-  if (id == IDC_TLE_EDIT) {
-    QCOMPARE(TleEdit(*dialog).textCursor().selectedText(), text);
-    QCOMPARE(ToQString(dialog->TleText()), text);
-    QCOMPARE(ToQString(dialog->NoradIdText()), QStringLiteral("98,001"));
-  } else {
-    QCOMPARE(Item<platform::CNumberEdit>(*dialog, id).selectedText(), text);
-    QCOMPARE(ToQString(dialog->NoradIdText()), text);
-  }
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    dialog.SetDlgItemText(id, FromQString(text));
+    QVERIFY(!dialog.UpdateData(true));
+    QCOMPARE(Settings().Messages(), QStringList{prompt});
+    QCOMPARE(QApplication::focusWidget(), dialog.Window().GetDlgItem(id));
+    if (id == IDC_TLE_EDIT) {
+      QCOMPARE(TleEdit(dialog).textCursor().selectedText(), text);
+      QCOMPARE(ToQString(dialog.TleText()), text);
+      QCOMPARE(ToQString(dialog.NoradIdText()), QStringLiteral("98,001"));
+    } else {
+      QCOMPARE(Item<platform::CNumberEdit>(dialog, id).selectedText(), text);
+      QCOMPARE(ToQString(dialog.NoradIdText()), text);
+    }
+  });
 }
 
 QTEST_MAIN(LimitsTest)

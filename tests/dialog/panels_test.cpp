@@ -33,13 +33,13 @@ class PanelsTest : public DialogTestCase {
 // The AO-91 set typed with plain blanks looks exactly like the template, whose blanks are partly
 // no-break spaces: same columns, same rows, same pixels.
 void PanelsTest::templateColumnsStandUnderTheDebugGrid() {
-  const auto dialog = ShowMainDialog();
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    ReplaceText(dialog, kAo91Line1 + u'\n' + kAo91Line2);
 
-  ReplaceText(*dialog, kAo91Line1 + u'\n' + kAo91Line2);
-
-  QCOMPARE(dialog->Window().GetDlgItem(IDC_DEBUG_VIEW)->x(),
-           dialog->Window().GetDlgItem(IDC_TEMPLATE_VIEW)->x());
-  QCOMPARE(PanelPicture(*dialog, IDC_DEBUG_VIEW), PanelPicture(*dialog, IDC_TEMPLATE_VIEW));
+    QCOMPARE(dialog.Window().GetDlgItem(IDC_DEBUG_VIEW)->x(),
+             dialog.Window().GetDlgItem(IDC_TEMPLATE_VIEW)->x());
+    QCOMPARE(PanelPicture(dialog, IDC_DEBUG_VIEW), PanelPicture(dialog, IDC_TEMPLATE_VIEW));
+  });
 }
 
 QTEST_MAIN(PanelsTest)

@@ -50,44 +50,46 @@ void PipelineTest::eachUserChangeRunsThePipelineOnce_data() {
 void PipelineTest::eachUserChangeRunsThePipelineOnce() {
   QFETCH(QString, action);
   QFETCH(QString, textAfter);
-  const auto dialog = ShowMainDialog();
-  platform::CMultiLineEdit& edit = TleEdit(*dialog);
-  edit.setFocus();
-  QTest::keyClicks(&edit, QStringLiteral("1"));
-  QTest::keyClick(&edit, Qt::Key_Space);
-  QTest::keyClick(&edit, Qt::Key_Backspace);
-  QTest::keyClicks(&edit, QStringLiteral("2"));
-  if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Undo);
-  QSignalSpy changes(&edit, &platform::CMultiLineEdit::Change);
-  if (action == u"type") QTest::keyClick(&edit, 'x');
-  if (action == u"type over" || action == u"cut")
-    QTest::keySequence(&edit, QKeySequence::SelectAll);
-  if (action == u"type over") QTest::keyClick(&edit, 'x');
-  if (action == u"paste") Paste(edit, QStringLiteral("pasted"));
-  if (action == u"cut") QTest::keySequence(&edit, QKeySequence::Cut);
-  if (action == u"backspace") QTest::keyClick(&edit, Qt::Key_Backspace);
-  if (action == u"undo") QTest::keySequence(&edit, QKeySequence::Undo);
-  if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Redo);
-  QCOMPARE(edit.GetWindowText(), textAfter);
-  QCOMPARE(changes.count(), 1);
-  QCOMPARE(ToQString(dialog->TleText()), textAfter);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    platform::CMultiLineEdit& edit = TleEdit(dialog);
+    edit.setFocus();
+    QTest::keyClicks(&edit, QStringLiteral("1"));
+    QTest::keyClick(&edit, Qt::Key_Space);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClicks(&edit, QStringLiteral("2"));
+    if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Undo);
+    QSignalSpy changes(&edit, &platform::CMultiLineEdit::Change);
+    if (action == u"type") QTest::keyClick(&edit, 'x');
+    if (action == u"type over" || action == u"cut")
+      QTest::keySequence(&edit, QKeySequence::SelectAll);
+    if (action == u"type over") QTest::keyClick(&edit, 'x');
+    if (action == u"paste") Paste(edit, QStringLiteral("pasted"));
+    if (action == u"cut") QTest::keySequence(&edit, QKeySequence::Cut);
+    if (action == u"backspace") QTest::keyClick(&edit, Qt::Key_Backspace);
+    if (action == u"undo") QTest::keySequence(&edit, QKeySequence::Undo);
+    if (action == u"redo") QTest::keySequence(&edit, QKeySequence::Redo);
+    QCOMPARE(edit.GetWindowText(), textAfter);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(ToQString(dialog.TleText()), textAfter);
+  });
 }
 
 void PipelineTest::programSetTextIsNeitherCutNorChecked() {
-  const auto dialog = ShowMainDialog();
-  QSignalSpy changes(&TleEdit(*dialog), &platform::CMultiLineEdit::Change);
-  dialog->SetDlgItemText(IDC_TLE_EDIT, FromQString(Ao91()));
-  QVERIFY(dialog->UpdateData(true));
-  const QString longText = Ao91() + QStringLiteral("\r\n") + QString(100, u'x');
-  dialog->SetDlgItemText(IDC_TLE_EDIT, FromQString(longText));
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_TLE_EDIT)), longText);
-  // The exchange towards the boxes puts the member's text back.
-  dialog->UpdateData(false);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_TLE_EDIT)), Ao91());
-  QCOMPARE(changes.count(), 0);
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
-  QVERIFY(!dialog->IsValid());
-  QVERIFY(Settings().Messages().isEmpty());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QSignalSpy changes(&TleEdit(dialog), &platform::CMultiLineEdit::Change);
+    dialog.SetDlgItemText(IDC_TLE_EDIT, FromQString(Ao91()));
+    QVERIFY(dialog.UpdateData(true));
+    const QString longText = Ao91() + QStringLiteral("\r\n") + QString(100, u'x');
+    dialog.SetDlgItemText(IDC_TLE_EDIT, FromQString(longText));
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_TLE_EDIT)), longText);
+    // The exchange towards the boxes puts the member's text back.
+    dialog.UpdateData(false);
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_TLE_EDIT)), Ao91());
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral(" "));
+    QVERIFY(!dialog.IsValid());
+    QVERIFY(Settings().Messages().isEmpty());
+  });
 }
 
 QTEST_MAIN(PipelineTest)

@@ -85,22 +85,23 @@ void RenderingsTest::picturesAreAsRecorded() {
   QFETCH(QString, text);
   QFETCH(int, id);
   QFETCH(QString, name);
-  const auto dialog = ShowMainDialog();
-  if (!text.isEmpty()) PasteIntoTle(*dialog, text);
-  // The focus goes back to OK, where the dialog opens with it, so that no caret blinks.
-  dialog->Window().GetDlgItem(IDOK)->setFocus();
-  const QImage whole = dialog->Window().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(whole.size(), QSize(947, 471) * dialog->Window().devicePixelRatio());
-  const QImage picture = id == 0 ? whole : whole.copy(dialog->Window().GetDlgItem(id)->geometry());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    if (!text.isEmpty()) PasteIntoTle(dialog, text);
+    // The focus goes back to OK, where the dialog opens with it, so that no caret blinks.
+    dialog.Window().GetDlgItem(IDOK)->setFocus();
+    const QImage whole = dialog.Window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(whole.size(), QSize(947, 471) * dialog.Window().devicePixelRatio());
+    const QImage picture = id == 0 ? whole : whole.copy(dialog.Window().GetDlgItem(id)->geometry());
 
-  if (qEnvironmentVariableIntValue("QUORVEL_RECORD_RENDERINGS") == 1) {
-    QVERIFY(picture.save(RenderingPath(name)));
-    QSKIP("recorded");
-  }
-  const QImage expected(RenderingPath(name));
-  QVERIFY2(!expected.isNull(), qPrintable(RenderingPath(name)));
-  QVERIFY2(picture == expected.convertToFormat(QImage::Format_RGB32),
-           qPrintable(Differences(picture, expected.convertToFormat(QImage::Format_RGB32))));
+    if (qEnvironmentVariableIntValue("QUORVEL_RECORD_RENDERINGS") == 1) {
+      QVERIFY(picture.save(RenderingPath(name)));
+      QSKIP("recorded");
+    }
+    const QImage expected(RenderingPath(name));
+    QVERIFY2(!expected.isNull(), qPrintable(RenderingPath(name)));
+    QVERIFY2(picture == expected.convertToFormat(QImage::Format_RGB32),
+             qPrintable(Differences(picture, expected.convertToFormat(QImage::Format_RGB32))));
+  });
 }
 
 QTEST_MAIN(RenderingsTest)

@@ -104,56 +104,57 @@ void SaveFaultsTest::refusedSaveKeepsEverything() {
                                                    QFile::WriteOwner | QFile::ExeOwner);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
 
-  const auto dialog = ShowMainDialog();
-  PasteIntoTle(*dialog, kAo91Set);
-  ClickButton(*dialog, IDC_SAVE_TLE);
-  const QString path = folder.FilePath(QStringLiteral("preAO-91.txt"));
-  const QByteArray earlier = FileBytes(path);
-  QCOMPARE(earlier.size(), 152);
-  const QString savedTo = ToQString(dialog->GetDlgItemText(IDC_SAVED_TO));
-  // The same name with a new number, which the save would write over the earlier file.
-  PasteIntoTle(*dialog, "AO-91\r\n" + Relabelled(kAo91Line1, "12345", u'0') + "\r\n" +
-                            Relabelled(kAo91Line2, "12345", u'0'));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    PasteIntoTle(dialog, kAo91Set);
+    ClickButton(dialog, IDC_SAVE_TLE);
+    const QString path = folder.FilePath(QStringLiteral("preAO-91.txt"));
+    const QByteArray earlier = FileBytes(path);
+    QCOMPARE(earlier.size(), 152);
+    const QString savedTo = ToQString(dialog.GetDlgItemText(IDC_SAVED_TO));
+    // The same name with a new number, which the save would write over the earlier file.
+    PasteIntoTle(dialog, "AO-91\r\n" + Relabelled(kAo91Line1, "12345", u'0') + "\r\n" +
+                             Relabelled(kAo91Line2, "12345", u'0'));
 
-  switch (Fault(fault)) {
-    case Fault::kReadOnlyFolder: {
-      const ScopedUnwritableFolder unwritable(folder.Path());
-      ClickButton(*dialog, IDC_SAVE_TLE);
-      break;
+    switch (Fault(fault)) {
+      case Fault::kReadOnlyFolder: {
+        const ScopedUnwritableFolder unwritable(folder.Path());
+        ClickButton(dialog, IDC_SAVE_TLE);
+        break;
+      }
+      case Fault::kReadOnlyFileSystem:
+        QVERIFY(fileSystem->MakeReadOnly());
+        ClickButton(dialog, IDC_SAVE_TLE);
+        break;
+      case Fault::kFolderDeleted:
+        QVERIFY(QDir(folder.Path()).removeRecursively());
+        ClickButton(dialog, IDC_SAVE_TLE);
+        break;
+      case Fault::kDiskFull:
+        fileSystem->Fill();
+        ClickButton(dialog, IDC_SAVE_TLE);
+        QVERIFY(QFile::remove(folder.FilePath(QStringLiteral("filler"))));
+        break;
+      case Fault::kSizeLimit: {
+        const ScopedFileSizeLimit limit;
+        ClickButton(dialog, IDC_SAVE_TLE);
+        break;
+      }
     }
-    case Fault::kReadOnlyFileSystem:
-      QVERIFY(fileSystem->MakeReadOnly());
-      ClickButton(*dialog, IDC_SAVE_TLE);
-      break;
-    case Fault::kFolderDeleted:
-      QVERIFY(QDir(folder.Path()).removeRecursively());
-      ClickButton(*dialog, IDC_SAVE_TLE);
-      break;
-    case Fault::kDiskFull:
-      fileSystem->Fill();
-      ClickButton(*dialog, IDC_SAVE_TLE);
-      QVERIFY(QFile::remove(folder.FilePath(QStringLiteral("filler"))));
-      break;
-    case Fault::kSizeLimit: {
-      const ScopedFileSizeLimit limit;
-      ClickButton(*dialog, IDC_SAVE_TLE);
-      break;
-    }
-  }
 
-  QCOMPARE(Settings().Messages(), QStringList{message});
-  QCOMPARE(Settings().MessageIcons(), QList{icon});
-  if (Fault(fault) == Fault::kFolderDeleted) {
-    QVERIFY(!QDir(folder.Path()).exists());
-  } else {
-    QCOMPARE(FileBytes(path), earlier);
-    QCOMPARE(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{QStringLiteral("preAO-91.txt")});
-  }
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVED_TO)), savedTo);
-  QCOMPARE(Setting("LastSat"), QStringLiteral("preAO-91.txt"));
-  // The number shown is stored before the file is opened, whatever becomes of the file.
-  QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));
+    QCOMPARE(Settings().Messages(), QStringList{message});
+    QCOMPARE(Settings().MessageIcons(), QList{icon});
+    if (Fault(fault) == Fault::kFolderDeleted) {
+      QVERIFY(!QDir(folder.Path()).exists());
+    } else {
+      QCOMPARE(FileBytes(path), earlier);
+      QCOMPARE(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+               QStringList{QStringLiteral("preAO-91.txt")});
+    }
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_SAVED_TO)), savedTo);
+    QCOMPARE(Setting("LastSat"), QStringLiteral("preAO-91.txt"));
+    // The number shown is stored before the file is opened, whatever becomes of the file.
+    QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));
+  });
 }
 
 QTEST_MAIN(SaveFaultsTest)

@@ -79,54 +79,57 @@ void ScaledDialogTest::framesAreWhole_data() {
 
 void ScaledDialogTest::framesAreWhole() {
   QFETCH(int, id);
-  const auto dialog = ShowMainDialog();
-  const QImage image = Picture(*dialog, {});
-  const qreal ratio = dialog->Window().devicePixelRatioF();
-  const QRect box = DeviceRect(*dialog->Window().GetDlgItem(id), ratio);
-  const int depth = qCeil(ratio);
-  for (const Qt::Edge edge : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge}) {
-    QVERIFY2(EdgeIsWhole(image, box, edge, depth), qPrintable(QString::number(edge)));
-  }
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QImage image = Picture(dialog, {});
+    const qreal ratio = dialog.Window().devicePixelRatioF();
+    const QRect box = DeviceRect(*dialog.Window().GetDlgItem(id), ratio);
+    const int depth = qCeil(ratio);
+    for (const Qt::Edge edge : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge}) {
+      QVERIFY2(EdgeIsWhole(image, box, edge, depth), qPrintable(QString::number(edge)));
+    }
+  });
 }
 
 // The cells stand where they stand at 100 %, in the dialog's own pixels: column 69 from 899 to
 // 912 of a panel 925 wide. Its ruler number and characters are inked there, and nothing between
 // them and the frame is.
 void ScaledDialogTest::gridsShowColumn69InsideTheirFrames() {
-  const auto dialog = ShowMainDialog();
-  const QImage image = Picture(*dialog, kAo91Set);
-  const qreal ratio = dialog->Window().devicePixelRatioF();
-  for (const int id : {IDC_DEBUG_VIEW, IDC_TEMPLATE_VIEW}) {
-    const QRect box = DeviceRect(*dialog->Window().GetDlgItem(id), ratio);
-    const auto deviceX = [&](int x) { return box.left() + qFloor(x * ratio); };
-    const auto deviceY = [&](int y) { return box.top() + qFloor(y * ratio); };
-    // The ruler's row and the two lines' rows: 13 to 34, 34 to 55 and 55 to 76.
-    for (const int top : {13, 34, 55}) {
-      bool inked = false;
-      for (int y = deviceY(top); y < deviceY(top + 21); ++y) {
-        for (int x = deviceX(899); x < deviceX(912); ++x)
-          inked = inked || IsDark(image.pixel(x, y));
-        for (int x = deviceX(913); x < deviceX(923); ++x) {
-          QVERIFY2(!IsDark(image.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QImage image = Picture(dialog, kAo91Set);
+    const qreal ratio = dialog.Window().devicePixelRatioF();
+    for (const int id : {IDC_DEBUG_VIEW, IDC_TEMPLATE_VIEW}) {
+      const QRect box = DeviceRect(*dialog.Window().GetDlgItem(id), ratio);
+      const auto deviceX = [&](int x) { return box.left() + qFloor(x * ratio); };
+      const auto deviceY = [&](int y) { return box.top() + qFloor(y * ratio); };
+      // The ruler's row and the two lines' rows: 13 to 34, 34 to 55 and 55 to 76.
+      for (const int top : {13, 34, 55}) {
+        bool inked = false;
+        for (int y = deviceY(top); y < deviceY(top + 21); ++y) {
+          for (int x = deviceX(899); x < deviceX(912); ++x)
+            inked = inked || IsDark(image.pixel(x, y));
+          for (int x = deviceX(913); x < deviceX(923); ++x) {
+            QVERIFY2(!IsDark(image.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+          }
         }
+        QVERIFY2(inked, qPrintable(QStringLiteral("row at %1 of panel %2").arg(top).arg(id)));
       }
-      QVERIFY2(inked, qPrintable(QStringLiteral("row at %1 of panel %2").arg(top).arg(id)));
     }
-  }
+  });
 }
 
 void ScaledDialogTest::badgeStandsInsideItsPanel() {
-  const auto dialog = ShowMainDialog();
-  const QImage image = Picture(*dialog, kAo91Set.left(60));
-  const qreal ratio = dialog->Window().devicePixelRatioF();
-  const QRect box = DeviceRect(*dialog->Window().GetDlgItem(IDC_STATUS_VIEW), ratio);
-  int red = 0;
-  for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x <= box.right(); ++x) red += image.pixel(x, y) == qRgb(255, 0, 0);
-    // The word's box may reach the edge, as it does at 100 %, but not the word.
-    QVERIFY2(image.pixel(box.right(), y) != qRgb(255, 0, 0), qPrintable(QString::number(y)));
-  }
-  QVERIFY(red > 20);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QImage image = Picture(dialog, kAo91Set.left(60));
+    const qreal ratio = dialog.Window().devicePixelRatioF();
+    const QRect box = DeviceRect(*dialog.Window().GetDlgItem(IDC_STATUS_VIEW), ratio);
+    int red = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) red += image.pixel(x, y) == qRgb(255, 0, 0);
+      // The word's box may reach the edge, as it does at 100 %, but not the word.
+      QVERIFY2(image.pixel(box.right(), y) != qRgb(255, 0, 0), qPrintable(QString::number(y)));
+    }
+    QVERIFY(red > 20);
+  });
 }
 
 QTEST_MAIN(ScaledDialogTest)

@@ -53,30 +53,31 @@ class ScreenReaderTest : public DialogTestCase {
 };
 
 void ScreenReaderTest::panelsReadWhatTheyShow() {
-  const auto dialog = ShowMainDialog();
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    PasteIntoTle(dialog, kAo91Line1 + u'\n' + kAo91Line2);
 
-  PasteIntoTle(*dialog, kAo91Line1 + u'\n' + kAo91Line2);
-
-  const auto description = [&](int id) {
-    return Accessible(*dialog, id)->text(QAccessible::Description);
-  };
-  QCOMPARE(description(IDC_DEBUG_VIEW), kAo91Line1 + u'\n' + kAo91Line2);
-  QCOMPARE(description(IDC_STATUS_VIEW), QStringLiteral("VALID"));
-  QCOMPARE(description(IDC_TEMPLATE_VIEW),
-           TemplateLine(tle::kTemplateLine1) + u'\n' + TemplateLine(tle::kTemplateLine2));
+    const auto description = [&](int id) {
+      return Accessible(dialog, id)->text(QAccessible::Description);
+    };
+    QCOMPARE(description(IDC_DEBUG_VIEW), kAo91Line1 + u'\n' + kAo91Line2);
+    QCOMPARE(description(IDC_STATUS_VIEW), QStringLiteral("VALID"));
+    QCOMPARE(description(IDC_TEMPLATE_VIEW),
+             TemplateLine(tle::kTemplateLine1) + u'\n' + TemplateLine(tle::kTemplateLine2));
+  });
 }
 
 void ScreenReaderTest::labelsReadTheirText() {
-  const auto dialog = ShowMainDialog();
-  int labels = 0;
-  for (auto* label : dialog->Window().findChildren<platform::CStaticText*>()) {
-    if (!label->accessibleName().isEmpty()) continue;  // a value, named by its label
-    ++labels;
-    const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-    QCOMPARE(name, label->text().trimmed());
-    QVERIFY(!name.isEmpty());
-  }
-  QCOMPARE(labels, 8);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    int labels = 0;
+    for (auto* label : dialog.Window().findChildren<platform::CStaticText*>()) {
+      if (!label->accessibleName().isEmpty()) continue;  // a value, named by its label
+      ++labels;
+      const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+      QCOMPARE(name, label->text().trimmed());
+      QVERIFY(!name.isEmpty());
+    }
+    QCOMPARE(labels, 8);
+  });
 }
 
 void ScreenReaderTest::controlsAreTiedToTheirLabels_data() {
@@ -99,13 +100,14 @@ void ScreenReaderTest::controlsAreTiedToTheirLabels_data() {
 void ScreenReaderTest::controlsAreTiedToTheirLabels() {
   QFETCH(int, id);
   QFETCH(QString, label);
-  const auto dialog = ShowMainDialog();
-  QAccessibleInterface* control = Accessible(*dialog, id);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QAccessibleInterface* control = Accessible(dialog, id);
 
-  QCOMPARE(Related(control, QAccessible::Label), QStringList{label});
-  const auto labels = control->relations(QAccessible::Label);
-  QVERIFY(Related(labels.first().first, QAccessible::Labelled)
-              .contains(control->text(QAccessible::Name)));
+    QCOMPARE(Related(control, QAccessible::Label), QStringList{label});
+    const auto labels = control->relations(QAccessible::Label);
+    QVERIFY(Related(labels.first().first, QAccessible::Labelled)
+                .contains(control->text(QAccessible::Name)));
+  });
 }
 
 void ScreenReaderTest::valuesAreReadWithTheirLabels_data() {
@@ -120,30 +122,31 @@ void ScreenReaderTest::valuesAreReadWithTheirLabels_data() {
 void ScreenReaderTest::valuesAreReadWithTheirLabels() {
   QFETCH(int, id);
   QFETCH(QString, spoken);
-  const auto dialog = ShowMainDialog();
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    PasteIntoTle(dialog, kAo91Line1 + u'\n' + kAo91Line2);
 
-  PasteIntoTle(*dialog, kAo91Line1 + u'\n' + kAo91Line2);
-
-  QAccessibleInterface* value = Accessible(*dialog, id);
-  const QStringList labels = Related(value, QAccessible::Label);
-  QCOMPARE(labels.size(), 1);
-  QCOMPARE(labels.first() + u' ' + value->text(QAccessible::Description), spoken);
+    QAccessibleInterface* value = Accessible(dialog, id);
+    const QStringList labels = Related(value, QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first() + u' ' + value->text(QAccessible::Description), spoken);
+  });
 }
 
 // The note under the box after GP data of several records is read by its name and its text.
 void ScreenReaderTest::recordCountIsRead() {
-  const auto dialog = ShowMainDialog();
-  const QString json = QStringLiteral(
-      R"({"OBJECT_NAME":"AO-91","EPOCH":"2018-01-04T12:13:27.414912","MEAN_MOTION":14.77823083,)"
-      R"("ECCENTRICITY":0.0262055,"INCLINATION":97.6961,"RA_OF_ASC_NODE":302.6011,)"
-      R"("ARG_OF_PERICENTER":84.4275,"MEAN_ANOMALY":278.6759,"NORAD_CAT_ID":43017,)"
-      R"("BSTAR":4.8727e-5,"MEAN_MOTION_DOT":5.57e-6,"MEAN_MOTION_DDOT":0})");
-  QGuiApplication::clipboard()->setText(u'[' + json + u',' + json + u',' + json + u']');
-  ClickButton(*dialog, IDC_CLIPBOARD);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QString json = QStringLiteral(
+        R"({"OBJECT_NAME":"AO-91","EPOCH":"2018-01-04T12:13:27.414912","MEAN_MOTION":14.77823083,)"
+        R"("ECCENTRICITY":0.0262055,"INCLINATION":97.6961,"RA_OF_ASC_NODE":302.6011,)"
+        R"("ARG_OF_PERICENTER":84.4275,"MEAN_ANOMALY":278.6759,"NORAD_CAT_ID":43017,)"
+        R"("BSTAR":4.8727e-5,"MEAN_MOTION_DOT":5.57e-6,"MEAN_MOTION_DDOT":0})");
+    QGuiApplication::clipboard()->setText(u'[' + json + u',' + json + u',' + json + u']');
+    ClickButton(dialog, IDC_CLIPBOARD);
 
-  QAccessibleInterface* note = Accessible(*dialog, IDC_RECORD_COUNT);
-  QCOMPARE(note->text(QAccessible::Name), QStringLiteral("GP records"));
-  QCOMPARE(note->text(QAccessible::Description), QStringLiteral("first of 3 records"));
+    QAccessibleInterface* note = Accessible(dialog, IDC_RECORD_COUNT);
+    QCOMPARE(note->text(QAccessible::Name), QStringLiteral("GP records"));
+    QCOMPARE(note->text(QAccessible::Description), QStringLiteral("first of 3 records"));
+  });
 }
 
 // The names a screen reader reads for the entries of `menu`, separators left out.
@@ -159,28 +162,29 @@ QStringList EntryNames(QAccessibleInterface* menu) {
 // The element-set box's context menu reads "Copy as OMM" and its four forms, without the keys'
 // marks.
 void ScreenReaderTest::copyAsOmmEntriesAreRead() {
-  const auto dialog = ShowMainDialog();
-  PasteIntoTle(*dialog, kAo91Set);
-  QStringList names;
-  QStringList forms;
-  WhenOpened([&](QWidget& popup) {
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&popup);
-    names = EntryNames(menu);
-    for (QAction* action : dynamic_cast<QMenu&>(popup).actions()) {
-      if (action->menu() != nullptr) {
-        forms = EntryNames(QAccessible::queryAccessibleInterface(action->menu()));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    PasteIntoTle(dialog, kAo91Set);
+    QStringList names;
+    QStringList forms;
+    WhenOpened([&](QWidget& popup) {
+      QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&popup);
+      names = EntryNames(menu);
+      for (QAction* action : dynamic_cast<QMenu&>(popup).actions()) {
+        if (action->menu() != nullptr) {
+          forms = EntryNames(QAccessible::queryAccessibleInterface(action->menu()));
+        }
       }
-    }
-    popup.close();
-  });
-  QWidget* box = TleEdit(*dialog).viewport();
-  const QPoint centre = box->rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, centre, box->mapToGlobal(centre));
-  QApplication::sendEvent(box, &event);
+      popup.close();
+    });
+    QWidget* box = TleEdit(dialog).viewport();
+    const QPoint centre = box->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, box->mapToGlobal(centre));
+    QApplication::sendEvent(box, &event);
 
-  QVERIFY2(names.contains(QStringLiteral("Copy as OMM")), qPrintable(names.join(u'|')));
-  QCOMPARE(forms, (QStringList{QStringLiteral("KVN"), QStringLiteral("XML"), QStringLiteral("JSON"),
-                               QStringLiteral("CSV")}));
+    QVERIFY2(names.contains(QStringLiteral("Copy as OMM")), qPrintable(names.join(u'|')));
+    QCOMPARE(forms, (QStringList{QStringLiteral("KVN"), QStringLiteral("XML"),
+                                 QStringLiteral("JSON"), QStringLiteral("CSV")}));
+  });
 }
 
 QTEST_MAIN(ScreenReaderTest)

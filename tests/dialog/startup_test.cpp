@@ -84,58 +84,63 @@ void StartupTest::restoresTheFictiveNumber() {
   QFETCH(QString, shown);
   QFETCH(int, value);
   if (!settingsFile.isNull()) Settings().WriteSettingsFile(settingsFile);
-  const auto dialog = ShowMainDialog();
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), shown);
-  QCOMPARE(ToQString(dialog->NoradIdText()), shown);
-  QCOMPARE(dialog->NoradId(), value);
-  QVERIFY(Settings().Messages().isEmpty());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_NORAD_ID)), shown);
+    QCOMPARE(ToQString(dialog.NoradIdText()), shown);
+    QCOMPARE(dialog.NoradId(), value);
+    QVERIFY(Settings().Messages().isEmpty());
+  });
 }
 
 void StartupTest::showsEveryTemplateText() {
-  const auto dialog = ShowMainDialog();
-  QCOMPARE(dialog->Window().windowTitle(), FromTemplate(res::kMainDialogTemplate.caption));
-  QStringList labels;
-  for (const auto* label : dialog->Window().findChildren<platform::CStaticText*>())
-    labels << label->text();
-  int labelCount = 0;
-  for (const platform::DialogControl& control : res::kMainDialogControls) {
-    const QString text = FromTemplate(control.text);
-    if (control.id == IDC_STATIC) {
-      ++labelCount;
-      QVERIFY2(labels.contains(text), qPrintable(text));
-    } else if (!FilledAtStart(control.id)) {
-      QCOMPARE(ToQString(dialog->GetDlgItemText(control.id)), text);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QCOMPARE(dialog.Window().windowTitle(), FromTemplate(res::kMainDialogTemplate.caption));
+    QStringList labels;
+    for (const auto* label : dialog.Window().findChildren<platform::CStaticText*>())
+      labels << label->text();
+    int labelCount = 0;
+    for (const platform::DialogControl& control : res::kMainDialogControls) {
+      const QString text = FromTemplate(control.text);
+      if (control.id == IDC_STATIC) {
+        ++labelCount;
+        QVERIFY2(labels.contains(text), qPrintable(text));
+      } else if (!FilledAtStart(control.id)) {
+        QCOMPARE(ToQString(dialog.GetDlgItemText(control.id)), text);
+      }
     }
-  }
-  QCOMPARE(labelCount, 8);
-  QVERIFY(!dialog->IsValid());
+    QCOMPARE(labelCount, 8);
+    QVERIFY(!dialog.IsValid());
+  });
 }
 
 void StartupTest::showsTheHelpTextOnTwoLines() {
-  const auto dialog = ShowMainDialog();
-  const QString help = ToQString(dialog->GetDlgItemText(IDC_HELP_TEXT));
-  QCOMPARE(help.size(), 345);
-  QVERIFY(help.startsWith(QStringLiteral("The debug rectangle shows")));
-  QVERIFY(help.contains(QStringLiteral("definition..Bugs are marked")));
-  QVERIFY(help.contains(QStringLiteral("two commas etc.The template data of AO91")));
-  QVERIFY(help.endsWith(QStringLiteral("comparison with edited data.")));
-  const auto& label = Item<QLabel>(*dialog, IDC_HELP_TEXT);
-  QVERIFY(label.wordWrap());
-  QVERIFY(label.heightForWidth(label.width()) <= label.height());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    const QString help = ToQString(dialog.GetDlgItemText(IDC_HELP_TEXT));
+    QCOMPARE(help.size(), 345);
+    QVERIFY(help.startsWith(QStringLiteral("The debug rectangle shows")));
+    QVERIFY(help.contains(QStringLiteral("definition..Bugs are marked")));
+    QVERIFY(help.contains(QStringLiteral("two commas etc.The template data of AO91")));
+    QVERIFY(help.endsWith(QStringLiteral("comparison with edited data.")));
+    const auto& label = Item<QLabel>(dialog, IDC_HELP_TEXT);
+    QVERIFY(label.wordWrap());
+    QVERIFY(label.heightForWidth(label.width()) <= label.height());
+  });
 }
 
 void StartupTest::startsWithTheFocusOnOk() {
-  const auto dialog = ShowMainDialog();
-  QCOMPARE(QApplication::focusWidget(), dialog->Window().GetDlgItem(IDOK));
-  QVERIFY(Item<QPushButton>(*dialog, IDOK).isDefault());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QCOMPARE(QApplication::focusWidget(), dialog.Window().GetDlgItem(IDOK));
+    QVERIFY(Item<QPushButton>(dialog, IDOK).isDefault());
+  });
 }
 
 void StartupTest::hasTheProgramIcon() {
-  const auto dialog = ShowMainDialog();
-  for (const int size : {16, 24, 32, 48, 256}) {
-    QCOMPARE(platform::ToQIcon(dialog->Icon()).actualSize(QSize(size, size)), QSize(size, size));
-  }
-  QCOMPARE(dialog->Window().windowIcon().cacheKey(), platform::ToQIcon(dialog->Icon()).cacheKey());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    for (const int size : {16, 24, 32, 48, 256}) {
+      QCOMPARE(platform::ToQIcon(dialog.Icon()).actualSize(QSize(size, size)), QSize(size, size));
+    }
+    QCOMPARE(dialog.Window().windowIcon().cacheKey(), platform::ToQIcon(dialog.Icon()).cacheKey());
+  });
 }
 
 void StartupTest::linkOpensTheDocumentation_data() {
@@ -152,94 +157,98 @@ void StartupTest::linkOpensTheDocumentation() {
   QFETCH(QString, settingsFile);
   QFETCH(QString, address);
   if (!settingsFile.isNull()) Settings().WriteSettingsFile(settingsFile);
-  const auto dialog = ShowMainDialog();
-  UrlRecorder browser;
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
-  QTest::mouseClick(&Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK), Qt::LeftButton);
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-  QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
-  QCOMPARE(Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK).text(), address);
-  QCOMPARE(Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK).toolTip(), address);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+    QTest::mouseClick(&Item<platform::CHyperLinkLabel>(dialog, IDC_TLE_LINK), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
+    QCOMPARE(Item<platform::CHyperLinkLabel>(dialog, IDC_TLE_LINK).text(), address);
+    QCOMPARE(Item<platform::CHyperLinkLabel>(dialog, IDC_TLE_LINK).toolTip(), address);
+  });
 }
 
 void StartupTest::linkLooksLikeALink() {
-  const auto dialog = ShowMainDialog();
-  platform::CHyperLinkLabel& link = Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK);
-  QVERIFY(link.font().underline());
-  QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
-  QCOMPARE(link.palette().color(link.foregroundRole()), link.palette().color(QPalette::Link));
-  const QImage picture = link.grab().toImage();
-  const QColor linkColour = link.palette().color(QPalette::Link);
-  bool drawnInLinkColour = false;
-  for (int y = 0; y < picture.height() && !drawnInLinkColour; ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixelColor(x, y) == linkColour) drawnInLinkColour = true;
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    platform::CHyperLinkLabel& link = Item<platform::CHyperLinkLabel>(dialog, IDC_TLE_LINK);
+    QVERIFY(link.font().underline());
+    QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(link.palette().color(link.foregroundRole()), link.palette().color(QPalette::Link));
+    const QImage picture = link.grab().toImage();
+    const QColor linkColour = link.palette().color(QPalette::Link);
+    bool drawnInLinkColour = false;
+    for (int y = 0; y < picture.height() && !drawnInLinkColour; ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixelColor(x, y) == linkColour) drawnInLinkColour = true;
+      }
     }
-  }
-  QVERIFY(drawnInLinkColour);
+    QVERIFY(drawnInLinkColour);
+  });
 }
 
 // The box names the address, and the user can select and copy it from there.
 void StartupTest::linkSaysWhenNoBrowserStarts() {
-  const auto dialog = ShowMainDialog();
-  auto& link = Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK);
-  QList<QUrl> asked;
-  link.SetOpener([&asked](const QUrl& url) {
-    asked << url;
-    return false;
-  });
-  const auto recorder = platform::InterceptMessageBoxes({});
-  QGuiApplication::clipboard()->clear();
-  QString shown;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  WhenOpened([&](QWidget& opened) {
-    auto& box = dynamic_cast<QMessageBox&>(opened);
-    shown = box.text();
-    icon = box.icon();
-    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    QTest::keySequence(text, QKeySequence::SelectAll);
-    QTest::keySequence(text, QKeySequence::Copy);
-    box.accept();
-  });
-  QTest::mouseClick(&link, Qt::LeftButton);
-  platform::InterceptMessageBoxes(recorder);
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    auto& link = Item<platform::CHyperLinkLabel>(dialog, IDC_TLE_LINK);
+    QList<QUrl> asked;
+    link.SetOpener([&asked](const QUrl& url) {
+      asked << url;
+      return false;
+    });
+    const auto recorder = platform::InterceptMessageBoxes({});
+    QGuiApplication::clipboard()->clear();
+    QString shown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenOpened([&](QWidget& opened) {
+      auto& box = dynamic_cast<QMessageBox&>(opened);
+      shown = box.text();
+      icon = box.icon();
+      auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QTest::keySequence(text, QKeySequence::SelectAll);
+      QTest::keySequence(text, QKeySequence::Copy);
+      box.accept();
+    });
+    QTest::mouseClick(&link, Qt::LeftButton);
+    platform::InterceptMessageBoxes(recorder);
 
-  const QString address = QStringLiteral("https://celestrak.org/NORAD/documentation/tle-fmt.asp");
-  QCOMPARE(asked, QList<QUrl>{QUrl(address)});
-  QCOMPARE(shown,
-           "No web browser could be started to open the link.\n\nIts address, to copy into "
-           "a browser:\n" +
-               address);
-  QCOMPARE(icon, QMessageBox::Warning);
-  QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    const QString address = QStringLiteral("https://celestrak.org/NORAD/documentation/tle-fmt.asp");
+    QCOMPARE(asked, QList<QUrl>{QUrl(address)});
+    QCOMPARE(shown,
+             "No web browser could be started to open the link.\n\nIts address, to copy into "
+             "a browser:\n" +
+                 address);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+  });
 }
 
 // The label's context menu, as browsers have it: "Copy Link Address", and nothing is opened.
 void StartupTest::linkMenuCopiesTheAddress() {
-  const auto dialog = ShowMainDialog();
-  auto& link = Item<platform::CHyperLinkLabel>(*dialog, IDC_TLE_LINK);
-  bool opened = false;
-  link.SetOpener([&opened](const QUrl&) { return opened = true; });
-  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-  const QString copyItem = QStringLiteral("Copy Link Address");
-  QStringList items;
-  WhenOpened([&](QWidget& popup) {
-    for (const QAction* action : dynamic_cast<QMenu&>(popup).actions()) items << action->text();
-    if (items != QStringList{copyItem}) {
-      popup.close();  // some other menu: choose nothing from it
-      return;
-    }
-    QTest::keyClick(&popup, Qt::Key_Down);
-    QTest::keyClick(&popup, Qt::Key_Return);
-  });
-  // Through the window, as the window system delivers it: the context menu comes of the press.
-  const QPoint centre = link.mapTo(&dialog->Window(), link.rect().center());
-  QTest::mouseClick(dialog->Window().windowHandle(), Qt::RightButton, {}, centre);
-  QTRY_COMPARE(items, QStringList{copyItem});
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    auto& link = Item<platform::CHyperLinkLabel>(dialog, IDC_TLE_LINK);
+    bool opened = false;
+    link.SetOpener([&opened](const QUrl&) { return opened = true; });
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const QString copyItem = QStringLiteral("Copy Link Address");
+    QStringList items;
+    WhenOpened([&](QWidget& popup) {
+      for (const QAction* action : dynamic_cast<QMenu&>(popup).actions()) items << action->text();
+      if (items != QStringList{copyItem}) {
+        popup.close();  // some other menu: choose nothing from it
+        return;
+      }
+      QTest::keyClick(&popup, Qt::Key_Down);
+      QTest::keyClick(&popup, Qt::Key_Return);
+    });
+    // Through the window, as the window system delivers it: the context menu comes of the press.
+    const QPoint centre = link.mapTo(&dialog.Window(), link.rect().center());
+    QTest::mouseClick(dialog.Window().windowHandle(), Qt::RightButton, {}, centre);
+    QTRY_COMPARE(items, QStringList{copyItem});
 
-  QCOMPARE(QGuiApplication::clipboard()->text(),
-           QStringLiteral("https://celestrak.org/NORAD/documentation/tle-fmt.asp"));
-  QVERIFY(!opened);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("https://celestrak.org/NORAD/documentation/tle-fmt.asp"));
+    QVERIFY(!opened);
+  });
 }
 
 void StartupTest::namesEveryControlForAssistiveTechnology_data() {
@@ -258,30 +267,32 @@ void StartupTest::namesEveryControlForAssistiveTechnology_data() {
 void StartupTest::namesEveryControlForAssistiveTechnology() {
   QFETCH(int, id);
   QFETCH(QString, name);
-  const auto dialog = ShowMainDialog();
-  QAccessibleInterface* accessible =
-      QAccessible::queryAccessibleInterface(dialog->Window().GetDlgItem(id));
-  QVERIFY(accessible);
-  QCOMPARE(accessible->text(QAccessible::Name), name);
-  for (const platform::DialogControl& control : res::kMainDialogControls) {
-    if (control.id == IDC_STATIC) continue;
-    QVERIFY2(!dialog->Window().GetDlgItem(control.id)->accessibleName().isEmpty(),
-             qPrintable(QString::number(control.id)));
-  }
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(dialog.Window().GetDlgItem(id));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    for (const platform::DialogControl& control : res::kMainDialogControls) {
+      if (control.id == IDC_STATIC) continue;
+      QVERIFY2(!dialog.Window().GetDlgItem(control.id)->accessibleName().isEmpty(),
+               qPrintable(QString::number(control.id)));
+    }
+  });
 }
 
 void StartupTest::valueTextsAreReadable() {
-  const auto dialog = ShowMainDialog();
-  TleEdit(*dialog).setFocus();
-  TypeText(TleEdit(*dialog), kAo91Line1 + u'\n' + kAo91Line2);
-  const auto description = [&](int id) {
-    return QAccessible::queryAccessibleInterface(dialog->Window().GetDlgItem(id))
-        ->text(QAccessible::Description);
-  };
-  QCOMPARE(description(IDC_SUM_LINE1), QStringLiteral("9"));
-  QCOMPARE(description(IDC_SUM_LINE2), QStringLiteral("3"));
-  QCOMPARE(description(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
-  QCOMPARE(description(IDC_SAVED_TO), QStringLiteral("`"));
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    TleEdit(dialog).setFocus();
+    TypeText(TleEdit(dialog), kAo91Line1 + u'\n' + kAo91Line2);
+    const auto description = [&](int id) {
+      return QAccessible::queryAccessibleInterface(dialog.Window().GetDlgItem(id))
+          ->text(QAccessible::Description);
+    };
+    QCOMPARE(description(IDC_SUM_LINE1), QStringLiteral("9"));
+    QCOMPARE(description(IDC_SUM_LINE2), QStringLiteral("3"));
+    QCOMPARE(description(IDC_EPOCH), QStringLiteral("2018-01-04   12:13:27"));
+    QCOMPARE(description(IDC_SAVED_TO), QStringLiteral("`"));
+  });
 }
 
 QTEST_MAIN(StartupTest)
