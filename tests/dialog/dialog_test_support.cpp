@@ -38,14 +38,6 @@ void DialogTestCase::init() { m_settings = std::make_unique<TestSettings>(); }
 
 void DialogTestCase::cleanup() { m_settings.reset(); }
 
-std::unique_ptr<CQuorvelDlg> ShowMainDialog() {
-  auto dialog = std::make_unique<CQuorvelDlg>();
-  dialog->Create();
-  dialog->Window().show();
-  if (!QTest::qWaitForWindowExposed(&dialog->Window())) qFatal("the dialog was not shown");
-  return dialog;
-}
-
 namespace {
 
 // Ends a dialog with 0 when it goes, unless the dialog has ended already.

@@ -1,6 +1,6 @@
 #pragma once
 // What the dialog tests share: an empty settings store of their own for each test, message
-// boxes answered and recorded instead of shown, and a shown main dialog.
+// boxes answered and recorded instead of shown, and a main dialog run as the program runs it.
 
 #include <QObject>
 #include <QString>
@@ -62,9 +62,6 @@ class DialogTestCase : public QObject {
  private:
   std::unique_ptr<TestSettings> m_settings;
 };
-
-// A main dialog, created and shown, ready for events.
-std::unique_ptr<CQuorvelDlg> ShowMainDialog();
 
 // Runs `dialog` as the program runs every dialog, by DoModal, and `body` inside its modal loop
 // once the window is shown, so that the loop under test is the one that ships. When `body`

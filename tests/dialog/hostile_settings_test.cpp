@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <optional>  // std::optional
 
 #include "tests/dialog/button_test_support.h"
 #include "tests/support/unwritable_folder.h"
@@ -84,24 +85,24 @@ void HostileSettingsTest::startsOnAnySettingsFile() {
     QVERIFY(QDir().mkpath(path));
   }
   if (Damage(damage) == Damage::kUnreadable) QVERIFY(QFile::setPermissions(path, {}));
-  std::unique_ptr<CQuorvelDlg> dialog;
-  {
-    // An unprivileged user starts the program: the folders on the way stay open to it.
-    const QString folder = QFileInfo(path).absolutePath();
-    const ScopedUnwritableFolder asNobody(QFileInfo(folder).absolutePath());
-    dialog = ShowMainDialog();
-  }
+  // An unprivileged user starts the program: the folders on the way stay open to it.
+  const QString folder = QFileInfo(path).absolutePath();
+  std::optional<ScopedUnwritableFolder> asNobody(std::in_place, QFileInfo(folder).absolutePath());
+  RunMainDialog([&](CQuorvelDlg& dialog) {
+    // The dialog has started: the checks run with the test's own rights.
+    asNobody.reset();
 
-  QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_NORAD_ID)), shown);
-  QCOMPARE(ToQString(dialog->NoradIdText()), shown);
-  QCOMPARE(dialog->NoradId(), tle::ParseNoradId(shown.toStdU16String()));
-  QVERIFY(Settings().Messages().isEmpty());
+    QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_NORAD_ID)), shown);
+    QCOMPARE(ToQString(dialog.NoradIdText()), shown);
+    QCOMPARE(dialog.NoradId(), tle::ParseNoradId(shown.toStdU16String()));
+    QVERIFY(Settings().Messages().isEmpty());
 
-  // The next exchange reads the number box back.
-  TleEdit(*dialog).setFocus();
-  QTest::keyClick(&TleEdit(*dialog), Qt::Key_A);
-  const QStringList prompt{QStringLiteral("Enter no more than 6 characters.")};
-  QCOMPARE(Settings().Messages(), shown.size() > 6 ? prompt : QStringList());
+    // The next exchange reads the number box back.
+    TleEdit(dialog).setFocus();
+    QTest::keyClick(&TleEdit(dialog), Qt::Key_A);
+    const QStringList prompt{QStringLiteral("Enter no more than 6 characters.")};
+    QCOMPARE(Settings().Messages(), shown.size() > 6 ? prompt : QStringList());
+  });
 }
 
 QTEST_MAIN(HostileSettingsTest)

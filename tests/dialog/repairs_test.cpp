@@ -17,18 +17,19 @@ class RepairsTest : public DialogTestCase {
 
  private slots:
   void rightDigitsWriteAndRefreshNothing() {
-    const auto dialog = ShowMainDialog();
-    // The verdict of a set with wrong digits, then the right set put in by the program and
-    // exchanged without a check: marks that a refresh would overwrite.
-    PasteIntoTle(*dialog, "AO-91\r\n" + kBadSum1 + "\r\n" + kBadSum2);
-    QVERIFY(!dialog->IsValid());
-    dialog->SetDlgItemText(IDC_TLE_EDIT, FromQString(kAo91Set));
-    dialog->UpdateData(true);
-    dialog->SetDlgItemText(IDC_SUM_LINE1, FromQString(QStringLiteral("x")));
-    ClickButton(*dialog, IDC_CORRECT_SUM);
-    QCOMPARE(ToQString(dialog->TleText()), kAo91Set);
-    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("x"));
-    QCOMPARE(dialog->IsValid(), false);
+    RunMainDialog([&](CQuorvelDlg& dialog) {
+      // The verdict of a set with wrong digits, then the right set put in by the program and
+      // exchanged without a check: marks that a refresh would overwrite.
+      PasteIntoTle(dialog, "AO-91\r\n" + kBadSum1 + "\r\n" + kBadSum2);
+      QVERIFY(!dialog.IsValid());
+      dialog.SetDlgItemText(IDC_TLE_EDIT, FromQString(kAo91Set));
+      dialog.UpdateData(true);
+      dialog.SetDlgItemText(IDC_SUM_LINE1, FromQString(QStringLiteral("x")));
+      ClickButton(dialog, IDC_CORRECT_SUM);
+      QCOMPARE(ToQString(dialog.TleText()), kAo91Set);
+      QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_SUM_LINE1)), QStringLiteral("x"));
+      QCOMPARE(dialog.IsValid(), false);
+    });
   }
 };
 

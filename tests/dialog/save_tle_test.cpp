@@ -16,26 +16,27 @@ class SaveTleTest : public DialogTestCase {
  private slots:
   void unwritableFolderReportsAndStepsNothing() {
     const ScopedWorkingFolder folder;
-    const auto dialog = ShowMainDialog();
-    // The settings must stay writable for the unprivileged user of the click.
-    QTemporaryDir settingsFolder;
-    QFile::setPermissions(settingsFolder.path(), QFile::ReadOther | QFile::WriteOther |
-                                                     QFile::ExeOther | QFile::ReadOwner |
-                                                     QFile::WriteOwner | QFile::ExeOwner);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    PasteIntoTle(*dialog, kAo91Set);
-    const QString savedTo = ToQString(dialog->GetDlgItemText(IDC_SAVED_TO));
-    {
-      const ScopedUnwritableFolder unwritable(folder.Path());
-      ClickButton(*dialog, IDC_SAVE_TLE);
-    }
-    QCOMPARE(Settings().Messages(), QStringList{"Access to the file preAO-91.txt was denied."});
-    // The file could not be made: the ordinary message's exclamation mark.
-    QCOMPARE(Settings().MessageIcons(), QList{platform::MessageIcon::kExclamation});
-    QVERIFY(QDir(folder.Path()).isEmpty());
-    QCOMPARE(ToQString(dialog->GetDlgItemText(IDC_SAVED_TO)), savedTo);
-    QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));
-    QCOMPARE(Setting("LastSat"), QStringLiteral("(unset)"));
+    RunMainDialog([&](CQuorvelDlg& dialog) {
+      // The settings must stay writable for the unprivileged user of the click.
+      QTemporaryDir settingsFolder;
+      QFile::setPermissions(settingsFolder.path(), QFile::ReadOther | QFile::WriteOther |
+                                                       QFile::ExeOther | QFile::ReadOwner |
+                                                       QFile::WriteOwner | QFile::ExeOwner);
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+      PasteIntoTle(dialog, kAo91Set);
+      const QString savedTo = ToQString(dialog.GetDlgItemText(IDC_SAVED_TO));
+      {
+        const ScopedUnwritableFolder unwritable(folder.Path());
+        ClickButton(dialog, IDC_SAVE_TLE);
+      }
+      QCOMPARE(Settings().Messages(), QStringList{"Access to the file preAO-91.txt was denied."});
+      // The file could not be made: the ordinary message's exclamation mark.
+      QCOMPARE(Settings().MessageIcons(), QList{platform::MessageIcon::kExclamation});
+      QVERIFY(QDir(folder.Path()).isEmpty());
+      QCOMPARE(ToQString(dialog.GetDlgItemText(IDC_SAVED_TO)), savedTo);
+      QCOMPARE(Setting("NoradID"), QStringLiteral("98,001"));
+      QCOMPARE(Setting("LastSat"), QStringLiteral("(unset)"));
+    });
   }
 };
 
