@@ -10,6 +10,7 @@
 #include "platform/qt/multi_line_edit.h"
 #include "platform/settings_store.h"
 #include "res/resource.h"
+#include "tests/dialog/dialog_test_support.h"
 #include "tests/support/ao91_set.h"
 
 namespace {
@@ -40,23 +41,22 @@ void DialogBench::keystrokeToRepaint() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
   platform::SetRegistryKey(u"Quorvel");
   CQuorvelDlg dialog;
-  dialog.Create();
-  dialog.Window().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog.Window()));
-  auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.Window().GetDlgItem(IDC_TLE_EDIT));
-  edit.setFocus();
-  edit.insertPlainText(QString::fromStdString(test_support::Ao91Text("AO-91", "\n")).chopped(1));
-  QApplication::processEvents();
-  PaintCounter counter;
-  dialog.Window().GetDlgItem(IDC_DEBUG_VIEW)->installEventFilter(&counter);
-  bool complete = false;
-  // Each round types the last checksum digit or takes it back: one keystroke, one repaint.
-  QBENCHMARK {
-    QTest::keyClick(&edit, complete ? Qt::Key_Backspace : Qt::Key_3);
+  RunModal(dialog, [&dialog] {
+    auto& edit = *qobject_cast<platform::CMultiLineEdit*>(dialog.Window().GetDlgItem(IDC_TLE_EDIT));
+    edit.setFocus();
+    edit.insertPlainText(QString::fromStdString(test_support::Ao91Text("AO-91", "\n")).chopped(1));
     QApplication::processEvents();
-    complete = !complete;
-  }
-  QVERIFY(counter.paints > 0);
+    PaintCounter counter;
+    dialog.Window().GetDlgItem(IDC_DEBUG_VIEW)->installEventFilter(&counter);
+    bool complete = false;
+    // Each round types the last checksum digit or takes it back: one keystroke, one repaint.
+    QBENCHMARK {
+      QTest::keyClick(&edit, complete ? Qt::Key_Backspace : Qt::Key_3);
+      QApplication::processEvents();
+      complete = !complete;
+    }
+    QVERIFY(counter.paints > 0);
+  });
 }
 
 QTEST_MAIN(DialogBench)

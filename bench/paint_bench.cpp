@@ -50,12 +50,13 @@ void PaintBench::repaintThreePanels() {
 void PaintBench::repaintWholeDialog() {
   InitDialogTests();
   const TestSettings settings;
-  const auto dialog = ShowMainDialog();
-  TleEdit(*dialog).setFocus();
-  TypeText(TleEdit(*dialog), QString::fromLatin1(kBrokenLine1 + '\n' + kBrokenLine2));
-  QVERIFY(!dialog->IsValid());
+  RunMainDialog([](CQuorvelDlg& dialog) {
+    TleEdit(dialog).setFocus();
+    TypeText(TleEdit(dialog), QString::fromLatin1(kBrokenLine1 + '\n' + kBrokenLine2));
+    QVERIFY(!dialog.IsValid());
 
-  QBENCHMARK { dialog->Window().repaint(); }
+    QBENCHMARK { dialog.Window().repaint(); }
+  });
 }
 
 QTEST_MAIN(PaintBench)

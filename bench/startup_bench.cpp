@@ -16,10 +16,11 @@
 
 namespace {
 
-// Ends the program once the widget it watches has been painted for the first time.
+// Ends the dialog, and with it the program, once the widget it watches has first been painted.
 class FirstPaint final : public QObject {
  public:
-  explicit FirstPaint(const QElapsedTimer& clock) : m_clock(clock) {}
+  FirstPaint(const QElapsedTimer& clock, platform::CDialog& dialog)
+      : m_clock(clock), m_dialog(dialog) {}
   qint64 milliseconds = -1;
 
  protected:
@@ -34,11 +35,12 @@ class FirstPaint final : public QObject {
 
   void customEvent(QEvent* /*event*/) override {
     milliseconds = m_clock.elapsed();
-    QApplication::quit();
+    m_dialog.EndDialog(0);
   }
 
  private:
   const QElapsedTimer& m_clock;
+  platform::CDialog& m_dialog;
 };
 
 // The value of a field such as "VmRSS:" of /proc/self/status, in megabytes.
@@ -64,11 +66,9 @@ int main(int argc, char* argv[]) {
   platform::SetRegistryKey(u"Quorvel");
   QApplication::setWindowIcon(platform::ProgramIcon());
   CQuorvelDlg dialog;
-  FirstPaint firstPaint(clock);
+  FirstPaint firstPaint(clock, dialog);
   dialog.Window().installEventFilter(&firstPaint);
-  dialog.Create();
-  dialog.Window().show();
-  QApplication::exec();
+  dialog.DoModal();
   std::printf("first paint: %lld ms\nresident: %.1f MB, peak %.1f MB\n",
               static_cast<long long>(firstPaint.milliseconds), StatusMegabytes("VmRSS:"),
               StatusMegabytes("VmHWM:"));
