@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>        // std::to_array
+#include <memory>       // std::unique_ptr
 #include <string>       // std::wstring, std::u16string
 #include <string_view>  // std::string_view
 #include <utility>      // std::exchange
@@ -23,6 +24,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "res/strings.h"
+#include "tests/dialog/driver/win32/modal_run.h"
 #include "tests/platform/win32/clipboard_fill.h"
 #include "tests/platform/win32/dialog_labels.h"
 #include "tests/support/case_name.h"
@@ -41,15 +43,6 @@ std::wstring ItemText(HWND dialog, int id) {
 
 LONG Style(HWND dialog, int id) { return GetWindowLongW(GetDlgItem(dialog, id), GWL_STYLE); }
 
-// Runs the messages waiting for this thread.
-void Pump() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 class QuorvelDialogTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -59,17 +52,22 @@ class QuorvelDialogTest : public testing::Test {
   }
   void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey); }
   void TearDown() override {
+    m_run.reset();
     m_dialog.reset();
     RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
   }
+  // The main dialog, run by DoModal as the program runs it, up and settled.
   HWND Open() {
     m_dialog = std::make_unique<CQuorvelDlg>();
-    m_dialog->Create();
-    Pump();
+    m_run = std::make_unique<test_support::CModalRun>(*m_dialog);
     return m_dialog->Window().Hwnd();
   }
+  // Lets the dialog's loop take what the test's last input queued.
+  void Settle() { m_run->Settle(); }
 
   std::unique_ptr<CQuorvelDlg> m_dialog;
+  // Ends before the dialog that it runs.
+  std::unique_ptr<test_support::CModalRun> m_run;
 };
 
 TEST_F(QuorvelDialogTest, SystemMenuEndsWithTheAboutItem) {
@@ -254,7 +252,7 @@ TEST_F(QuorvelDialogTest, EditBoxFontFollowsAChangeOfDpi) {
   for (const auto& [dpi, height] : {std::pair{144, 30L}, {120, 25L}, {96, 20L}}) {
     SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                  reinterpret_cast<LPARAM>(&window));  // NOLINT(*-reinterpret-cast)
-    Pump();
+    Settle();
     // NOLINTNEXTLINE(*-reinterpret-cast, performance-no-int-to-ptr)
     auto font =
         reinterpret_cast<HFONT>(SendDlgItemMessageW(dialog, IDC_TLE_EDIT, WM_GETFONT, 0, 0));
@@ -301,11 +299,15 @@ class CCountingDialog final : public platform::CDialog {
 class QuorvelDialogCalls : public QuorvelDialogTest {
  protected:
   HWND OpenCounting() {
-    m_counting.Create();
-    Pump();
+    m_countingRun = std::make_unique<test_support::CModalRun>(m_counting);
     return m_counting.Window().Hwnd();
   }
+  void TearDown() override {
+    m_countingRun.reset();
+    QuorvelDialogTest::TearDown();
+  }
   CCountingDialog m_counting;
+  std::unique_ptr<test_support::CModalRun> m_countingRun;
 };
 
 TEST_F(QuorvelDialogCalls, TextThatTheProgramSetsIsNoChange) {
@@ -447,7 +449,7 @@ TEST_F(QuorvelDialogTest, LongOddClipboardTextIsTakenWhole) {
   // NOLINTNEXTLINE(*-reinterpret-cast): wchar_t and char16_t are both UTF-16 units here
   win32_test::PutTextOnClipboard({reinterpret_cast<const wchar_t*>(text.data()), text.size()});
   SendDlgItemMessageW(dialog, IDC_CLIPBOARD, BM_CLICK, 0, 0);
-  Pump();
+  Settle();
   EXPECT_EQ(GetWindowTextLengthW(GetDlgItem(dialog, IDC_TLE_EDIT)), static_cast<int>(text.size()));
   EXPECT_EQ(m_dialog->GetDlgItemText(IDC_TLE_EDIT).View(), text);
   EXPECT_FALSE(m_dialog->IsValid());
