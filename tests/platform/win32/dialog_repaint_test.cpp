@@ -16,6 +16,7 @@
 #include "platform/win32/dialog_window.h"
 #include "platform/win32/gdi_object.h"
 #include "res/resource.h"
+#include "tests/dialog/driver/win32/modal_run.h"
 #include "tests/platform/win32/memory_canvas.h"
 #include "tests/support/ao91_set.h"
 #include "tests/support/case_name.h"
@@ -25,14 +26,6 @@ namespace {
 using test_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest's printer uses it
 
 constexpr const wchar_t* kCompanyKey = L"Software\\QuorvelRepaintTest";
-
-void Pump() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 std::u16string Widened(const std::string& text) {
   return {text.begin(), text.end()};  // the set is ASCII
@@ -56,10 +49,10 @@ std::vector<COLORREF> Shown(HWND dialog) {
 }
 
 // Every window of the dialog erased and painted again, as when it is uncovered.
-void RepaintWhole(HWND dialog) {
+void RepaintWhole(HWND dialog, test_support::CModalRun& run) {
   RedrawWindow(dialog, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  Pump();
+  run.Settle();
 }
 
 // How many pixels differ, and the first that does.
@@ -97,20 +90,23 @@ class DialogRepaint : public testing::TestWithParam<TypedKey> {
   }
   void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey); }
   void TearDown() override {
+    m_run.reset();
     m_dialog.reset();
     RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
   }
 
   std::unique_ptr<CQuorvelDlg> m_dialog;
+  // Ends before the dialog that it runs.
+  std::unique_ptr<test_support::CModalRun> m_run;
 };
 
 TEST_P(DialogRepaint, KeystrokeLeavesWhatAWholeRepaintShows) {
   const TypedKey& typed = GetParam();
   m_dialog = std::make_unique<CQuorvelDlg>();
-  m_dialog->Create();
+  // Run by DoModal as the program runs it, which shows it.
+  m_run = std::make_unique<test_support::CModalRun>(*m_dialog);
   HWND dialog = m_dialog->Window().Hwnd();
   HWND edit = m_dialog->Window().Item(IDC_TLE_EDIT);
-  ShowWindow(dialog, SW_SHOW);
   SetForegroundWindow(dialog);
   // The start is typed in one go, as a paste would bring it, so that the check has run on it.
   SetFocus(edit);
@@ -118,12 +114,12 @@ TEST_P(DialogRepaint, KeystrokeLeavesWhatAWholeRepaintShows) {
   // NOLINTNEXTLINE(*-reinterpret-cast): wchar_t and char16_t are both UTF-16 units here
   SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed.start.c_str()));
   SendMessageW(edit, EM_SETSEL, typed.from, typed.to);
-  RepaintWhole(dialog);
+  RepaintWhole(dialog, *m_run);
 
   SendMessageW(edit, WM_CHAR, typed.key, 1);
-  Pump();
+  m_run->Settle();
   const std::vector<COLORREF> shown = Shown(dialog);
-  RepaintWhole(dialog);
+  RepaintWhole(dialog, *m_run);
   const std::vector<COLORREF> whole = Shown(dialog);
 
   RECT client{};
