@@ -106,10 +106,6 @@ constexpr double kLargestAxis = 1e4;
 // epoch is not a number, which the bound leaves to it.
 constexpr double kDragHeight = 1.0 + 20.0 / kEarthRadiusKm;
 
-bool AtDragHeight(double radius, double a0) {
-  return std::fabs(radius - kDragHeight) <= 1e-5 + 1e-6 * a0;
-}
-
 // The semi-major axis a0 of the original mean motion, as the theory recovers it from the set's
 // (Kozai's) n: n0 = n / (1 + delta), so that a0 = a1 (1 + delta)^(2/3), a1 that of n. For
 // |delta| up to 0.01 a series to delta^4 gives the power to within 0.02 delta^5, 2e-12.
@@ -126,17 +122,140 @@ double OriginalSemiMajorAxis(double e, double n, double cosI, double xke) {
                                                    delta * (4.0 / 81.0 + delta * (-7.0 / 243.0)))));
 }
 
+// What the bound knows of a set's orbit, or of every orbit of a cell of sets, before the epoch's
+// terms: each quantity within a closed range.
+struct OrbitRanges {
+  double eccentricityLow = 0, eccentricityHigh = 0;  // as the sets give them
+  double axisLow = 0, axisHigh = 0;                  // a0, Earth radii
+  double inclinationHigh = 0;                        // |i|
+  double cos2Low = 0, cos2High = 1;                  // cos^2 i
+};
+
 // What the bound knows of the orbit at the epoch.
 struct EpochOrbit {
-  double axis = 0;                         // a0, Earth radii
-  double lengthLow = 0, lengthHigh = 0;    // el
-  double anomalyLow = 0, anomalyHigh = 0;  // |M'|, within 0 to pi
-  double leastSemiLatusRectum = 0;         // a0 (1 - el^2)
+  double axisLow = 0, axisHigh = 0;      // a0
+  double lengthLow = 0, lengthHigh = 0;  // el
+  double anomalyShift = 0;               // |M' - M|, M the set's mean anomaly, at most
+  double leastSemiLatusRectum = 0;       // a0 (1 - el^2)
   // The short-period terms' factors of the inclination, 3 cos^2 i - 1 and 1 - cos^2 i, at
   // their least and most.
   double x3cos2m1Low = -1, x3cos2m1High = 2;
   double x1mcos2High = 1;
 };
+
+// Whether some radius from `low` to `high` lies at the drag's lowest height.
+bool NearDragHeight(double low, double high, double axisHigh) {
+  const double tolerance = 1e-5 + 1e-6 * axisHigh;
+  return low - tolerance <= kDragHeight && kDragHeight <= high + tolerance;
+}
+
+// False where the bound cannot say what the theory takes, or a condition other than the
+// satellite's radius may decide, for some orbit of `ranges`.
+bool Bound(const OrbitRanges& ranges, EpochOrbit& orbit) {
+  const double e0Low = ranges.eccentricityLow;
+  const double e0High = ranges.eccentricityHigh;
+  const double axisLow = ranges.axisLow;
+  const double axisHigh = ranges.axisHigh;
+  if (!(axisLow > 0.0 && axisHigh < kLargestAxis)) return false;
+  if (NearDragHeight(axisLow * (1.0 - e0High), axisHigh * (1.0 - e0Low), axisHigh) ||
+      NearDragHeight(axisLow, axisHigh, axisHigh) ||
+      NearDragHeight(axisLow * (1.0 + e0Low), axisHigh * (1.0 + e0High), axisHigh)) {
+    return false;
+  }
+  // The period 2 pi a0^1.5 / xke against the deep-space theory's 225 minutes, by its square.
+  const double xke = Xke();
+  const double deepSpaceRoot = kDeepSpacePeriodMinutes * xke / kTwoPi;
+  const double deepSpaceCube = deepSpaceRoot * deepSpaceRoot;
+  // Where the theory may take either form (an orbit near 225 minutes, or a cell across it),
+  // the deep-space terms' reach below covers the near-Earth form too, whose factors of the
+  // inclination then keep their widest ranges.
+  const double cubeHigh = axisHigh * axisHigh * axisHigh;
+  const bool mayBeDeepSpace = cubeHigh > deepSpaceCube * (1.0 - 1e-9);
+
+  // The mean eccentricity and inclination that the periodic terms start from.
+  double eLow = std::max(e0Low, kSmallestEccentricity);
+  double eHigh = std::max(e0High, kSmallestEccentricity);
+  double inclinationHigh = ranges.inclinationHigh;
+  orbit.anomalyShift = kAnomalyMargin;
+  if (mayBeDeepSpace) {
+    const double s3 = kPulls * axisHigh * std::sqrt(axisHigh) / xke;  // pull / n0
+    // e beta at its most, and beta at its least.
+    const double eBetaHigh = e0High * std::sqrt(1.0 - e0Low * e0Low);
+    const double betaLow = std::sqrt(1.0 - e0High * e0High);
+    const double eccentricityReach = kEccentricityPull * eBetaHigh * s3;
+    eLow -= eccentricityReach;
+    eHigh += eccentricityReach;
+    // Past 0 or 1 the theory gives up on the perturbed eccentricity.
+    if (!(eLow >= 0.0 && eHigh <= 1.0)) return false;
+    inclinationHigh += kInclinationPull * s3 / betaLow;
+    orbit.anomalyShift += kAnomalyPull * s3;
+  } else {
+    orbit.x3cos2m1Low = 3.0 * ranges.cos2Low - 1.0 - kFactorMargin;
+    orbit.x3cos2m1High = 3.0 * ranges.cos2High - 1.0 + kFactorMargin;
+    orbit.x1mcos2High = 1.0 - ranges.cos2Low + kFactorMargin;
+  }
+  if (!(eHigh <= kLargestEccentricity && inclinationHigh <= kPi - kLeastRetrogradeGap)) {
+    return false;
+  }
+  const double tau = 1.0 / (axisLow * (1.0 - eHigh * eHigh));  // 1 / p at its largest
+  const double k = kHalfJ3OverJ2 * tau;
+  orbit.axisLow = axisLow;
+  orbit.axisHigh = axisHigh;
+  orbit.lengthLow = std::max(eLow - k, 0.0);
+  orbit.lengthHigh = eHigh + k;
+  if (!(orbit.lengthHigh <= kLargestEccentricity)) return false;
+  const double turn = k < eLow ? 0.5 * kPi * k / eLow : kPi;
+  orbit.anomalyShift += turn + kLongitudeFactor / (kPi - inclinationHigh) * tau * eHigh;
+  orbit.leastSemiLatusRectum = axisLow * (1.0 - orbit.lengthHigh * orbit.lengthHigh);
+  return true;
+}
+
+static_assert(kBeyondApogee > kPi);
+
+// The least mean anomaly from perigee M' from which on Kepler's equation, with the
+// eccentricity `length`, puts rl / a0 at `radius` or above: through the eccentric anomaly E
+// where 1 - length cos E is that radius, a little further on (the cosine of the arc cosine E is
+// within 2e-15 of cosE), and its mean anomaly M(E) = E - length sin E. 0 where every one does,
+// kBeyondApogee where none.
+double AnomalyAbove(double length, double radius) {
+  const double cosE = (1.0 - radius) / length - 1e-12;
+  if (cosE >= 1.0) return 0.0;
+  if (cosE <= -1.0) return kBeyondApogee;
+  // sin E from cosE is within 7e-8 of the sine of the arc cosine, as sqrt(x) and sqrt(y)
+  // differ by at most sqrt(|x - y|).
+  return std::acos(cosE) - length * std::sqrt(1.0 - cosE * cosE) + kAnomalyMargin;
+}
+
+// The greatest M' up to which Kepler's rl / a0 is below `radius`, as above: below 0 where
+// none is, kBeyondApogee where every one is.
+double AnomalyBelow(double length, double radius) {
+  const double cosE = (1.0 - radius) / length + 1e-12;
+  if (cosE >= 1.0) return -1.0;
+  if (cosE <= -1.0) return kBeyondApogee;
+  return std::acos(cosE) - length * std::sqrt(1.0 - cosE * cosE) - kAnomalyMargin;
+}
+
+// The thresholds on the set's own mean anomaly, folded, that `orbit` gives.
+AnomalyThresholds ThresholdsOf(const EpochOrbit& orbit) {
+  // The short-period terms scale rl by 1 - 0.75 J2 / p^2 beta_l x3cos2m1 and add
+  // 0.25 J2 / p x1mcos2 cos 2u, p the semi-latus rectum and beta_l from 0 to 1.
+  const double perP = 1.0 / orbit.leastSemiLatusRectum;
+  const double scale = 0.75 * kJ2 * perP * perP;
+  const double shrink = scale * std::max(orbit.x3cos2m1High, 0.0);
+  const double grow = scale * std::max(-orbit.x3cos2m1Low, 0.0);
+  if (!(shrink < 0.5)) return {};
+  const double added = 0.25 * kJ2 * perP * orbit.x1mcos2High;
+  const double lowest = (1.0 + added) / (1.0 - shrink) + kRadiusMargin;  // above it, r >= 1
+  const double highest = (1.0 - added) / (1.0 + grow) - kRadiusMargin;   // below it, r < 1
+  // el's interval, as its middle and half its width, by which rl / a0 moves at most.
+  const double length = 0.5 * (orbit.lengthLow + orbit.lengthHigh);
+  const double width = 0.5 * (orbit.lengthHigh - orbit.lengthLow);
+  const double above = AnomalyAbove(length, lowest / orbit.axisLow + width);
+  const double below = AnomalyBelow(length, highest / orbit.axisHigh - width);
+  // M' is within the shift of the set's mean anomaly, and from 0 to pi.
+  return {above > 0.0 ? above + orbit.anomalyShift : 0.0,
+          below < kPi ? below - orbit.anomalyShift : kBeyondApogee};
+}
 
 // The set's mean anomaly from perigee, 0 to pi either way round.
 double FoldedAnomaly(double meanAnomaly) {
@@ -148,89 +267,8 @@ double FoldedAnomaly(double meanAnomaly) {
   return anomaly <= kPi ? anomaly : kTwoPi - anomaly;
 }
 
-// False where the bound cannot say what the theory takes, or a condition other than the
-// satellite's radius may decide.
-bool Bound(const MeanElements& el, EpochOrbit& orbit) {
-  const double e0 = el.eccentricity;
-  const double xke = Xke();
-  const double cosI = std::cos(el.inclination);
-  const double a0 = OriginalSemiMajorAxis(e0, el.meanMotion, cosI, xke);
-  if (!(a0 > 0.0 && a0 < kLargestAxis)) return false;
-  if (AtDragHeight(a0 * (1.0 - e0), a0) || AtDragHeight(a0, a0) ||
-      AtDragHeight(a0 * (1.0 + e0), a0)) {
-    return false;
-  }
-  // The period 2 pi a0^1.5 / xke against the deep-space theory's 225 minutes, by its square.
-  const double cube = a0 * a0 * a0;
-  const double deepSpaceRoot = kDeepSpacePeriodMinutes * xke / kTwoPi;
-  const double deepSpaceCube = deepSpaceRoot * deepSpaceRoot;
-  if (std::fabs(cube - deepSpaceCube) < 1e-9 * deepSpaceCube) return false;
-
-  // The mean eccentricity and inclination that the periodic terms start from.
-  const double e = std::max(e0, kSmallestEccentricity);
-  double eLow = e;
-  double eHigh = e;
-  double inclinationHigh = el.inclination;
-  double anomalyShift = kAnomalyMargin;
-  if (cube >= deepSpaceCube) {
-    const double s3 = kPulls * a0 * std::sqrt(a0) / xke;  // pull / n0
-    const double beta = std::sqrt(1.0 - e0 * e0);
-    const double eccentricityReach = kEccentricityPull * e0 * beta * s3;
-    const double inclinationReach = kInclinationPull * s3 / beta;
-    eLow = e - eccentricityReach;
-    eHigh = e + eccentricityReach;
-    // Past 0 or 1 the theory gives up on the perturbed eccentricity.
-    if (!(eLow >= 0.0 && eHigh <= 1.0)) return false;
-    inclinationHigh = std::fabs(el.inclination) + inclinationReach;
-    anomalyShift += kAnomalyPull * s3;
-  } else {
-    const double cos2 = cosI * cosI;
-    orbit.x3cos2m1Low = 3.0 * cos2 - 1.0 - kFactorMargin;
-    orbit.x3cos2m1High = 3.0 * cos2 - 1.0 + kFactorMargin;
-    orbit.x1mcos2High = 1.0 - cos2 + kFactorMargin;
-  }
-  if (!(eHigh <= kLargestEccentricity && inclinationHigh <= kPi - kLeastRetrogradeGap)) {
-    return false;
-  }
-  const double tau = 1.0 / (a0 * (1.0 - eHigh * eHigh));  // 1 / p at its largest
-  const double k = kHalfJ3OverJ2 * tau;
-  orbit.axis = a0;
-  orbit.lengthLow = std::max(eLow - k, 0.0);
-  orbit.lengthHigh = eHigh + k;
-  if (!(orbit.lengthHigh <= kLargestEccentricity)) return false;
-  const double turn = k < eLow ? 0.5 * kPi * k / eLow : kPi;
-  anomalyShift += turn + kLongitudeFactor / (kPi - inclinationHigh) * tau * eHigh;
-  const double anomaly = FoldedAnomaly(el.meanAnomaly);
-  orbit.anomalyLow = std::max(anomaly - anomalyShift, 0.0);
-  orbit.anomalyHigh = std::min(anomaly + anomalyShift, kPi);
-  orbit.leastSemiLatusRectum = a0 * (1.0 - orbit.lengthHigh * orbit.lengthHigh);
-  return true;
-}
-
-// Whether Kepler's equation, with the eccentricity `length`, puts rl / a0 at `radius` or
-// above for every mean anomaly from perigee from `anomaly` on (`above`), or below it for every
-// one up to `anomaly` (not `above`): through the eccentric anomaly E where 1 - length cos E is
-// that radius, and its mean anomaly M(E) = E - length sin E.
-bool KeplerRadiusBeyond(double length, double anomaly, double radius, bool above) {
-  // cos E of the radius, a little further on, so that the radius at E passes it for sure: the
-  // cosine of the arc cosine E is within 2e-15 of cosE.
-  const double cosE = (1.0 - radius) / length + (above ? -1e-12 : 1e-12);
-  if (cosE >= 1.0) return above;    // every anomaly is far enough out, or none is in
-  if (cosE <= -1.0) return !above;  // no anomaly is far enough out, or every one is in
-  // Most sets stand far beyond that anomaly, which the arc cosine need not show: M(E) <= E,
-  // and E = pi/2 - asin(cosE) <= pi/2 - cosE from 0 on (asin x >= x), <= pi/2 - pi/2 cosE
-  // below it (asin is convex from 0 to 1). A mean anomaly past that bound, by the margin and
-  // 1e-14 for the rounding of the arc cosine and of the sums (a few units in the last place
-  // of pi, 4.4e-16), passes the test below too: the two answers are the same.
-  if (above) {
-    const double eccentricAnomalyHigh = 0.5 * kPi - (cosE >= 0.0 ? cosE : 0.5 * kPi * cosE);
-    if (anomaly >= eccentricAnomalyHigh + kAnomalyMargin + 1e-14) return true;
-  }
-  // sin E from cosE is within 7e-8 of the sine of the arc cosine, as sqrt(x) and sqrt(y)
-  // differ by at most sqrt(|x - y|).
-  const double meanAnomaly = std::acos(cosE) - length * std::sqrt(1.0 - cosE * cosE);
-  return above ? anomaly >= meanAnomaly + kAnomalyMargin : anomaly <= meanAnomaly - kAnomalyMargin;
-}
+// The largest |f| for which the bounds of a cell's semi-major axes hold (below).
+constexpr double kLargestCellDelta = 0.05;
 
 }  // namespace
 
@@ -238,30 +276,65 @@ std::optional<Error> QuickStartError(const MeanElements& elements) {
   const double e = elements.eccentricity;
   if (StartsWhateverTheAngles(e, elements.meanMotion)) return Error::kNone;
   if (!(e >= 0.0 && e < 1.0 && elements.meanMotion > 0.0)) return std::nullopt;
+  const double cosI = std::cos(elements.inclination);
+  const double axis = OriginalSemiMajorAxis(e, elements.meanMotion, cosI, Xke());
+  const OrbitRanges ranges{e,           e,          axis, axis, std::fabs(elements.inclination),
+                           cosI * cosI, cosI * cosI};
   EpochOrbit orbit;
-  if (!Bound(elements, orbit)) return std::nullopt;
-
-  // The short-period terms scale rl by 1 - 0.75 J2 / p^2 beta_l x3cos2m1 and add
-  // 0.25 J2 / p x1mcos2 cos 2u, p the semi-latus rectum and beta_l from 0 to 1.
-  const double perP = 1.0 / orbit.leastSemiLatusRectum;
-  const double scale = 0.75 * kJ2 * perP * perP;
-  const double shrink = scale * std::max(orbit.x3cos2m1High, 0.0);
-  const double grow = scale * std::max(-orbit.x3cos2m1Low, 0.0);
-  if (!(shrink < 0.5)) return std::nullopt;
-  const double added = 0.25 * kJ2 * perP * orbit.x1mcos2High;
-  const double lowest = (1.0 + added) / (1.0 - shrink) + kRadiusMargin;  // above it, r >= 1
-  const double highest = (1.0 - added) / (1.0 + grow) - kRadiusMargin;   // below it, r < 1
-  // el's interval, as its middle and half its width, by which rl / a0 moves at most.
-  const double length = 0.5 * (orbit.lengthLow + orbit.lengthHigh);
-  const double width = 0.5 * (orbit.lengthHigh - orbit.lengthLow);
-  const double perAxis = 1.0 / orbit.axis;
-  if (KeplerRadiusBeyond(length, orbit.anomalyLow, lowest * perAxis + width, true)) {
-    return Error::kNone;
-  }
-  if (KeplerRadiusBeyond(length, orbit.anomalyHigh, highest * perAxis - width, false)) {
-    return Error::kDecayed;
-  }
+  if (!Bound(ranges, orbit)) return std::nullopt;
+  const AnomalyThresholds thresholds = ThresholdsOf(orbit);
+  const double anomaly = FoldedAnomaly(elements.meanAnomaly);
+  if (anomaly >= thresholds.startsFrom) return Error::kNone;
+  if (anomaly <= thresholds.decaysUpTo) return Error::kDecayed;
   return std::nullopt;
+}
+
+// A cell's semi-major axes a0 = a1 (1 + delta)^(2/3), with a1 that of a mean motion n of the
+// cell and delta = d1 / a0'^2, a0' = a1 (1 - f / 3 - f^2 - 134/81 f^3), f = d1 / a1^2 and
+// d1 = 0.75 J2 (3 cos^2 i - 1) / beta^3. With |f| at most F (0.05 or less), a0' is at least
+// a1 (1 - F / 3 - F^2 - 1.66 F^3), so that delta lies within d1's extremes over a1's least
+// squared, over that factor squared; and (1 + x)^(2/3) is at least 1 + x below 0 and at most
+// 1 + 2/3 x (it is concave). The theory's a0 rounds within a few units in the last place of
+// that, which the relative margin of 1e-12 covers a thousand times.
+AnomalyThresholds CellAnomalyThresholds(const ElementCell& cell) {
+  const double e0Low = cell.eccentricityLow;
+  const double e0High = cell.eccentricityHigh;
+  if (!(e0Low >= 0.0 && e0High < 1.0 && cell.meanMotionLow > 0.0)) return {};
+  const double xke = Xke();
+  const double ratioLow = xke / cell.meanMotionHigh;
+  const double ratioHigh = xke / cell.meanMotionLow;
+  const double a1Low = std::cbrt(ratioLow * ratioLow);
+  const double a1High = std::cbrt(ratioHigh * ratioHigh);
+  // cos^2 i falls from 0 to pi/2 and rises from there to pi.
+  const double cosLow = std::cos(cell.inclinationLow);
+  const double cosHigh = std::cos(cell.inclinationHigh);
+  const double cos2OneEnd = cosLow * cosLow;
+  const double cos2OtherEnd = cosHigh * cosHigh;
+  const bool spansRightAngle =
+      cell.inclinationLow <= 0.5 * kPi && 0.5 * kPi <= cell.inclinationHigh;
+  const double cos2Low = spansRightAngle ? 0.0 : std::min(cos2OneEnd, cos2OtherEnd);
+  const double cos2High = std::max(cos2OneEnd, cos2OtherEnd);
+  const double betaSquared = 1.0 - e0High * e0High;
+  const double perBetaCubed = 1.0 / (betaSquared * std::sqrt(betaSquared));
+  const double d1High = std::max(0.75 * kJ2 * (3.0 * cos2High - 1.0) * perBetaCubed, 0.0);
+  const double d1LowSize = std::max(0.75 * kJ2 * (1.0 - 3.0 * cos2Low) * perBetaCubed, 0.0);
+  const double perA1Squared = 1.0 / (a1Low * a1Low);
+  const double f = std::max(d1High, d1LowSize) * perA1Squared;
+  if (!(f <= kLargestCellDelta)) return {};
+  const double shortening = 1.0 - f / 3.0 - f * f - 1.66 * f * f * f;
+  const double perShortSquared = 1.0 / (shortening * shortening);
+  const double deltaHigh = d1High * perA1Squared * perShortSquared;
+  const double deltaLowSize = d1LowSize * perA1Squared * perShortSquared;
+  const OrbitRanges ranges{e0Low,
+                           e0High,
+                           a1Low * (1.0 - deltaLowSize) * (1.0 - 1e-12),
+                           a1High * (1.0 + 2.0 / 3.0 * deltaHigh) * (1.0 + 1e-12),
+                           cell.inclinationHigh,
+                           cos2Low,
+                           cos2High};
+  EpochOrbit orbit;
+  if (!Bound(ranges, orbit)) return {};
+  return ThresholdsOf(orbit);
 }
 
 }  // namespace sgp4

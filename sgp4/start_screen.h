@@ -20,4 +20,27 @@ bool StartsWhateverTheAngles(double eccentricity, double meanMotion);
 // the theory itself can say.
 std::optional<Error> QuickStartError(const MeanElements& elements);
 
+// Every set whose eccentricity, mean motion (radians per minute) and inclination (radians, 0
+// to pi) as it gives them lie within these closed ranges.
+struct ElementCell {
+  double eccentricityLow = 0, eccentricityHigh = 0;
+  double meanMotionLow = 0, meanMotionHigh = 0;
+  double inclinationLow = 0, inclinationHigh = 0;
+};
+
+// A mean anomaly from perigee beyond every one (past pi).
+inline constexpr double kBeyondApogee = 4.0;
+
+// Bounds on a set's mean anomaly from perigee, either way round (0 to pi, in radians): from
+// `startsFrom` on SGP4 surely starts from the set, up to `decaysUpTo` it surely finds the
+// satellite below the surface at the epoch. Above pi, and below 0, where no set is so.
+struct AnomalyThresholds {
+  double startsFrom = kBeyondApogee;
+  double decaysUpTo = -1.0;
+};
+
+// The thresholds that hold for every set of `cell`, by the bounds of QuickStartError over the
+// cell's ranges: a set of the cell past them is decided with no more than its mean anomaly.
+AnomalyThresholds CellAnomalyThresholds(const ElementCell& cell);
+
 }  // namespace sgp4

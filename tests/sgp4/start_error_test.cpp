@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>    // std::copy
+#include <array>        // std::array
+#include <cstdio>       // std::snprintf
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 
@@ -91,6 +93,53 @@ TEST(Sgp4Start, StrictRuleReadsTheFieldsAsTheTheory) {
         check(test_support::kAo91Line1, line2);
       }
     }
+  }
+}
+
+// The strict rule decides most sets from a table of cells of eccentricity, mean motion and
+// inclination, by the set's mean anomaly alone: swept along the whole turn in steps of under
+// two hundredths of a degree, across both of its cell's thresholds, sets of cells in each of
+// the bounds' conditions get the theory's answer.
+TEST(Sgp4Start, StrictRuleDecidesAsTheTheoryAlongTheTurn) {
+  struct Base {
+    const char* eccentricity;  // the columns' seven digits
+    const char* meanMotion;    // eleven columns
+    const char* inclination;   // eight columns
+  };
+  constexpr Base kBases[] = {
+      {"2100000", "14.25000000", " 37.5000"},  // a low orbit, prograde
+      {"3100000", "12.25000000", "162.5000"},  // a low orbit, retrograde
+      {"0900000", "17.90000000", " 10.0000"},  // mostly below the surface
+      {"6100000", " 6.25000000", " 37.5000"},  // across 225 minutes
+      {"7100000", " 3.25000000", " 62.5000"},  // deep space
+  };
+  constexpr int kStep = 193;  // ten-thousandths of a degree
+  constexpr int kWholeTurn = 3'600'000;
+  tle::LineBuffer line1{};
+  std::copy(test_support::kAo91Line1.begin(), test_support::kAo91Line1.end(), line1.begin());
+  for (const Base& base : kBases) {
+    std::string text(kStartCases[0].line2);
+    text.replace(26, 7, base.eccentricity);
+    text.replace(52, 11, base.meanMotion);
+    text.replace(8, 8, base.inclination);
+    int starts = 0;
+    int decays = 0;
+    for (int anomaly = 0; anomaly < kWholeTurn; anomaly += kStep) {
+      std::array<char, 9> digits{};
+      (void)std::snprintf(digits.data(), digits.size(), "%3d.%04d", anomaly / 10'000,
+                          anomaly % 10'000);
+      text.replace(43, 8, digits.data());
+      tle::LineBuffer line2{};
+      std::copy(text.begin(), text.end(), line2.begin());
+      sgp4::MeanElements elements;
+      ASSERT_TRUE(tle::ReadMeanElements(line1, line2, elements));
+      const sgp4::Error theory = sgp4::StartError(elements);
+      starts += theory == sgp4::Error::kNone;
+      decays += theory == sgp4::Error::kDecayed;
+      ASSERT_EQ(tle::Sgp4StartError(line1, line2), theory) << text;
+    }
+    EXPECT_GT(starts, 0) << base.eccentricity;
+    EXPECT_GT(decays, 0) << base.eccentricity;
   }
 }
 

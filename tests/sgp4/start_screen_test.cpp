@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>     // std::pow
-#include <limits>    // std::numeric_limits
-#include <numbers>   // std::numbers::pi
-#include <optional>  // std::optional
-#include <random>    // std::mt19937_64, std::uniform_real_distribution
+#include <algorithm>  // std::clamp, std::min
+#include <cmath>      // std::pow
+#include <limits>     // std::numeric_limits
+#include <numbers>    // std::numbers::pi
+#include <optional>   // std::optional
+#include <random>     // std::mt19937_64, std::uniform_real_distribution
 
 #include "sgp4/propagate.h"
 #include "tests/support/case_name.h"
@@ -199,6 +200,118 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeSweep{"perigee at the drag's lowest height", 0.0, 15.0, 70.0, 0.0,
                               Swept::kEccentricity, 0.0905, 0.0925, false, 0}),
     test_support::CaseName());
+
+// A cell of sets, in revolutions a day and degrees, as the strict rule's table cuts them.
+struct CellCase {
+  const char* what;
+  double eccentricityLow, eccentricityHigh;
+  double revolutionsLow, revolutionsHigh;
+  double inclinationLow, inclinationHigh;
+};
+
+sgp4::ElementCell CellOf(const CellCase& c) {
+  return {c.eccentricityLow,
+          c.eccentricityHigh,
+          c.revolutionsLow * kRevolutionPerDay,
+          c.revolutionsHigh * kRevolutionPerDay,
+          c.inclinationLow * kRadiansPerDegree,
+          c.inclinationHigh * kRadiansPerDegree};
+}
+
+// A set drawn within the cell, with the mean anomaly from perigee `folded`, one way round or
+// the other.
+sgp4::MeanElements DrawInCell(std::mt19937_64& random, const sgp4::ElementCell& cell,
+                              double folded) {
+  sgp4::MeanElements elements;
+  DrawTheRest(random, elements);
+  elements.eccentricity = Uniform(random, cell.eccentricityLow, cell.eccentricityHigh);
+  elements.meanMotion = Uniform(random, cell.meanMotionLow, cell.meanMotionHigh);
+  elements.inclination = Uniform(random, cell.inclinationLow, cell.inclinationHigh);
+  elements.meanAnomaly = Uniform(random, 0.0, 1.0) < 0.5 ? folded : 2.0 * kPi - folded;
+  return elements;
+}
+
+// Whether the cell's thresholds decide the set as the theory does, or leave it.
+::testing::AssertionResult DecidedAsTheTheory(const sgp4::AnomalyThresholds& thresholds,
+                                              const sgp4::MeanElements& elements, double folded) {
+  const sgp4::Error error = sgp4::StartError(elements);
+  const bool starts = folded >= thresholds.startsFrom;
+  const bool decays = folded <= thresholds.decaysUpTo;
+  if ((starts && error != sgp4::Error::kNone) || (decays && error != sgp4::Error::kDecayed)) {
+    return ::testing::AssertionFailure()
+           << "e " << elements.eccentricity << ", n " << elements.meanMotion / kRevolutionPerDay
+           << " rev/day, i " << elements.inclination << ", M " << elements.meanAnomaly
+           << ": theory " << static_cast<int>(error);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class CellEdges : public testing::TestWithParam<CellCase> {};
+
+// Sets of the cell just past each threshold, and anywhere along the turn, are decided as the
+// theory decides them; and the thresholds decide a good share of the turn.
+TEST_P(CellEdges, DecideAsTheTheoryJustPastEachThreshold) {
+  const sgp4::ElementCell cell = CellOf(GetParam());
+  const sgp4::AnomalyThresholds thresholds = sgp4::CellAnomalyThresholds(cell);
+  ASSERT_TRUE(thresholds.startsFrom <= kPi || thresholds.decaysUpTo >= 0.0);
+  // NOLINTNEXTLINE(cert-msc51-cpp): the same elements on every run, so that a failure repeats
+  std::mt19937_64 random(7);
+  for (int draw = 0; draw < 2000; ++draw) {
+    const double justPast = thresholds.startsFrom + Uniform(random, 0.0, 1e-4);
+    if (justPast <= kPi) {
+      ASSERT_TRUE(DecidedAsTheTheory(thresholds, DrawInCell(random, cell, justPast), justPast));
+    }
+    const double justBefore = std::min(thresholds.decaysUpTo, kPi) - Uniform(random, 0.0, 1e-4);
+    if (justBefore >= 0.0) {
+      ASSERT_TRUE(DecidedAsTheTheory(thresholds, DrawInCell(random, cell, justBefore), justBefore));
+    }
+    const double anywhere = Uniform(random, 0.0, kPi);
+    ASSERT_TRUE(DecidedAsTheTheory(thresholds, DrawInCell(random, cell, anywhere), anywhere));
+  }
+  const double decided =
+      (kPi - std::min(thresholds.startsFrom, kPi)) + std::clamp(thresholds.decaysUpTo, 0.0, kPi);
+  EXPECT_GT(decided, 0.5 * kPi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sgp4StartCells, CellEdges,
+    testing::Values(
+        CellCase{"low orbit prograde", 0.20, 0.22, 14.0, 14.5, 25.0, 50.0},
+        CellCase{"low orbit across the right angle", 0.20, 0.22, 13.5, 14.0, 75.0, 100.0},
+        CellCase{"low orbit retrograde", 0.30, 0.32, 12.0, 12.5, 150.0, 175.0},
+        CellCase{"nearly circular below the surface", 0.02, 0.04, 18.5, 19.0, 0.0, 25.0},
+        CellCase{"across 225 minutes", 0.60, 0.62, 6.0, 6.5, 25.0, 50.0},
+        CellCase{"deep space", 0.70, 0.72, 3.0, 3.5, 50.0, 75.0},
+        CellCase{"eccentricity near the largest", 0.96, 0.98, 1.0, 1.5, 100.0, 125.0}),
+    test_support::CaseName());
+
+// Cells drawn over the whole plane, with every width up to four of the table's: no set of one is
+// decided otherwise than by the theory.
+TEST(Sgp4Start, CellThresholdsNeverDecideOtherwiseThanTheTheory) {
+  // NOLINTNEXTLINE(cert-msc51-cpp): the same elements on every run, so that a failure repeats
+  std::mt19937_64 random(34);
+  int decidedCells = 0;
+  for (int draw = 0; draw < 20'000; ++draw) {
+    const double eccentricity = Uniform(random, 0.0, 0.98);
+    const double revolutions = Uniform(random, 0.0, 18.0);
+    const double inclination = Uniform(random, 0.0, 175.0);
+    const CellCase drawn{"drawn",
+                         eccentricity,
+                         std::min(eccentricity + Uniform(random, 0.0, 0.08), 0.999),
+                         revolutions,
+                         revolutions + Uniform(random, 0.0, 2.0),
+                         inclination,
+                         std::min(inclination + Uniform(random, 0.0, 100.0), 180.0)};
+    const sgp4::ElementCell cell = CellOf(drawn);
+    const sgp4::AnomalyThresholds thresholds = sgp4::CellAnomalyThresholds(cell);
+    decidedCells += thresholds.startsFrom <= kPi || thresholds.decaysUpTo >= 0.0;
+    for (int set = 0; set < 10; ++set) {
+      const double folded = Uniform(random, 0.0, kPi);
+      ASSERT_TRUE(DecidedAsTheTheory(thresholds, DrawInCell(random, cell, folded), folded));
+    }
+  }
+  EXPECT_GT(decidedCells, 10'000);
+}
 
 struct ScreenCase {
   const char* what;
