@@ -1,6 +1,8 @@
 #include "cli/fault_words.h"
 
 #include <algorithm>  // std::ranges::find
+#include <array>      // std::array
+#include <charconv>   // std::to_chars
 
 #include "tle/fault_words.h"
 #include "tle/strict_words.h"
@@ -33,17 +35,56 @@ void WriteLength(int lineNumber, const LineCharacters& line, Output& out, std::s
   out.Write(words);
 }
 
-// "line 2, column 56: 'O' where a digit belongs in the mean motion (columns 53–63) [digit]".
+void AppendNumber(int number, std::string& text) {
+  std::array<char, 16> digits{};
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  text.append(digits.data(), result.ptr);
+}
+
+// "line 2, column 56: 'O' where a digit belongs in the mean motion (columns 53–63) [digit]" and
+// its line end, appended to `text`.
+void AppendFindingLine(const LineCharacters& line, const tle::StrictFinding& finding,
+                       std::string& text) {
+  text += "line ";
+  AppendNumber(finding.line, text);
+  text += ", column ";
+  AppendNumber(finding.column, text);
+  text += ": ";
+  tle::AppendStrictFindingWords(finding, UnitAt(line, finding.column - 1), text);
+  text.append(" [").append(tle::StrictRuleId(finding.rule)).append("]\n");
+}
+
+// The line of a finding of SGP4's rule, which depends on its condition and its place alone
+// (the words name neither the set nor its bytes): made the first time the condition is met
+// in that line and column. A condition out of the room's reach is written afresh.
+std::string_view Sgp4FindingLine(const LineCharacters& line, const tle::StrictFinding& finding,
+                                 FaultRoom& room) {
+  const auto condition = static_cast<std::size_t>(finding.value);
+  if (condition >= room.sgp4Lines.size()) {
+    room.words.clear();
+    AppendFindingLine(line, finding, room.words);
+    return room.words;
+  }
+  FaultRoom::WrittenFinding& written = room.sgp4Lines[condition];
+  if (written.text.empty() || written.line != finding.line || written.column != finding.column) {
+    written.line = finding.line;
+    written.column = finding.column;
+    written.text.clear();
+    AppendFindingLine(line, finding, written.text);
+  }
+  return written.text;
+}
+
 void WriteFinding(const LineCharacters& line, const tle::StrictFinding& finding,
-                  std::string_view indent, Output& out, std::string& words) {
-  words.clear();
-  tle::AppendStrictFindingWords(finding, UnitAt(line, finding.column - 1), words);
+                  std::string_view indent, Output& out, FaultRoom& room) {
   out.Write(indent);
-  WriteWhere(finding.line, finding.column, out);
-  out.Write(words);
-  out.Write(" [");
-  out.Write(tle::StrictRuleId(finding.rule));
-  out.Write("]\n");
+  if (finding.rule == tle::StrictRule::kSgp4) {
+    out.Write(Sgp4FindingLine(line, finding, room));
+    return;
+  }
+  room.words.clear();
+  AppendFindingLine(line, finding, room.words);
+  out.Write(room.words);
 }
 
 // Writes the line's findings before `column`, but for one in that very column, which the
@@ -51,9 +92,9 @@ void WriteFinding(const LineCharacters& line, const tle::StrictFinding& finding,
 // Cold, so that it stays out of the loop over the faults, which the plain check runs alone.
 [[gnu::cold]] std::span<const tle::StrictFinding> WriteFindingsUpTo(
     int column, std::span<const tle::StrictFinding> findings, const LineCharacters& line,
-    std::string_view indent, Output& out, std::string& words) {
+    std::string_view indent, Output& out, FaultRoom& room) {
   while (!findings.empty() && findings.front().column <= column) {
-    if (findings.front().column < column) WriteFinding(line, findings.front(), indent, out, words);
+    if (findings.front().column < column) WriteFinding(line, findings.front(), indent, out, room);
     findings = findings.subspan(1);
   }
   return findings;
@@ -74,7 +115,7 @@ void WriteLineFaults(int lineNumber, const LineCharacters& line,
   for (const tle::TleFault& fault : room.faults) {
     if (rightLength || fault.kind == tle::TleFaultKind::kCharacter) {
       if (!findings.empty()) {
-        findings = WriteFindingsUpTo(fault.column, findings, line, indent, out, room.words);
+        findings = WriteFindingsUpTo(fault.column, findings, line, indent, out, room);
       }
       out.Write(indent);
       WriteFault(lineNumber, line, fault, out, room.words);
@@ -82,7 +123,7 @@ void WriteLineFaults(int lineNumber, const LineCharacters& line,
     }
   }
   if (!findings.empty()) {
-    WriteFindingsUpTo(tle::kTleLineLength + 1, findings, line, indent, out, room.words);
+    WriteFindingsUpTo(tle::kTleLineLength + 1, findings, line, indent, out, room);
   }
 }
 
@@ -96,7 +137,7 @@ void WriteSetFaults(const Record& set, bool valid, std::span<const tle::StrictFi
     // A VALID set has no fault on either line, so only its findings are written: listing its
     // lines' faults again would cost more than the rest of its report.
     for (const tle::StrictFinding& finding : findings) {
-      WriteFinding(finding.line == 1 ? set.line1 : set.line2, finding, indent, out, room.words);
+      WriteFinding(finding.line == 1 ? set.line1 : set.line2, finding, indent, out, room);
     }
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The faults of a set and the causes of malformed records, in words for people.
 
+#include <array>        // std::array
 #include <span>         // std::span
 #include <string>       // std::string
 #include <string_view>  // std::string_view
@@ -18,6 +19,15 @@ namespace checker {
 struct FaultRoom {
   std::vector<tle::TleFault> faults;  // of the line in hand
   std::string words;                  // of the fault or finding in hand
+  // The written line of a finding of SGP4's rule for each of its conditions, after the indent:
+  // the same for every set that SGP4 refuses for that condition, so made once. Empty until
+  // then.
+  struct WrittenFinding {
+    int line = 0;
+    int column = 0;
+    std::string text;
+  };
+  std::array<WrittenFinding, 8> sgp4Lines;
 };
 
 // Writes every fault of a set, line 1 first and each line in column order, each on a line of
