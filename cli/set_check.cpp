@@ -89,9 +89,11 @@ void AppendPrintable(std::string_view text, std::string& printable) {
 std::string_view DisplayName(const Record& record, std::string& buffer) {
   buffer.clear();
   if (!record.hasName) return buffer;
-  const std::string_view name = record.name;
-  const std::size_t last = name.find_last_not_of(" \t");
-  AppendPrintable(name.substr(0, last == std::string_view::npos ? 0 : last + 1), buffer);
+  // A loop of its own: find_last_not_of looks each byte up in its set with a call of its own,
+  // and a name line is padded with blanks to its width.
+  std::string_view name = record.name;
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+  AppendPrintable(name, buffer);
   return buffer;
 }
 
