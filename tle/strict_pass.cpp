@@ -4,7 +4,7 @@
 #include "tle/strict_pass.h"
 
 #include <array>    // std::array
-#include <cstdint>  // std::uint8_t
+#include <cstdint>  // std::int8_t, std::uint8_t
 
 #include "tle/strict_columns.h"
 #include "tle/strict_numbers.h"
@@ -58,32 +58,50 @@ constexpr int kPassColumns = 80;
 static_assert(kPassColumns % 16 == 0 && kPassColumns >= kTleLineLength);
 static_assert(kPassColumns < static_cast<int>(kLineBufferBytes));
 
-// The tables of one line, one entry per column. The two orders are marked 0xFF where they are
-// wrong: a blank after a digit of the same right-aligned number, which would not lead it, and a
-// letter of the piece after a blank, as the piece's letters stand together.
+// The tables of one line, one entry per column. A range is tested as one signed comparison:
+// `byte` - `first` is at most `span` exactly when, both moved by 0x80, the one is at most the
+// other as signed bytes, and subtracting `first` ^ 0x80 moves the difference already. The
+// order of a right-aligned number is marked 0xFF where a blank next is wrong: after a digit of
+// the same number, which it would not lead. (The piece's order, its letters together, is
+// tested with the designator after the pass: a table for its two places cost more.)
 struct PassTables {
-  std::array<std::uint8_t, kPassColumns> first{};
-  std::array<std::uint8_t, kPassColumns> span{};
+  std::array<std::uint8_t, kPassColumns> movedFirst{};
+  std::array<std::int8_t, kPassColumns> movedSpan{};
   std::array<std::uint8_t, kPassColumns> other{};
   std::array<std::uint8_t, kPassColumns> noBlankNext{};
-  std::array<std::uint8_t, kPassColumns> noTextNext{};
 };
+
+constexpr std::uint8_t kSignBit = 0x80;
 
 constexpr PassTables TablesOf(const ColumnClasses& classes) {
   PassTables tables;
   for (int index = 0; index < kPassColumns; ++index) {
     const ColumnClass cls = index < kTleLineLength ? classes[index] : ColumnClass::kVerdictOnly;
     const Takes takes = TakesOf(cls);
-    tables.first[index] = takes.first;
-    tables.span[index] = takes.span;
+    tables.movedFirst[index] = takes.first ^ kSignBit;
+    tables.movedSpan[index] = static_cast<std::int8_t>(takes.span ^ kSignBit);
     tables.other[index] = takes.other;
     if (index + 1 >= kTleLineLength) continue;
     const ColumnClass next = classes[index + 1];
     if (next == ColumnClass::kRightAligned && cls == next) tables.noBlankNext[index] = 0xFF;
-    if (next == ColumnClass::kPiece) tables.noTextNext[index] = 0xFF;
   }
   return tables;
 }
+
+// Where an order is marked, the column takes a blank as its other byte and no blank in its
+// range, which the pass below relies on.
+constexpr bool OrdersMarkedOnBlanks(const ColumnClasses& classes) {
+  const PassTables tables = TablesOf(classes);
+  for (int index = 0; index < kPassColumns; ++index) {
+    if (tables.noBlankNext[index] == 0) continue;
+    const Takes takes = TakesOf(classes[index]);
+    if (takes.other != ' ' || static_cast<std::uint8_t>(' ' - takes.first) <= takes.span) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(OrdersMarkedOnBlanks(kLine1Classes) && OrdersMarkedOnBlanks(kLine2Classes));
 
 constexpr std::array<PassTables, 2> kPassTables{TablesOf(kLine1Classes), TablesOf(kLine2Classes)};
 
@@ -92,21 +110,27 @@ constexpr std::uint8_t Mask(bool value) {
   return static_cast<std::uint8_t>(-static_cast<int>(value));
 }
 
-// Whether every column holds a byte that its class takes, in an order it allows. Computed, not
-// looked up, so that the compiler can test many columns at once.
-bool ColumnsHold(const LineBuffer& line, const PassTables& tables) {
+// 0 where the column holds a byte that its class takes, in an order it allows; else a byte with
+// bits set. Computed, not looked up, so that the compiler can test many columns at once.
+constexpr std::uint8_t WrongColumn(const std::uint8_t* bytes, const PassTables& tables, int index) {
+  const std::uint8_t byte = bytes[index];
+  const std::uint8_t outOfRange =
+      Mask(static_cast<std::int8_t>(byte - tables.movedFirst[index]) > tables.movedSpan[index]);
+  const std::uint8_t isOther = Mask(byte == tables.other[index]);
+  // Where the order is marked, `other` is the blank and the range holds none: a byte that is
+  // not the blank is either out of range, and wrong anyway, or a digit.
+  const auto beforeBlank =
+      static_cast<std::uint8_t>(Mask(bytes[index + 1] == ' ') & tables.noBlankNext[index]);
+  return static_cast<std::uint8_t>(~isOther & (outOfRange | beforeBlank));
+}
+
+// Whether every column of both lines holds. One loop over the columns of both, so that the
+// compiler gathers what it found in the two lines before it asks whether anything is wrong.
+bool ColumnsHold(const LineBuffer& line1, const LineBuffer& line2) {
   std::uint8_t wrong = 0;
-  const std::uint8_t* bytes = line.data();
   for (int index = 0; index < kPassColumns; ++index) {
-    const std::uint8_t byte = bytes[index];
-    const std::uint8_t inRange =
-        Mask(static_cast<std::uint8_t>(byte - tables.first[index]) <= tables.span[index]);
-    const std::uint8_t isOther = Mask(byte == tables.other[index]);
-    const std::uint8_t blankNext = Mask(bytes[index + 1] == ' ');
-    // Where an order is marked, the range is the digits or the letters and `other` the blank.
-    const std::uint8_t disorder = (inRange & blankNext & tables.noBlankNext[index]) |
-                                  (isOther & ~blankNext & tables.noTextNext[index]);
-    wrong |= static_cast<std::uint8_t>(~(inRange | isOther) | disorder);
+    wrong |= WrongColumn(line1.data(), kPassTables[0], index) |
+             WrongColumn(line2.data(), kPassTables[1], index);
   }
   return wrong == 0;
 }
@@ -122,16 +146,31 @@ constexpr std::array<int, 3> kSignColumns = [] {
 }();
 static_assert(kLine1Classes[kSignColumns[2]] == ColumnClass::kSign);
 
+// The piece's places after its first are the only ones whose order the tables leave out.
+constexpr bool PieceStandsInItsColumns() {
+  for (int index = 0; index < kTleLineLength; ++index) {
+    const bool piece = index > kPieceColumns.first && index <= kPieceColumns.last;
+    if ((kLine1Classes[index] == ColumnClass::kPiece) != piece) return false;
+    if (kLine2Classes[index] == ColumnClass::kPiece) return false;
+  }
+  return true;
+}
+static_assert(PieceStandsInItsColumns());
+
 // What the ranges leave to the pass, and the numbers judged as a whole, once the columns hold.
 bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
   using namespace strict_numbers;
   const unsigned char classification = line1[kClassificationColumns.first];
   const unsigned char first = line1[kCatalogNumberColumns.first];
-  // The launch year, number and piece's first letter are all there, or all blank.
+  // The launch year, number and piece's first letter are all there, or all blank, and the
+  // piece's letters stand together: none after a blank.
   const bool blank = line1[kDesignatorColumns.first] == ' ';
   bool designator = true;
   for (int index = kDesignatorColumns.first + 1; index <= kPieceColumns.first; ++index) {
     designator &= (line1[index] == ' ') == blank;
+  }
+  for (int index = kPieceColumns.first + 1; index <= kPieceColumns.last; ++index) {
+    designator &= line1[index] == ' ' || line1[index - 1] != ' ';
   }
   bool signs = true;
   for (const int index : kSignColumns) signs &= line1[index] != ',';
@@ -144,8 +183,7 @@ bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
 }  // namespace
 
 bool PassesStrictColumns(const LineBuffer& line1, const LineBuffer& line2) {
-  return ColumnsHold(line1, kPassTables[0]) && ColumnsHold(line2, kPassTables[1]) &&
-         WholeNumbersHold(line1, line2);
+  return ColumnsHold(line1, line2) && WholeNumbersHold(line1, line2);
 }
 
 bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2) {
