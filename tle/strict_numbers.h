@@ -58,9 +58,11 @@ constexpr int EpochDay(const LineBuffer& line1) {
          (line1[kEpochDayColumns.first + 1] - '0') * 10 + (line1[kEpochDayColumns.last] - '0');
 }
 
+// A day up to 365 is one of every year's; only day 366 needs the year, which is seldom.
 constexpr bool EpochDayInRange(const LineBuffer& line1) {
+  constexpr int kCommonYearDays = 365;
   const int day = EpochDay(line1);
-  return day >= 1 && day <= DaysOfEpochYear(line1);
+  return day >= 1 && (day <= kCommonYearDays || day <= DaysOfEpochYear(line1));
 }
 
 // Whether a mean motion of well-formed places is zero: no digit in it but zeros.
