@@ -25,13 +25,12 @@ constexpr bool IsCapital(unsigned char byte) { return byte >= 'A' && byte <= 'Z'
 class Lister {
  public:
   Lister(int lineNumber, const LineBuffer& line, std::vector<StrictFinding>& findings)
-      : m_lineNumber(lineNumber), m_line(line), m_findings(findings) {}
+      : m_lineNumber(lineNumber), m_line(line), m_length(LineLength(line)), m_findings(findings) {}
 
   void ListColumns(const ColumnClasses& classes) {
-    const int length = LineLength(m_line);
     const bool blankDesignator =
         IsBlankRun(m_line, kDesignatorColumns.first, kDesignatorColumns.last);
-    for (int index = 0; index < length; ++index) {
+    for (int index = 0; index < m_length; ++index) {
       const unsigned char byte = m_line[index];
       const unsigned char before = index > 0 ? m_line[index - 1] : ' ';
       const ColumnClass cls = classes[index];
@@ -54,7 +53,7 @@ class Lister {
 
   // Whether the number in `first` to `last` was well formed, and the line holds all of it.
   [[nodiscard]] bool WellFormed(int first, int last) const {
-    if (LineLength(m_line) <= last) return false;
+    if (m_length <= last) return false;
     return std::ranges::none_of(m_findings, [&](const StrictFinding& finding) {
       return finding.line == m_lineNumber && finding.column <= last + 1 &&
              finding.lastColumn >= first + 1;
@@ -123,6 +122,7 @@ class Lister {
 
   int m_lineNumber;
   const LineBuffer& m_line;
+  int m_length;  // the line's, looked up once: every number judged as a whole needs it
   std::vector<StrictFinding>& m_findings;
 };
 
