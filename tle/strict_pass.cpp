@@ -157,8 +157,10 @@ constexpr bool PieceStandsInItsColumns() {
 }
 static_assert(PieceStandsInItsColumns());
 
-// What the ranges leave to the pass, and the numbers judged as a whole, once the columns hold.
-bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
+// What the ranges leave to the pass in line 1's columns: its classification, the first place
+// of its catalog number, the designator and the signs, and an ephemeris type other than
+// SGP4-XP's.
+[[gnu::always_inline]] inline bool Line1RestHolds(const LineBuffer& line1) {
   using namespace strict_numbers;
   const unsigned char classification = line1[kClassificationColumns.first];
   const unsigned char first = line1[kCatalogNumberColumns.first];
@@ -176,14 +178,35 @@ bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
   for (const int index : kSignColumns) signs &= line1[index] != ',';
   return (classification == 'U' || classification == 'C' || classification == 'S') &&
          (IsDigit(first) || IsAlpha5Letter(first)) && designator && signs &&
-         CatalogNumbersAgree(line1, line2) && EpochDayInRange(line1) && !IsZeroMeanMotion(line2) &&
          line1[kEphemerisTypeColumns.first] != kSgp4XpEphemerisType;
+}
+
+// The same of line 2, whose catalog number is the only one of its columns with a wider range.
+bool Line2RestHolds(const LineBuffer& line2) {
+  const unsigned char first = line2[kCatalogNumberColumns.first];
+  return IsDigit(first) || IsAlpha5Letter(first);
+}
+
+// The numbers judged as a whole, once the columns hold: line 2's catalog number, being line
+// 1's, needs no look of its own.
+bool WholeNumbersHold(const LineBuffer& line1, const LineBuffer& line2) {
+  using namespace strict_numbers;
+  return CatalogNumbersAgree(line1, line2) && EpochDayInRange(line1) && !IsZeroMeanMotion(line2);
 }
 
 }  // namespace
 
 bool PassesStrictColumns(const LineBuffer& line1, const LineBuffer& line2) {
-  return ColumnsHold(line1, line2) && WholeNumbersHold(line1, line2);
+  return ColumnsHold(line1, line2) && Line1RestHolds(line1) && WholeNumbersHold(line1, line2);
+}
+
+bool LineColumnsHold(int lineNumber, const LineBuffer& line) {
+  const PassTables& tables = kPassTables[lineNumber == 1 ? 0 : 1];
+  std::uint8_t wrong = 0;
+  for (int index = 0; index < kPassColumns; ++index) {
+    wrong |= WrongColumn(line.data(), tables, index);
+  }
+  return wrong == 0 && (lineNumber == 1 ? Line1RestHolds(line) : Line2RestHolds(line));
 }
 
 bool PassesStrictRules(const LineBuffer& line1, const LineBuffer& line2) {

@@ -146,21 +146,18 @@ void AddSgp4Finding(Lister& second, sgp4::Error error) {
   second.Add(StrictRule::kSgp4, field.first, field.last, static_cast<int>(error));
 }
 
-}  // namespace
-
-std::string_view StrictRuleId(StrictRule rule) { return kRuleIds[static_cast<int>(rule)]; }
-
-void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
-                        std::vector<StrictFinding>& findings) {
+// The listing, which passes over the columns of a line already known to hold.
+void ListFindings(const LineBuffer& line1, const LineBuffer& line2, bool line1Holds,
+                  bool line2Holds, std::vector<StrictFinding>& findings) {
   findings.clear();
   Lister first(1, line1, findings);
-  first.ListColumns(kLine1Classes);
+  if (!line1Holds) first.ListColumns(kLine1Classes);
   if (first.WellFormed(kEpochDayColumns.first, kEpochDayColumns.last) && !EpochDayInRange(line1)) {
     first.Add(StrictRule::kEpochDay, kEpochDayColumns.first, kEpochDayColumns.last, EpochDay(line1),
               DaysOfEpochYear(line1));
   }
   Lister second(2, line2, findings);
-  second.ListColumns(kLine2Classes);
+  if (!line2Holds) second.ListColumns(kLine2Classes);
   // Line 2's number is compared where both are well formed; it is listed with line 2's columns.
   if (first.WellFormed(kCatalogNumberColumns.first, kCatalogNumberColumns.last) &&
       second.WellFormed(kCatalogNumberColumns.first, kCatalogNumberColumns.last) &&
@@ -176,10 +173,20 @@ void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
   if (Sgp4Reads(first, second, line2)) AddSgp4Finding(second, Sgp4StartError(line1, line2));
 }
 
+}  // namespace
+
+std::string_view StrictRuleId(StrictRule rule) { return kRuleIds[static_cast<int>(rule)]; }
+
+void ListStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
+                        std::vector<StrictFinding>& findings) {
+  ListFindings(line1, line2, false, false, findings);
+}
+
 void FindStrictFindings(const LineBuffer& line1, const LineBuffer& line2,
                         std::vector<StrictFinding>& findings) {
   if (!PassesStrictColumns(line1, line2)) {
-    ListStrictFindings(line1, line2, findings);
+    // Most such sets have one line at fault; the other's columns need no listing.
+    ListFindings(line1, line2, LineColumnsHold(1, line1), LineColumnsHold(2, line2), findings);
     return;
   }
   // Every rule but SGP4's holds, and SGP4 reads every element.
