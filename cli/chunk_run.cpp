@@ -27,13 +27,12 @@ class ChunkRun {
  public:
   ChunkRun(ChunkSource& source, ChunkBoundary& boundary, const JobMaker& makeJob, Output* out,
            const ChunkPlan& plan)
-      : m_splitter(source, boundary, plan.chunkBytes),
+      : m_splitter(source, boundary, ChunkBytes(plan)),
         m_makeJob(makeJob),
         m_order(out),
-        // A chunk's corrected text is as long as the chunk, which may run past its size.
-        m_outputBytes(2 * plan.chunkBytes),
+        m_outputBytes(2 * ChunkBytes(plan)),
         m_threads(std::clamp(plan.threads == 0 ? UsableProcessors() : plan.threads, 1U,
-                             ChunkPlan::kMaxThreads)) {}
+                             MaxThreads(plan.work))) {}
 
   ~ChunkRun() {
     for (std::thread& helper : m_helpers) helper.join();

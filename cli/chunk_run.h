@@ -32,16 +32,46 @@ class ChunkJob {
 // Makes the job of one thread; what it writes to `out` leaves in the order of the input.
 using JobMaker = std::function<std::unique_ptr<ChunkJob>(ChunkOutput& out)>;
 
+// What a run's chunks hold. A chunk of element sets costs little to check beside the reading
+// of it; a chunk of GP data costs far more, so that more threads pay for it.
+enum class ChunkWork {
+  kElementSets,
+  kGpData,
+};
+
 struct ChunkPlan {
   // Some 3,000 sets: reading a chunk and handing over its output cost little beside checking
   // it, and a thread's chunk and its output stay in the processor's cache.
   static constexpr std::size_t kDefaultChunkBytes = std::size_t{512} * 1024;
-  std::size_t chunkBytes = kDefaultChunkBytes;
-  unsigned threads = 0;  // 0: one for each processor it may run on, up to kMaxThreads
-  // More gain nothing, even on 15 processors: the reads, one thread at a time, hold the run
-  // by then, and each thread adds its buffers to the peak memory.
-  static constexpr unsigned kMaxThreads = 8;
+  // Some 260 XML records to 1,600 CSV rows: half a set chunk's size, so that twice the
+  // threads hold the same memory (see MaxThreads).
+  static constexpr std::size_t kGpChunkBytes = std::size_t{256} * 1024;
+  std::size_t chunkBytes = 0;  // 0: the size for the work, above
+  unsigned threads = 0;        // 0: one for each processor it may run on, up to MaxThreads
+  ChunkWork work = ChunkWork::kElementSets;
 };
+
+// The chunk size of the plan.
+constexpr std::size_t ChunkBytes(const ChunkPlan& plan) {
+  if (plan.chunkBytes != 0) return plan.chunkBytes;
+  return plan.work == ChunkWork::kElementSets ? ChunkPlan::kDefaultChunkBytes
+                                              : ChunkPlan::kGpChunkBytes;
+}
+
+// The most threads that a run starts, however many processors there are. Each thread holds its
+// chunk and room for twice its size of output (a chunk's corrected text is as long as the
+// chunk, which may run past its size; less room makes the threads of a conversion wait for
+// each other's turns), so that the cap and the chunk size bound the peak memory together.
+// Measured on 15 processors, 1,000,000 element sets and 1,000,000 GP records in each form:
+// - Element sets: 8. More gain nothing: at 8 threads the reads and the count of each chunk's
+//   lines, one thread at a time, hold the run (15 threads were 4 to 25 ms slower), and
+//   `--fix-checksums` on 15 threads of 512 KiB chunks peaks at 25.6 MB, above the 20 MB allowed.
+// - GP data: 16. A record costs far more a byte than a set (XML 6.6 processor seconds for
+//   1002 MB, JSON 2.0 s for 432 MB), so that 8 threads leave half the processors idle. On 15
+//   threads of 512 KiB chunks, JSON or CSV written as XML or KVN peaked at 26.7 to 27.4 MB; in
+//   chunks of 256 KiB the heaviest run (JSON written as XML) peaks at 15.8 MB, each thread
+//   adding under 0.9 MB, so that 16 threads stay under 20 MB.
+constexpr unsigned MaxThreads(ChunkWork work) { return work == ChunkWork::kElementSets ? 8 : 16; }
 
 // Cuts the input where `boundary` lets it end. Fails with the system's code for a failed read
 // (see FileHandle). A file of one chunk is done on the caller's thread alone, and so is every

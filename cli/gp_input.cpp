@@ -216,7 +216,9 @@ base::Outcome<int> ReadGpInput(ChunkSource& source, DataForm form, const GpSinks
   const JobMaker makeJob = [&](ChunkOutput& chunkOut) -> std::unique_ptr<ChunkJob> {
     return std::make_unique<GpJob>(cut, makeSinks, chunkOut, counts, tally);
   };
-  return RunChunks(source, cut.Boundary(), makeJob, &out, plan);
+  ChunkPlan gpPlan = plan;
+  gpPlan.work = ChunkWork::kGpData;
+  return RunChunks(source, cut.Boundary(), makeJob, &out, gpPlan);
 }
 
 }  // namespace checker

@@ -331,6 +331,40 @@ TEST(ChunkedRun, WritesChunksDoneOutOfTurnInOrder) {
   EXPECT_EQ(output.Text(), input);
 }
 
+// Reads its chunks and writes nothing.
+class QuietJob final : public ChunkJob {
+ public:
+  bool Take(const Chunk& chunk, ChunkSource& rest) override {
+    LineReader lines = ChunkLines(chunk, rest);
+    InputLine line;
+    while (lines.Next(line)) {
+    }
+    return true;
+  }
+  void Finish() override {}
+};
+
+// However many threads are asked for, a run starts no more than its work's cap: eight for
+// element sets, whose reading holds the run by then, more for GP data, which cost more a byte.
+TEST(ChunkedRun, StartsNoMoreThreadsThanTheWorkPays) {
+  std::string input;
+  for (int line = 0; line < 4000; ++line) input += "2 " + std::to_string(line) + "\n";
+  for (const ChunkWork work : {ChunkWork::kElementSets, ChunkWork::kGpData}) {
+    support::CapturedOutput output;
+    fuzz::SlicedSource source(input, 0);
+    unsigned jobs = 0;
+    const JobMaker makeJob = [&](Output& /*out*/) {
+      ++jobs;
+      return std::make_unique<QuietJob>();
+    };
+    SetBoundary boundary;
+    ASSERT_FALSE(
+        RunChunks(source, boundary, makeJob, &output.Out(), ChunkPlan{100, 64, work}).Failed());
+    EXPECT_EQ(jobs, MaxThreads(work)) << static_cast<int>(work);
+  }
+  EXPECT_GT(MaxThreads(ChunkWork::kGpData), MaxThreads(ChunkWork::kElementSets));
+}
+
 // A limit on a user's threads is POSIX's (RLIMIT_NPROC); Windows has none to test against.
 #ifndef _WIN32
 

@@ -118,7 +118,7 @@ struct ChangeCase {
 constexpr std::size_t kSetBytes = 146;
 
 // The most the checker can have read while nobody reads its output, which stops where the pipe
-// is full: each of its threads (as many as the processors, but never more than kMaxThreads)
+// is full: each of its threads (as many as the processors, but never more than MaxThreads)
 // holds one chunk, in hand or waiting for its turn to be written; the splitter holds no more
 // than a chunk's size read past the last chunk, and the standard output's buffer less than a
 // chunk. A chunk ends at the first line 2 that ends past its size.
@@ -127,7 +127,7 @@ std::size_t MostReadAhead(int pipe) {
   EXPECT_GT(pipeBytes, 0);
   constexpr std::size_t kChunkBytes = ChunkPlan::kDefaultChunkBytes;
   constexpr std::size_t kLongestChunk = kChunkBytes + 2 * kSetBytes;
-  constexpr std::size_t kChunksHeld = std::size_t{ChunkPlan::kMaxThreads} + 1;
+  constexpr std::size_t kChunksHeld = std::size_t{MaxThreads(ChunkWork::kElementSets)} + 1;
   return static_cast<std::size_t>(pipeBytes) + kChunksHeld * kLongestChunk + kChunkBytes;
 }
 
