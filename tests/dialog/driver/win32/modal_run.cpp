@@ -1,5 +1,7 @@
 #include "tests/dialog/driver/win32/modal_run.h"
 
+#include <utility>  // std::exchange
+
 #include "platform/dialog_base.h"
 #include "platform/win32/dialog_window.h"
 
@@ -11,16 +13,34 @@ namespace {
 constexpr UINT kSettled = WM_APP + 0x51;
 constexpr const wchar_t* kSettledClass = L"QuorvelTestSettled";
 
-// What the loop still has to take: posted messages, input and messages sent from elsewhere.
-// Paint and timers come only when nothing else waits, and are not waited for.
-bool MessagesWaiting() {
-  return HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_INPUT | QS_SENDMESSAGE)) != 0;
-}
+// What the loop takes before a settling message posted after them: posted messages, in their
+// order, and messages sent from elsewhere, which come before any posted one.
+constexpr UINT kTakenBefore = QS_POSTMESSAGE | QS_SENDMESSAGE;
+// What it takes after it. A loop takes every posted message before any input, so a settling
+// message posted again while input waits would be taken again first, for ever: a window shown
+// under the pointer has a mouse move queued for it, and the loop would never reach it.
+constexpr UINT kTakenAfter = QS_INPUT;
+
+// Which of those wait in the thread's queue, asked at once: under Wine each asking is a round
+// trip to its server. Paint and timers come only when nothing else waits, and are not waited
+// for.
+UINT MessagesWaiting() { return HIWORD(GetQueueStatus(kTakenBefore | kTakenAfter)); }
+
+// The run whose settling waits for the loop to take the input queued before it; set on the
+// loop's fiber only, where the hook below runs.
+thread_local CModalRun* t_waitingForInput = nullptr;
 
 // The thread's first fiber, where the tests run.
 void* TestFiber() {
   static void* const fiber = ConvertThreadToFiber(nullptr);
   return fiber;
+}
+
+// Sees each message that a loop of the thread takes from the queue.
+void HookTakenMessages(HOOKPROC procedure) {
+  static HHOOK const hook =
+      SetWindowsHookExW(WH_GETMESSAGE, procedure, nullptr, GetCurrentThreadId());
+  static_cast<void>(hook);
 }
 
 void RegisterSettledClass(WNDPROC procedure) {
@@ -38,6 +58,7 @@ void RegisterSettledClass(WNDPROC procedure) {
 
 CModalRun::CModalRun(platform::CDialog& dialog) : m_dialog(dialog), m_testFiber(TestFiber()) {
   RegisterSettledClass(&SettledProc);
+  HookTakenMessages(&MessageTaken);
   m_settled = CreateWindowExW(0, kSettledClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
   // NOLINTNEXTLINE(*-reinterpret-cast): the window's own data points back here
@@ -62,6 +83,7 @@ void CALLBACK CModalRun::RunDialog(void* self) {
   run->m_result = run->m_dialog.DoModal();
   run->m_running = false;
   run->m_loopHasThread = false;
+  if (t_waitingForInput == run) t_waitingForInput = nullptr;
   // A fiber that returned would end the thread; this one is deleted instead.
   for (;;) SwitchToFiber(run->m_testFiber);
 }
@@ -88,8 +110,14 @@ LRESULT CALLBACK CModalRun::SettledProc(HWND window, UINT message, WPARAM wParam
 void CModalRun::OnSettled(WPARAM sequence) {
   // A loop that the test itself runs, as a context menu's, leaves the message to the dialog's.
   if (sequence != m_sequence || !m_loopHasThread) return;
-  if (MessagesWaiting()) {
+  const UINT waiting = MessagesWaiting();
+  if ((waiting & kTakenBefore) != 0) {
     PostMessageW(m_settled, kSettled, sequence, 0);
+    return;
+  }
+  if ((waiting & kTakenAfter) != 0) {
+    // Posted again once the loop has taken the input, so that it comes after it.
+    t_waitingForInput = this;
     return;
   }
   if (HWND dialog = m_dialog.Window().Hwnd()) {
@@ -97,6 +125,14 @@ void CModalRun::OnSettled(WPARAM sequence) {
   }
   m_loopHasThread = false;
   SwitchToFiber(m_testFiber);
+}
+
+LRESULT CALLBACK CModalRun::MessageTaken(int code, WPARAM removal, LPARAM message) {
+  if (code == HC_ACTION && removal == PM_REMOVE && t_waitingForInput != nullptr) {
+    CModalRun* run = std::exchange(t_waitingForInput, nullptr);
+    PostMessageW(run->m_settled, kSettled, run->m_sequence, 0);
+  }
+  return CallNextHookEx(nullptr, code, removal, message);
 }
 
 }  // namespace test_support

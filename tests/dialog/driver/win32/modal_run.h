@@ -35,6 +35,8 @@ class CModalRun {
  private:
   static void CALLBACK RunDialog(void* self);
   static LRESULT CALLBACK SettledProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // As a loop of the thread takes a message from the queue.
+  static LRESULT CALLBACK MessageTaken(int code, WPARAM removal, LPARAM message);
   // In the loop, as it dispatches the settling message `sequence`.
   void OnSettled(WPARAM sequence);
   // Hands the thread to the dialog's loop until the loop hands it back.
