@@ -18,6 +18,7 @@
 #include "platform/win32/dialog_window.h"
 #include "platform/win32/gdi_object.h"
 #include "res/resource.h"
+#include "tests/dialog/driver/win32/modal_run.h"
 #include "tests/platform/win32/dialog_labels.h"
 #include "tests/platform/win32/memory_canvas.h"
 #include "tests/support/ao91_set.h"
@@ -31,14 +32,6 @@ constexpr COLORREF kYellow = RGB(255, 255, 0);
 
 // The dpi of the prefix, from the command line.
 int g_expectedDpi = platform::kBaseDpi;
-
-void Pump() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 bool IsDark(COLORREF colour) {
   return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 128;
@@ -80,11 +73,11 @@ class ScaledDialog : public testing::Test {
   void SetUp() override {
     RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
     m_dialog = std::make_unique<CQuorvelDlg>();
-    m_dialog->Create();
-    Pump();
+    m_run = std::make_unique<test_support::CModalRun>(*m_dialog);
     m_hWnd = m_dialog->Window().Hwnd();
   }
   void TearDown() override {
+    m_run.reset();
     m_dialog.reset();
     RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
   }
@@ -96,11 +89,13 @@ class ScaledDialog : public testing::Test {
     SendMessageW(edit, EM_SETSEL, 0, -1);
     // NOLINTNEXTLINE(*-reinterpret-cast): EM_REPLACESEL takes the text
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
-    Pump();
+    m_run->Settle();
   }
   [[nodiscard]] int Scaled(int pixels) const { return platform::ScaleToDpi(pixels, g_expectedDpi); }
 
   std::unique_ptr<CQuorvelDlg> m_dialog;
+  // The dialog run by DoModal, as the program runs it; ends before the dialog.
+  std::unique_ptr<test_support::CModalRun> m_run;
   HWND m_hWnd = nullptr;
 };
 
@@ -184,7 +179,7 @@ TEST_F(ScaledDialog, BadgeStandsInItsPanel) {
   SetDlgItemTextW(m_hWnd, IDC_TLE_EDIT, L"1 2");  // three characters, no set: INVALID
   SendMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_TLE_EDIT, EN_CHANGE),
                reinterpret_cast<LPARAM>(GetDlgItem(m_hWnd, IDC_TLE_EDIT)));  // NOLINT
-  Pump();
+  m_run->Settle();
   const CPanelPicture picture(GetDlgItem(m_hWnd, IDC_STATUS_VIEW));
   const int inset = g_expectedDpi / platform::kBaseDpi;
   EXPECT_EQ(picture.At(inset, inset), kYellow);
