@@ -1,8 +1,8 @@
-// Times the main dialog on its Windows window: from the dialog object's construction to its first
-// paint done, controls and panels included (the start of the process, Wine's own part, is not
-// in it), and from a key typed into the element-set box to the dialog repainted after the
-// check, for a keystroke that adds a character and one that takes it away again. Prints the
-// start-up once and the median and fastest keystroke, in milliseconds.
+// Times the main dialog on its Windows window, run by DoModal: from the dialog object's
+// construction to its first paint done, controls and panels included (the start of the process,
+// Wine's own part, is not in it), and from a key typed into the element-set box to the dialog
+// repainted after the check, for a keystroke that adds a character and one that takes it away
+// again. Prints the start-up once and the median and fastest keystroke, in milliseconds.
 //
 // Usage: dialog_timing.exe [KEYSTROKES]
 #include "platform/win32/windows_api.h"
@@ -21,6 +21,7 @@
 #include "platform/settings_store.h"
 #include "platform/win32/dialog_window.h"
 #include "res/resource.h"
+#include "tests/dialog/driver/win32/modal_run.h"
 #include "tests/support/ao91_set.h"
 
 namespace {
@@ -33,14 +34,6 @@ double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-void Pump() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 std::u16string Ao91Set() {
   std::u16string set = u"AO-91\r\n";
   for (const char c : test_support::kAo91Line1) set.push_back(static_cast<unsigned char>(c));
@@ -49,11 +42,12 @@ std::u16string Ao91Set() {
   return set;
 }
 
-// One key into the focused edit box, through the dialog's check and repaint, to an empty queue.
-double TimeKey(HWND edit, wchar_t key) {
+// One key into the focused edit box, through the dialog's check and repaint, until the dialog's
+// loop has nothing left to take.
+double TimeKey(test_support::CModalRun& run, HWND edit, wchar_t key) {
   const Clock::time_point start = Clock::now();
   SendMessageW(edit, WM_CHAR, key, 1);
-  Pump();
+  run.Settle();
   return Milliseconds(Clock::now() - start);
 }
 
@@ -73,18 +67,18 @@ int main(int argc, char** argv) {
   {
     const Clock::time_point start = Clock::now();
     CQuorvelDlg dialog;
-    dialog.Create();
-    HWND window = dialog.Window().Hwnd();
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
+    // DoModal, up to the dialog shown, painted, and its loop idle; ends before the dialog.
+    test_support::CModalRun run(dialog);
     startup = Milliseconds(Clock::now() - start);
 
     dialog.SetDlgItemText(IDC_TLE_EDIT, platform::CString(Ao91Set()));
     HWND edit = dialog.Window().Item(IDC_TLE_EDIT);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);  // the caret at the end
-    Pump();
-    for (int i = 0; i < keystrokes; ++i) keys.push_back(TimeKey(edit, i % 2 == 0 ? L'x' : L'\b'));
+    run.Settle();
+    for (int i = 0; i < keystrokes; ++i) {
+      keys.push_back(TimeKey(run, edit, i % 2 == 0 ? L'x' : L'\b'));
+    }
   }
   RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
   if (SUCCEEDED(com)) CoUninitialize();
