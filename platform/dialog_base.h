@@ -43,16 +43,11 @@ class CDialog : public CPanelSite {
   CDialog(CDialog&&) = delete;
   CDialog& operator=(CDialog&&) = delete;
 
-  // Shows the dialog modally, in a message loop of its own: the way the program runs every
-  // dialog. Returns the code it ended with: 1 (IDOK) after OK, 0 after Escape or the close box.
+  // Shows the dialog modally, in a message loop of its own: the way every dialog runs, in the
+  // program and in its tests. Returns the code it ended with: 1 (IDOK) after OK, 0 after Escape
+  // or the close box.
   int DoModal();
-  // Builds the window and its controls and runs OnInitDialog, and no message loop: the dialog
-  // is then run by its caller, message by message. That is how the tests and benchmarks drive
-  // the main dialog, reading its controls and members between one input and the next, which a
-  // loop that owns the thread until the dialog ends would not let them do. The first call
-  // only; a dialog so made is not also run with DoModal.
-  void Create();
-  // Ends a modal dialog, which DoModal then returns `result` from.
+  // Ends the dialog, which DoModal then returns `result` from.
   void EndDialog(int result);
 
   // Moves the texts from the controls into the members (true) or back (false) through

@@ -207,12 +207,8 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* parent)
 
 CDialog::~CDialog() = default;
 
-void CDialog::Create() {
-  if (m_window->BuildControls()) OnInitDialog();
-}
-
 int CDialog::DoModal() {
-  Create();
+  if (m_window->BuildControls()) OnInitDialog();
   return m_window->exec();
 }
 

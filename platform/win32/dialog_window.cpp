@@ -98,34 +98,17 @@ const DialogControl* CDialogWindow::Control(int id) const {
   return found == m_template.controls.end() ? nullptr : &*found;
 }
 
-bool CDialogWindow::Create() {
-  if (m_hWnd != nullptr || m_ended) return false;
+int CDialogWindow::RunModal() {
   const win32::CDialogTemplateBytes bytes(m_template, Frame());
   // The dialog procedure's parameter is this window.
-  CreateDialogIndirectParamW(ProgramInstance(), bytes.Get(), OwnerHwnd(), &DialogProc,
-                             reinterpret_cast<LPARAM>(this));  // NOLINT(*-reinterpret-cast)
-  return m_hWnd != nullptr;
-}
-
-int CDialogWindow::RunModal() {
-  if (m_hWnd != nullptr) return 0;  // made by Create: its caller runs it
-  m_ended = false;
-  m_modal = true;
-  const win32::CDialogTemplateBytes bytes(m_template, Frame());
   const INT_PTR result =
       DialogBoxIndirectParamW(ProgramInstance(), bytes.Get(), OwnerHwnd(), &DialogProc,
                               reinterpret_cast<LPARAM>(this));  // NOLINT(*-reinterpret-cast)
-  m_modal = false;
   return result < 0 ? 0 : static_cast<int>(result);
 }
 
 void CDialogWindow::End(int result) {
-  m_ended = true;
-  if (m_modal) {
-    EndDialog(m_hWnd, result);
-  } else if (m_hWnd != nullptr) {
-    ShowWindow(m_hWnd, SW_HIDE);
-  }
+  if (m_hWnd != nullptr) EndDialog(m_hWnd, result);
 }
 
 INT_PTR CALLBACK CDialogWindow::DialogProc(HWND window, UINT message, WPARAM wParam,
@@ -428,8 +411,6 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* parent)
     : m_window(std::make_unique<CDialogWindow>(*this, dialogTemplate, parent)) {}
 
 CDialog::~CDialog() = default;
-
-void CDialog::Create() { m_window->Create(); }
 
 int CDialog::DoModal() { return m_window->RunModal(); }
 

@@ -32,12 +32,9 @@ class CDialogWindow {
   [[nodiscard]] HWND Hwnd() const { return m_hWnd; }
   [[nodiscard]] HWND Item(int id) const;
 
-  // Makes the window modeless and shown, for a caller that runs it; false when it was made
-  // before.
-  bool Create();
-  // Runs the dialog modally and returns the result it ended with; 0 for a window that Create
-  // made.
+  // Runs the dialog modally and returns the result it ended with.
   int RunModal();
+  // Ends the dialog while it runs; nothing before or after.
   void End(int result);
 
   // Sets an item's text whole, however long, without reporting it as the user's change.
@@ -84,8 +81,6 @@ class CDialogWindow {
   const DialogTemplate& m_template;
   CDialog* m_parent;
   HWND m_hWnd = nullptr;
-  bool m_modal = false;
-  bool m_ended = false;
   // Set while the program puts text into an item: the change is not the user's.
   bool m_settingText = false;
   bool m_menuSeparatorAdded = false;
