@@ -103,13 +103,14 @@ HWND MessageWindow() {
 // Another program holds the clipboard open for `hold`, from a thread of its own.
 class CClipboardHolder {
  public:
+  // The promise lives as long as the thread: set_value may still touch it after the wait
+  // below has returned.
   explicit CClipboardHolder(milliseconds hold) {
-    std::promise<void> opened;
-    std::future<void> isOpen = opened.get_future();
-    m_thread = std::thread([hold, &opened] {
+    std::future<void> isOpen = m_opened.get_future();
+    m_thread = std::thread([this, hold] {
       HWND window = MessageWindow();
       const bool open = OpenClipboard(window) != 0;
-      opened.set_value();
+      m_opened.set_value();
       std::this_thread::sleep_for(hold);
       if (open) CloseClipboard();
       DestroyWindow(window);
@@ -123,6 +124,7 @@ class CClipboardHolder {
   CClipboardHolder& operator=(CClipboardHolder&&) = delete;
 
  private:
+  std::promise<void> m_opened;
   std::thread m_thread;
 };
 
