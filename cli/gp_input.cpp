@@ -187,9 +187,16 @@ class GpJob final : public ChunkJob {
     }
     gp::TextSource view(bytes);
     ChunkByteSource streamed(rest);
-    gp::ByteSource* source = chunk.open ? static_cast<gp::ByteSource*>(&streamed) : &view;
-    const std::optional<gp::StreamFailure> failure =
-        json ? gp::ReadJson(*source, sink, piece) : gp::ReadXml(*source, sink, piece);
+    std::optional<gp::StreamFailure> failure;
+    if (json) {
+      failure =
+          gp::ReadJson(chunk.open ? static_cast<gp::ByteSource&>(streamed) : view, sink, piece);
+    } else if (chunk.open) {
+      failure = gp::ReadXml(streamed, sink, piece);
+    } else {
+      // A chunk in memory is read whole, which spares expat its count of lines and columns.
+      failure = gp::ReadXmlText(bytes, sink, piece);
+    }
     if (!failure) return true;
     // Where a failed read cut the document short, the failed read is what is told.
     const int readError = chunk.open ? streamed.Error() : chunk.readError;

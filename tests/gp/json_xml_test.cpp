@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "gp/json_reader.h"
 #include "gp/json_writer.h"
@@ -97,6 +98,90 @@ TEST(Xml, ReadsCelesTraksFormInPiecesOfAnySize) {
     ASSERT_FALSE(tle.Failed());
     EXPECT_EQ(tle.Result().line1, kIssLine1);
     EXPECT_EQ(tle.Result().line2, kIssLine2);
+  }
+}
+
+// Every place that a reading gives: the record's, each value's and each fault's, and where and
+// why the reading stopped.
+std::vector<gp::Place> PlacesOf(const gp_test::StreamRead& read) {
+  std::vector<gp::Place> places;
+  for (const gp::Record& record : read.records) {
+    places.push_back(record.place);
+    for (const gp::Value& value : record.values) places.push_back(value.place);
+    for (const gp::UserParameter& parameter : record.userParameters) {
+      places.push_back(parameter.place);
+    }
+    for (const gp::Fault& fault : record.faults) places.push_back(fault.place);
+  }
+  if (read.failure) places.push_back({read.failure->line, read.failure->column, 0});
+  return places;
+}
+
+bool operator==(const gp::Place& a, const gp::Place& b) {
+  return a.line == b.line && a.column == b.column && a.index == b.index;
+}
+
+// A text in memory is read in one go, its places counted by the reader rather than by expat:
+// they are those that expat counts reading the same bytes a piece at a time, whatever ends the
+// lines (CR LF, CR, LF), and whatever stands before an element on its line (tabs, characters
+// of two to four bytes, elements of one long line), in a piece of a document too.
+TEST(Xml, CountsPlacesInMemoryAsExpatDoes) {
+  const std::string omm =
+      std::string(kCelesTrakXml.substr(kCelesTrakXml.find("<omm ")))
+          .substr(0, kCelesTrakXml.find("</omm>") - kCelesTrakXml.find("<omm ") + 6);
+  const auto linesBetweenTags = [&](std::string_view lineEnd) {
+    std::string text = "<ndm>";
+    for (const char c : omm) {
+      text += c;
+      if (c == '>') text += lineEnd;
+    }
+    return text + "</ndm>";
+  };
+  const std::string wide =
+      "<ndm>\t\xC3\xA9\xE2\x82\xAC\xF0\x9F\x9B\xB0 \t" + omm + "\r\n\xC3\xA4" + omm + "</ndm>";
+  const std::string unknown = "<ndm>\n  " + omm.substr(0, omm.find("<EPOCH>")) +
+                              "\r\n\t<WHAT>x</WHAT><EPOCH>a</EPOCH><EPOCH>b</EPOCH>" +
+                              omm.substr(omm.find("</meanElements>")) + "</ndm>";
+  const struct {
+    const char* name;
+    std::string text;
+    gp::DocumentPiece piece;
+  } cases[] = {
+      {"CelesTrak's file", std::string(kCelesTrakXml), {}},
+      {"a line for every tag, LF", linesBetweenTags("\n"), {}},
+      {"a line for every tag, CR LF", linesBetweenTags("\r\n"), {}},
+      {"a line for every tag, CR", linesBetweenTags("\r"), {}},
+      {"wide characters and tabs", wide, {}},
+      {"faults of keywords", unknown, {}},
+      {"a piece of a document", "\n " + omm + omm, {12, 7, 40, "<ndm a=\"\xC3\xA9\">", "</ndm>"}},
+      {"a document that stops", wide.substr(0, wide.size() - 60), {}},
+      {"a token that breaks", "<ndm>\r\n  " + omm + "\r\n <omm>\r<header><</header>", {}},
+  };
+  for (const auto& c : cases) {
+    const auto streamed = [&] {
+      gp_test::StreamRead read;
+      gp::TextSource source(c.text, 7);
+      read.failure = gp::ReadXml(
+          source, [&](gp::Record&& record) { read.records.push_back(std::move(record)); }, c.piece);
+      return read;
+    }();
+    gp_test::StreamRead whole;
+    whole.failure = gp::ReadXmlText(
+        c.text, [&](gp::Record&& record) { whole.records.push_back(std::move(record)); }, c.piece);
+    ASSERT_FALSE(streamed.records.empty()) << c.name;
+    EXPECT_EQ(whole.records.size(), streamed.records.size()) << c.name;
+    EXPECT_EQ(whole.failure.has_value(), streamed.failure.has_value()) << c.name;
+    if (whole.failure && streamed.failure) {
+      EXPECT_EQ(whole.failure->words, streamed.failure->words) << c.name;
+    }
+    const std::vector<gp::Place> expected = PlacesOf(streamed);
+    const std::vector<gp::Place> found = PlacesOf(whole);
+    ASSERT_EQ(found.size(), expected.size()) << c.name;
+    for (std::size_t at = 0; at < found.size(); ++at) {
+      EXPECT_TRUE(found[at] == expected[at])
+          << c.name << ", place " << at << ": " << found[at].line << ":" << found[at].column
+          << " where expat gives " << expected[at].line << ":" << expected[at].column;
+    }
   }
 }
 
