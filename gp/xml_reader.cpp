@@ -18,14 +18,12 @@ namespace {
 constexpr std::size_t kLongestValue = std::size_t{64} * 1024;
 constexpr std::size_t kLongestSilence = std::size_t{1024} * 1024;
 
-// The name after its namespace prefix, found in one pass over it.
+// The name after its namespace prefix. Most names have none, which the C library's search
+// finds at once.
 std::string_view LocalName(const XML_Char* name) {
-  const XML_Char* local = name;
-  const XML_Char* at = name;
-  for (; *at != '\0'; ++at) {
-    if (*at == ':') local = at + 1;
-  }
-  return {local, static_cast<std::size_t>(at - local)};
+  const std::string_view whole(name);
+  if (whole.find(':') == std::string_view::npos) return whole;
+  return whole.substr(whole.rfind(':') + 1);
 }
 
 // The elements between an <omm> and its blocks, which hold no value of their own.
@@ -40,11 +38,12 @@ std::string_view Attribute(const XML_Char** attributes, std::string_view wanted)
   return {};
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 // Where expat stands, as a place in the whole document.
