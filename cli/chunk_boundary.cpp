@@ -1,6 +1,10 @@
 #include "cli/chunk_boundary.h"
 
-#include <cstdint>  // std::uint8_t
+#include <algorithm>  // std::min
+#include <bit>        // std::countl_zero
+#include <cstdint>    // std::uint8_t, std::uint64_t
+
+#include "cli/byte_block.h"
 
 namespace checker {
 
@@ -25,8 +29,20 @@ std::size_t ChunkBoundary::KeptBeforeFailure(std::string_view bytes) const {
   return WholeLinesEnd(bytes);
 }
 
+// A block at a time from the end: a chunk of JSON or XML may be one line, which rfind would
+// read byte by byte.
+std::size_t LastLineFeed(std::string_view bytes) {
+  for (std::size_t end = bytes.size(); end > 0;) {
+    const std::size_t count = std::min(ByteBlock::kBytes, end);
+    end -= count;
+    const std::uint64_t lineFeeds = ByteBlock(bytes.data() + end, count).Of<'\n'>();
+    if (lineFeeds != 0) return end + 63 - static_cast<std::size_t>(std::countl_zero(lineFeeds));
+  }
+  return std::string_view::npos;
+}
+
 std::size_t WholeLinesEnd(std::string_view bytes) {
-  const std::size_t lastLf = bytes.rfind('\n');
+  const std::size_t lastLf = LastLineFeed(bytes);
   return lastLf == std::string_view::npos ? 0 : lastLf + 1;
 }
 

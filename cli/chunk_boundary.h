@@ -41,6 +41,9 @@ class ChunkBoundary {
 // The line feeds among `bytes`.
 long long CountLineFeeds(std::string_view bytes);
 
+// The place of the last line feed among `bytes`, or std::string_view::npos.
+std::size_t LastLineFeed(std::string_view bytes);
+
 // The end of the last line of `bytes` that ends in a line feed; 0 when none does.
 std::size_t WholeLinesEnd(std::string_view bytes);
 
