@@ -42,35 +42,31 @@ void AppendNumber(int number, std::string& text) {
 }
 
 // "line 2, column 56: 'O' where a digit belongs in the mean motion (columns 53–63) [digit]" and
-// its line end, appended to `text`.
-void AppendFindingLine(const LineCharacters& line, const tle::StrictFinding& finding,
-                       std::string& text) {
+// its line end, appended to `text`; `found` is the character in the finding's column.
+void AppendFindingLine(const tle::StrictFinding& finding, char16_t found, std::string& text) {
   text += "line ";
   AppendNumber(finding.line, text);
   text += ", column ";
   AppendNumber(finding.column, text);
   text += ": ";
-  tle::AppendStrictFindingWords(finding, UnitAt(line, finding.column - 1), text);
+  tle::AppendStrictFindingWords(finding, found, text);
   text.append(" [").append(tle::StrictRuleId(finding.rule)).append("]\n");
 }
 
-// The line of a finding of SGP4's rule, which depends on its condition and its place alone
-// (the words name neither the set nor its bytes): made the first time the condition is met
-// in that line and column. A condition out of the room's reach is written afresh.
-std::string_view Sgp4FindingLine(const LineCharacters& line, const tle::StrictFinding& finding,
-                                 FaultRoom& room) {
-  const auto condition = static_cast<std::size_t>(finding.value);
-  if (condition >= room.sgp4Lines.size()) {
-    room.words.clear();
-    AppendFindingLine(line, finding, room.words);
-    return room.words;
-  }
-  FaultRoom::WrittenFinding& written = room.sgp4Lines[condition];
-  if (written.text.empty() || written.line != finding.line || written.column != finding.column) {
-    written.line = finding.line;
-    written.column = finding.column;
+// The finding's line, made unless the room holds it already.
+std::string_view FindingLine(const LineCharacters& line, const tle::StrictFinding& finding,
+                             FaultRoom& room) {
+  const char16_t found = UnitAt(line, finding.column - 1);
+  // Unsigned, so that any value wraps rather than overflows.
+  const std::size_t hash = static_cast<std::size_t>(finding.column) * 31 +
+                           static_cast<std::size_t>(finding.value) * 7 +
+                           static_cast<std::size_t>(finding.rule) + found;
+  FaultRoom::WrittenFinding& written = room.written[hash % room.written.size()];
+  if (written.text.empty() || written.found != found || !(written.finding == finding)) {
+    written.finding = finding;
+    written.found = found;
     written.text.clear();
-    AppendFindingLine(line, finding, written.text);
+    AppendFindingLine(finding, found, written.text);
   }
   return written.text;
 }
@@ -78,13 +74,7 @@ std::string_view Sgp4FindingLine(const LineCharacters& line, const tle::StrictFi
 void WriteFinding(const LineCharacters& line, const tle::StrictFinding& finding,
                   std::string_view indent, Output& out, FaultRoom& room) {
   out.Write(indent);
-  if (finding.rule == tle::StrictRule::kSgp4) {
-    out.Write(Sgp4FindingLine(line, finding, room));
-    return;
-  }
-  room.words.clear();
-  AppendFindingLine(line, finding, room.words);
-  out.Write(room.words);
+  out.Write(FindingLine(line, finding, room));
 }
 
 // Writes the line's findings before `column`, but for one in that very column, which the

@@ -18,16 +18,17 @@ namespace checker {
 // nothing once it has grown.
 struct FaultRoom {
   std::vector<tle::TleFault> faults;  // of the line in hand
-  std::string words;                  // of the fault or finding in hand
-  // The written line of a finding of SGP4's rule for each of its conditions, after the indent:
-  // the same for every set that SGP4 refuses for that condition, so made once. Empty until
-  // then.
+  std::string words;                  // of the fault in hand
+  // The written lines of the findings met lately, after the indent, by a hash of the finding:
+  // a finding's line depends on the finding and the character in its column alone, and a
+  // catalog's findings are mostly a few such lines again and again (SGP4's conditions, a
+  // field's point where a lost character moved it).
   struct WrittenFinding {
-    int line = 0;
-    int column = 0;
-    std::string text;
+    tle::StrictFinding finding;
+    char16_t found = 0;
+    std::string text;  // empty until written
   };
-  std::array<WrittenFinding, 8> sgp4Lines;
+  std::array<WrittenFinding, 32> written;
 };
 
 // Writes every fault of a set, line 1 first and each line in column order, each on a line of

@@ -50,6 +50,8 @@ struct StrictFinding {
   // catalog number.
   int value = 0;
   int expected = 0;
+
+  friend bool operator==(const StrictFinding&, const StrictFinding&) = default;
 };
 
 // True when neither line breaks a strict rule, tested in one pass over each line with no branch

@@ -85,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "(columns 53\u201363) [digit]\n"
                  "1 set: 1 valid, 0 invalid, 0 malformed records, 1 set with findings\n",
                  1},
+        // The report keeps the lines of the findings it wrote; each set still gets its own.
+        TextCase{"findings like the last in all but the character or the column",
+                 kLetterO + "AO-91\n" + kLine1 + "\n" + Fitted(WithCharacter(kLine2, 56, 'I')) +
+                     "\n" + "AO-91\n" + kLine1 + "\n" + Fitted(WithCharacter(kLine2, 57, '*')) +
+                     "\n" + kLetterO,
+                 "in.tle:1: AO-91: VALID\n"
+                 "  line 2, column 56: 'O' where a digit belongs in the mean motion "
+                 "(columns 53\u201363) [digit]\n"
+                 "in.tle:4: AO-91: VALID\n"
+                 "  line 2, column 56: 'I' where a digit belongs in the mean motion "
+                 "(columns 53\u201363) [digit]\n"
+                 "in.tle:7: AO-91: VALID\n"
+                 "  line 2, column 57: '*' where a digit belongs in the mean motion "
+                 "(columns 53\u201363) [digit]\n"
+                 "in.tle:10: AO-91: VALID\n"
+                 "  line 2, column 56: 'O' where a digit belongs in the mean motion "
+                 "(columns 53\u201363) [digit]\n"
+                 "4 sets: 4 valid, 0 invalid, 0 malformed records, 4 sets with findings\n",
+                 1},
         TextCase{"a set without findings is not", kLine1 + "\n" + kLine2 + "\n",
                  "1 set: 1 valid, 0 invalid, 0 malformed records, 0 sets with findings\n", 0},
         // Column 33's tab is both the verdict's fault and a separator finding: told once.
