@@ -99,7 +99,7 @@ TEST(Sgp4Start, StrictRuleReadsTheFieldsAsTheTheory) {
 // The strict rule decides most sets from a table of cells of eccentricity, mean motion and
 // inclination, by the set's mean anomaly alone: swept along the whole turn in steps of under
 // two hundredths of a degree, across both of its cell's thresholds, sets of cells in each of
-// the bounds' conditions get the theory's answer.
+// the bounds' conditions, and on both sides of the cells' edges, get the theory's answer.
 TEST(Sgp4Start, StrictRuleDecidesAsTheTheoryAlongTheTurn) {
   struct Base {
     const char* eccentricity;  // the columns' seven digits
@@ -112,6 +112,18 @@ TEST(Sgp4Start, StrictRuleDecidesAsTheTheoryAlongTheTurn) {
       {"0900000", "17.90000000", " 10.0000"},  // mostly below the surface
       {"6100000", " 6.25000000", " 37.5000"},  // across 225 minutes
       {"7100000", " 3.25000000", " 62.5000"},  // deep space
+      // Either side of a cell's edge in each element, and of the table's last edges.
+      {"1999999", "14.00000000", " 37.5000"},
+      {"2000000", "14.00000000", " 37.5000"},
+      {"2100000", "13.99999999", " 37.5000"},
+      {"2100000", "14.00000000", " 24.9999"},
+      {"2100000", "14.25000000", " 25.0000"},
+      {"9799999", " 1.00000000", " 62.5000"},
+      {"9800000", " 1.00000000", " 62.5000"},
+      {"0900000", "17.99999999", " 10.0000"},
+      {"0900000", "18.00000000", " 10.0000"},
+      {"2100000", "14.25000000", "174.9999"},
+      {"2100000", "14.25000000", "175.0000"},
   };
   constexpr int kStep = 193;  // ten-thousandths of a degree
   constexpr int kWholeTurn = 3'600'000;
