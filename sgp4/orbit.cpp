@@ -125,19 +125,20 @@ void StartNearEarth(const MeanElements& el, double n0, NearEarthTerms& t) {
 
 namespace {
 
-// The orbit, with or without the near-Earth theory's secular and drag coefficients.
-Orbit Start(const MeanElements& elements, bool withTimeTerms) {
+// The orbit of the original mean motion `n0`, with or without the near-Earth theory's secular
+// and drag coefficients.
+Orbit Start(const MeanElements& elements, double n0, bool withTimeTerms) {
   Orbit orbit;
   orbit.elements = elements;
-  orbit.meanMotion = OriginalMeanMotion(elements);
+  orbit.meanMotion = n0;
   if (withTimeTerms) {
     StartNearEarth(elements, orbit.meanMotion, orbit.nearEarth);
   } else {
     orbit.nearEarth.factors = FactorsOf(elements.inclination);
   }
-  orbit.siderealTimeAtEpoch = GreenwichSiderealTime(elements.epochDays + kJulianDateOfDayZero);
   orbit.deepSpace = kTwoPi / orbit.meanMotion >= kDeepSpacePeriodMinutes;
   if (orbit.deepSpace) {
+    orbit.siderealTimeAtEpoch = GreenwichSiderealTime(elements.epochDays + kJulianDateOfDayZero);
     orbit.nearEarth.simplifiedDrag = true;
     StartLunarSolar(elements, orbit.meanMotion, orbit.periodics, orbit.deepRates);
     const NearEarthTerms& t = orbit.nearEarth;
@@ -151,7 +152,9 @@ Orbit Start(const MeanElements& elements, bool withTimeTerms) {
 
 }  // namespace
 
-Orbit StartOrbit(const MeanElements& elements) { return Start(elements, true); }
+Orbit StartOrbit(const MeanElements& elements) {
+  return Start(elements, OriginalMeanMotion(elements), true);
+}
 
 double KozaiDelta(double a1, double eccentricity, double cosI) {
   const double betaSquared = 1.0 - eccentricity * eccentricity;
@@ -164,7 +167,8 @@ double KozaiDelta(double a1, double eccentricity, double cosI) {
 }
 
 Orbit StartOrbitAtEpoch(const MeanElements& elements) {
-  return Start(elements, !DragIsFinite(elements, OriginalMeanMotion(elements)));
+  const double n0 = OriginalMeanMotion(elements);
+  return Start(elements, n0, !DragIsFinite(elements, n0));
 }
 
 }  // namespace sgp4

@@ -44,7 +44,7 @@ struct Orbit {
   double meanMotion = 0;  // the original mean motion, radians per minute
   NearEarthTerms nearEarth;
   bool deepSpace = false;          // a period of 225 minutes or more
-  double siderealTimeAtEpoch = 0;  // Greenwich, radians
+  double siderealTimeAtEpoch = 0;  // Greenwich, radians; for the deep-space terms alone
   LunarSolarPeriodics periodics;
   DeepSecularRates deepRates;
   ResonanceTerms resonance;
