@@ -3,6 +3,7 @@
 #include <array>    // std::array
 #include <cmath>    // std::sin, std::cos, std::sqrt, std::pow, std::fmod, std::fabs, std::atan2
 #include <cstddef>  // std::size_t
+#include <cstdint>  // std::uint8_t
 
 #include "sgp4/wgs72.h"
 
@@ -148,8 +149,12 @@ struct Osculating {
   double inclination = 0;
 };
 
+// What the osculating orbit is wanted for: the whole of it, or its radius alone, which decides
+// whether the satellite stands above the surface.
+enum class Wanted : std::uint8_t { kWhole, kRadius };
+
 Error OsculatingOf(const Elements& el, double axis, double meanMotion, const InclinationFactors& f,
-                   Osculating& osc) {
+                   Wanted wanted, Osculating& osc) {
   const double axnl = el.eccentricity * std::cos(el.argumentOfPerigee);
   double temp = 1.0 / (axis * (1.0 - el.eccentricity * el.eccentricity));
   const double aynl = el.eccentricity * std::sin(el.argumentOfPerigee) + temp * f.aycof;
@@ -163,20 +168,21 @@ Error OsculatingOf(const Elements& el, double axis, double meanMotion, const Inc
   if (pl < 0.0) return Error::kSemiLatusRectum;
 
   const double rl = axis * (1.0 - ecosE);
-  const double rdotl = std::sqrt(axis) * esinE / rl;
-  const double rvdotl = std::sqrt(pl) / rl;
   const double betal = std::sqrt(1.0 - el2);
-  temp = esinE / (1.0 + betal);
-  const double sinu = axis / rl * (k.sinE - aynl - axnl * temp);
-  const double cosu = axis / rl * (k.cosE - axnl + aynl * temp);
-  const double su = std::atan2(sinu, cosu);
-  const double sin2u = (cosu + cosu) * sinu;
+  const double esinEFactor = esinE / (1.0 + betal);
+  const double sinu = axis / rl * (k.sinE - aynl - axnl * esinEFactor);
   const double cos2u = 1.0 - 2.0 * sinu * sinu;
   temp = 1.0 / pl;
   const double temp1 = 0.5 * kJ2 * temp;
   const double temp2 = temp1 * temp;
-
   osc.radius = rl * (1.0 - 1.5 * temp2 * betal * f.x3cos2m1) + 0.5 * temp1 * f.x1mcos2 * cos2u;
+  if (wanted == Wanted::kRadius) return Error::kNone;
+
+  const double rdotl = std::sqrt(axis) * esinE / rl;
+  const double rvdotl = std::sqrt(pl) / rl;
+  const double cosu = axis / rl * (k.cosE - axnl + aynl * esinEFactor);
+  const double su = std::atan2(sinu, cosu);
+  const double sin2u = (cosu + cosu) * sinu;
   osc.latitude = su - 0.25 * temp2 * f.x7cos2m1 * sin2u;
   osc.node = el.node + 1.5 * temp2 * f.cosI * sin2u;
   osc.inclination = el.inclination + 1.5 * temp2 * f.cosI * f.sinI * cos2u;
@@ -208,7 +214,7 @@ void StateOf(const Osculating& osc, State& state) {
 }
 
 // The osculating orbit at `minutes`, or the condition that leaves the theory without one.
-Error OsculatingAt(const Orbit& orbit, double minutes, Osculating& osc) {
+Error OsculatingAt(const Orbit& orbit, double minutes, Wanted wanted, Osculating& osc) {
   MeanAtTime mean;
   if (const Error error = MeanAt(orbit, minutes, mean); error != Error::kNone) return error;
   InclinationFactors factors = orbit.nearEarth.factors;
@@ -218,7 +224,7 @@ Error OsculatingAt(const Orbit& orbit, double minutes, Osculating& osc) {
     }
     factors = FactorsOf(mean.elements.inclination);
   }
-  return OsculatingOf(mean.elements, mean.axis, mean.meanMotion, factors, osc);
+  return OsculatingOf(mean.elements, mean.axis, mean.meanMotion, factors, wanted, osc);
 }
 
 // A satellite below the Earth's surface has decayed.
@@ -230,7 +236,10 @@ Error DecayedBelow(const Osculating& osc) {
 
 Error Propagate(const Orbit& orbit, double minutes, State& state) {
   Osculating osc;
-  if (const Error error = OsculatingAt(orbit, minutes, osc); error != Error::kNone) return error;
+  if (const Error error = OsculatingAt(orbit, minutes, Wanted::kWhole, osc);
+      error != Error::kNone) {
+    return error;
+  }
   StateOf(osc, state);
   return DecayedBelow(osc);
 }
@@ -238,7 +247,7 @@ Error Propagate(const Orbit& orbit, double minutes, State& state) {
 Error StartError(const MeanElements& elements) {
   // The radius decides; the state's vectors are not needed.
   Osculating osc;
-  const Error error = OsculatingAt(StartOrbitAtEpoch(elements), 0.0, osc);
+  const Error error = OsculatingAt(StartOrbitAtEpoch(elements), 0.0, Wanted::kRadius, osc);
   return error != Error::kNone ? error : DecayedBelow(osc);
 }
 
