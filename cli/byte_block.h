@@ -1,15 +1,18 @@
 #pragma once
 // Bytes looked at 64 at a time: for a few byte values, a mask whose bit k is set where the
-// block's byte k holds one of them. The cutting of JSON goes from one byte that matters
+// block's byte k holds one of them. The cutting of JSON and XML goes from one byte that matters
 // to the next through these masks, instead of reading every byte. SSE2, which every x86-64
 // processor has, compares 16 bytes in one instruction.
 
 #include <emmintrin.h>  // _mm_loadu_si128, _mm_cmpeq_epi8, _mm_movemask_epi8
 
-#include <array>    // std::array
-#include <cstddef>  // std::size_t
-#include <cstdint>  // std::uint64_t
-#include <cstring>  // std::memcpy
+#include <algorithm>    // std::min
+#include <array>        // std::array
+#include <bit>          // std::countr_zero
+#include <cstddef>      // std::size_t
+#include <cstdint>      // std::uint64_t
+#include <cstring>      // std::memcpy
+#include <string_view>  // std::string_view
 
 namespace checker {
 
@@ -57,5 +60,22 @@ constexpr std::uint64_t PrefixXor(std::uint64_t bits) {
 }
 static_assert(PrefixXor(0b0100'0100) == 0b0011'1100);
 static_assert(PrefixXor(1) == ~std::uint64_t{0});
+
+// The bits of `bits` below `place`.
+constexpr std::uint64_t Below(std::uint64_t bits, unsigned place) {
+  return place >= 64 ? bits : bits & ((std::uint64_t{1} << place) - 1);
+}
+
+// The place of the first byte at or after `from` that is one of `kValues`, or
+// std::string_view::npos.
+template <char... kValues>
+std::size_t FindFirstOf(std::string_view bytes, std::size_t from) {
+  for (std::size_t at = from; at < bytes.size(); at += ByteBlock::kBytes) {
+    const std::size_t count = std::min(ByteBlock::kBytes, bytes.size() - at);
+    const std::uint64_t found = ByteBlock(bytes.data() + at, count).Of<kValues...>();
+    if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found));
+  }
+  return std::string_view::npos;
+}
 
 }  // namespace checker

@@ -1,7 +1,11 @@
 #include "cli/xml_boundary.h"
 
-#include <cstring>  // std::memchr
+#include <algorithm>  // std::min
+#include <bit>        // std::countl_zero, std::countr_zero, std::popcount
+#include <cstdint>    // std::uint64_t
+#include <cstring>    // std::memchr
 
+#include "cli/byte_block.h"
 #include "gp/xml_names.h"
 
 namespace checker {
@@ -13,16 +17,24 @@ constexpr std::string_view kCdata = "<![CDATA[";
 // Of the "<" that begins a tag: the ">" that ends it, outside quoted attribute values; kNone
 // when it does not end among `bytes`.
 std::size_t TagEnd(std::string_view bytes, std::size_t at) {
-  char quote = 0;
   for (std::size_t k = at + 1; k < bytes.size(); ++k) {
-    const char c = bytes[k];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return k;
-    }
+    k = FindFirstOf<'"', '\'', '>'>(bytes, k);
+    if (k == ChunkBoundary::kNone || bytes[k] == '>') return k;
+    const auto* quote =
+        static_cast<const char*>(std::memchr(bytes.data() + k + 1, bytes[k], bytes.size() - k - 1));
+    if (quote == nullptr) return ChunkBoundary::kNone;
+    k = static_cast<std::size_t>(quote - bytes.data());
+  }
+  return ChunkBoundary::kNone;
+}
+
+// The end of the first `closing`, a text that ends in ">", at or after `from`; kNone when there
+// is none among `bytes`.
+std::size_t After(std::string_view bytes, std::string_view closing, std::size_t from) {
+  for (std::size_t gt = from + closing.size() - 1; gt < bytes.size(); ++gt) {
+    gt = FindFirstOf<'>'>(bytes, gt);
+    if (gt == ChunkBoundary::kNone) break;
+    if (bytes.substr(gt + 1 - closing.size(), closing.size()) == closing) return gt + 1;
   }
   return ChunkBoundary::kNone;
 }
@@ -40,15 +52,20 @@ std::string_view LocalName(std::string_view name) {
 }  // namespace
 
 std::size_t XmlBoundary::FindEnd(std::string_view bytes, std::size_t least) {
-  const char* data = bytes.data();
+  std::size_t markupUntil = 0;  // where the reading of a markup at a time may stop
   while (m_cuttable && m_scan < bytes.size()) {
-    const auto* lt =
-        static_cast<const char*>(std::memchr(data + m_scan, '<', bytes.size() - m_scan));
-    if (lt == nullptr) {
+    if (m_rootSeen && m_scan >= markupUntil) {
+      std::size_t cut = kNone;
+      const BlockRead read = ReadBlock(bytes, least, cut);
+      if (read == BlockRead::kCut) return cut;
+      if (read == BlockRead::kTaken) continue;
+      markupUntil = m_scan + ByteBlock::kBytes;
+    }
+    const std::size_t at = FindFirstOf<'<'>(bytes, m_scan);
+    if (at == kNone) {
       m_scan = bytes.size();
       return kNone;
     }
-    const auto at = static_cast<std::size_t>(lt - data);
     bool cut = false;
     const std::size_t end = Markup(bytes, at, least, cut);
     if (cut) return at;
@@ -61,17 +78,69 @@ std::size_t XmlBoundary::FindEnd(std::string_view bytes, std::size_t least) {
   return kNone;
 }
 
+// The block holds only tags and text: each "<" opens a tag that the next ">" closes, outside
+// values in double quotes. Its tags' depths are known from its counts of start and end tags,
+// unless it may hold a child of the root, whose tags are then taken one by one. What it cannot
+// hold (the markup of comments, CDATA, declarations and processing instructions, a value in
+// apostrophes, a ">" in a value or in text, a tag longer than the block) is read a markup at
+// a time.
+XmlBoundary::BlockRead XmlBoundary::ReadBlock(std::string_view bytes, std::size_t least,
+                                              std::size_t& cut) {
+  const std::size_t count = std::min(ByteBlock::kBytes, bytes.size() - m_scan);
+  const ByteBlock block(bytes.data() + m_scan, count);
+  const std::uint64_t opens = block.Of<'<'>();
+  const std::uint64_t closes = block.Of<'>'>();
+  const std::uint64_t inTags = PrefixXor(opens | closes);  // from each "<" up to its ">"
+  if ((opens & ~inTags) != 0 || (closes & inTags) != 0) return BlockRead::kMarkup;
+  const std::uint64_t inValues = PrefixXor(block.Of<'"'>() & inTags);
+  if ((closes & inValues) != 0 || (block.Of<'\'', '!', '?'>() & inTags & ~inValues) != 0) {
+    return BlockRead::kMarkup;
+  }
+  // A tag that the block does not close is read again with the next.
+  const std::size_t taken =
+      (inTags >> 63 & 1) != 0 ? 63 - static_cast<std::size_t>(std::countl_zero(opens)) : count;
+  if (taken == 0) return BlockRead::kMarkup;
+  const std::uint64_t whole = Below(~std::uint64_t{0}, static_cast<unsigned>(taken));
+  const std::uint64_t slashes = block.Of<'/'>();
+  const std::uint64_t endOpens = opens & slashes >> 1 & whole;
+  // Adding a tag's first bit carries through the tag to its ">".
+  const std::uint64_t endCloses = (inTags + endOpens) & closes;
+  const std::uint64_t startCloses = closes & whole & ~endCloses;
+  const std::uint64_t openingCloses = startCloses & ~(slashes << 1);  // of tags that are not empty
+  if (m_depth - std::popcount(endCloses) >= 2) {
+    m_depth += std::popcount(openingCloses) - std::popcount(endCloses);
+    m_scan += taken;
+    return BlockRead::kTaken;
+  }
+  for (std::uint64_t tags = opens & whole; tags != 0; tags &= tags - 1) {
+    const auto open = static_cast<unsigned>(std::countr_zero(tags));
+    const auto close = static_cast<unsigned>(std::countr_zero(closes & ~Below(closes, open)));
+    const std::size_t at = m_scan + open;
+    if ((endOpens >> open & 1) != 0) {
+      if (--m_depth <= 0) m_cuttable = false;  // after the root nothing is cut
+      if (!m_cuttable) return BlockRead::kTaken;
+    } else if (m_depth == 1 && at >= least &&
+               LocalName(NameOf(bytes.substr(at + 1, close - open - 1))) == "omm") {
+      cut = at;
+      return BlockRead::kCut;
+    } else if ((openingCloses >> close & 1) != 0) {
+      ++m_depth;
+    }
+  }
+  m_scan += taken;
+  return BlockRead::kTaken;
+}
+
 std::size_t XmlBoundary::Markup(std::string_view bytes, std::size_t at, std::size_t least,
                                 bool& cut) {
   if (at + 1 >= bytes.size()) return kNone;
   const char second = bytes[at + 1];
   if (second == '/') {
     // An end tag holds no quotes: its ">" ends it.
-    const auto* gt =
-        static_cast<const char*>(std::memchr(bytes.data() + at, '>', bytes.size() - at));
-    if (gt == nullptr) return kNone;
+    const std::size_t gt = FindFirstOf<'>'>(bytes, at);
+    if (gt == kNone) return kNone;
     if (--m_depth <= 0) m_cuttable = false;  // after the root nothing is cut
-    return static_cast<std::size_t>(gt - bytes.data()) + 1;
+    return gt + 1;
   }
   if (second == '!' || second == '?') return Declaration(bytes, at);
   const std::size_t gt = TagEnd(bytes, at);
@@ -95,13 +164,9 @@ std::size_t XmlBoundary::Markup(std::string_view bytes, std::size_t at, std::siz
 std::size_t XmlBoundary::Declaration(std::string_view bytes, std::size_t at) {
   const std::string_view rest = bytes.substr(at);
   if (rest.size() < kCdata.size()) return kNone;
-  const auto after = [&](std::string_view closing, std::size_t from) {
-    const std::size_t found = bytes.find(closing, from);
-    return found == std::string_view::npos ? kNone : found + closing.size();
-  };
-  if (rest.starts_with(kComment)) return after("-->", at + kComment.size());
-  if (rest.starts_with(kCdata)) return after("]]>", at + kCdata.size());
-  if (rest[1] == '?') return after("?>", at + 2);
+  if (rest.starts_with(kComment)) return After(bytes, "-->", at + kComment.size());
+  if (rest.starts_with(kCdata)) return After(bytes, "]]>", at + kCdata.size());
+  if (rest[1] == '?') return After(bytes, "?>", at + 2);
   m_cuttable = false;  // a document type declaration
   return kNone;
 }
@@ -109,7 +174,7 @@ std::size_t XmlBoundary::Declaration(std::string_view bytes, std::size_t at) {
 void XmlBoundary::Pass(std::string_view bytes) {
   // Lines end at LF, CR LF or a CR alone, as XML reads them.
   long long breaks = CountLineFeeds(bytes);
-  std::size_t lastBreak = bytes.rfind('\n');
+  std::size_t lastBreak = breaks == 0 ? std::string_view::npos : LastLineFeed(bytes);
   for (const char* cr = bytes.data();
        (cr = static_cast<const char*>(std::memchr(cr, '\r', bytes.data() + bytes.size() - cr)));
        ++cr) {

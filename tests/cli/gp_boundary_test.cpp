@@ -1,7 +1,7 @@
-// Where a chunk of JSON may end, found 64 bytes at a time: every byte that can hide a place (a
-// quote, a run of backslashes, a brace in a string) is tried at every offset from a block's
-// edge, and every input is given first in two parts split at every byte, as the splitter gives
-// more bytes until an end is found.
+// Where a chunk of JSON or XML may end, found 64 bytes at a time: every byte that can hide a
+// place (a quote, a run of backslashes, the end of a comment, CDATA section or processing
+// instruction) is tried at every offset from a block's edge, and every input is given first in
+// two parts split at every byte, as the splitter gives more bytes until an end is found.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "cli/byte_block.h"
 #include "cli/chunk_boundary.h"
 #include "cli/json_boundary.h"
+#include "cli/xml_boundary.h"
 
 namespace checker {
 namespace {
@@ -26,6 +27,7 @@ struct BoundaryCase {
 
 // Blanks here shift everything after them across the edges of the blocks.
 constexpr std::string_view kJsonShiftAt = "[";
+constexpr std::string_view kXmlShiftAt = "<ndm>";
 
 const std::vector<BoundaryCase> kJsonCases{
     {"objects one after another", R"([{"N":"a"},{"N":"b"},{"N":"c"}])", R"({"N":"b"})", 1},
@@ -49,6 +51,37 @@ const std::vector<BoundaryCase> kJsonCases{
     {"a single object", R"({"N":1},{"N":2})", ""},
     {"an array that has closed", R"([{"N":1}],{"N":2})", ""},
     {"a string that does not close", R"([{"N":"a},{"N":2}])", ""},
+};
+
+// The chunk ends before <omm id="cut">, and no other <omm> is a child of the root.
+const std::vector<BoundaryCase> kXmlCases{
+    {"elements one after another", "<ndm><omm id=\"cut\"><a>1</a></omm>\n<omm><a>2</a></omm></ndm>",
+     "<omm id=\"cut\">"},
+    {"empty elements and a namespace", "<ndm><x/><y a=\"1\"/><n:omm id=\"cut\">",
+     "<n:omm id=\"cut\">"},
+    {"a comment", "<ndm><!-- <omm> </ndm> --><omm id=\"cut\">", "<omm id=\"cut\">"},
+    {"a comment of dashes", "<ndm><!-- - -- > -> ---><omm id=\"cut\">", "<omm id=\"cut\">"},
+    {"a CDATA section", "<ndm><x><![CDATA[</x><omm>] ]] > ]>]]></x><omm id=\"cut\">",
+     "<omm id=\"cut\">"},
+    {"a processing instruction", "<ndm><?pi <omm> ? > > ?><omm id=\"cut\">", "<omm id=\"cut\">"},
+    {"quoted attribute values",
+     "<ndm><x a='>' b=\"<omm>\" c='\"' d=\"'\"><omm/></x><omm id=\"cut\">", "<omm id=\"cut\">"},
+    {"a value with a > before a <", "<ndm><x v=\"><\"><omm/></x><omm id=\"cut\">",
+     "<omm id=\"cut\">"},
+    {"a > in text", "<ndm>a > b<x>></x><omm id=\"cut\">", "<omm id=\"cut\">"},
+    {"an end tag that looks empty", "<ndm><a></a/><omm id=\"cut\">", "<omm id=\"cut\">"},
+    {"a tag longer than a block", "<ndm><x a=\"" + std::string(100, 'y') + "\"/><omm id=\"cut\">",
+     "<omm id=\"cut\">"},
+    {"an element whose name begins with omm", "<ndm><ommx></ommx><omm id=\"cut\">",
+     "<omm id=\"cut\">"},
+    {"an XML declaration and a comment before the root",
+     "<?xml version=\"1.0\"?><!-- <ndm><omm> --><ndm><omm id=\"cut\"></omm><omm>",
+     "<omm id=\"cut\">"},
+    {"a document type declaration", "<!DOCTYPE ndm><ndm><omm></omm><omm></omm></ndm>", ""},
+    {"a root other than <ndm>", "<omm><omm></omm></omm>", ""},
+    {"an empty root", "<ndm/><omm></omm>", ""},
+    {"a root that has closed", "<ndm></ndm><omm></omm>", ""},
+    {"a comment that does not close", "<ndm><!-- <omm>", ""},
 };
 
 // The text with `blanks` blanks after `shiftAt`, and where the chunk must end in it.
@@ -96,6 +129,16 @@ TEST(GpBoundary, CutJsonWhereItsReaderCan) {
   const auto toldBy = [](std::string_view, std::size_t cut) { return cut + 1; };
   for (const BoundaryCase& input : kJsonCases) {
     ExpectEndAtEverySplit<JsonBoundary>(input, kJsonShiftAt, toldBy);
+  }
+}
+
+TEST(GpBoundary, CutXmlWhereItsReaderCan) {
+  // The whole start tag tells it.
+  const auto toldBy = [](std::string_view text, std::size_t cut) {
+    return text.find('>', cut) + 1;
+  };
+  for (const BoundaryCase& input : kXmlCases) {
+    ExpectEndAtEverySplit<XmlBoundary>(input, kXmlShiftAt, toldBy);
   }
 }
 
