@@ -69,8 +69,10 @@ constexpr std::size_t ChunkBytes(const ChunkPlan& plan) {
 // - GP data: 16. A record costs far more a byte than a set (XML 6.6 processor seconds for
 //   1002 MB, JSON 2.0 s for 432 MB), so that 8 threads leave half the processors idle. On 15
 //   threads of 512 KiB chunks, JSON or CSV written as XML or KVN peaked at 26.7 to 27.4 MB; in
-//   chunks of 256 KiB the heaviest run (JSON written as XML) peaks at 15.8 MB, each thread
-//   adding under 0.9 MB, so that 16 threads stay under 20 MB.
+//   chunks of 256 KiB the heaviest run (JSON written as XML) peaks at 15.9 MB, each thread
+//   adding under 0.9 MB, so that 16 threads stay under 20 MB. They pay where the records,
+//   not the cutting, hold the run (XML cut 64 bytes at a time: 0.50 s on 16 threads, 0.64 s on
+//   8) and the processors are idle: under a load of 19, KVN took 0.44 s on 15, 0.18 s on 8.
 constexpr unsigned MaxThreads(ChunkWork work) { return work == ChunkWork::kElementSets ? 8 : 16; }
 
 // Cuts the input where `boundary` lets it end. Fails with the system's code for a failed read
