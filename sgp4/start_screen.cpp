@@ -61,14 +61,15 @@ namespace {
 // short-period terms its radius is rl = a0 (1 - el cos E), where el is the length of the
 // eccentricity vector (a_xN, a_yN) that Kepler's equation takes and E the eccentric anomaly
 // from that vector's perigee, E - el sin E = M', M' the mean anomaly from the same perigee.
-// The bound knows a0 to rounding, el within an interval and M' within a shift of the set's
-// mean anomaly, and uses three facts: rl / a0 grows with |M'| from perigee (0) to apogee (pi);
-// it changes by at most |d el| with el; and Kepler's M(E) = E - el sin E grows with E, so that
-// a mean anomaly of M(E) or more puts the satellite at E or further from perigee.
+// The bound knows a0 within a range (for one set, its rounding; for a cell of sets, the range
+// argued before CellAnomalyThresholds), el within an interval and M' within a shift of the
+// set's mean anomaly, and uses three facts: rl / a0 grows with |M'| from perigee (0) to apogee
+// (pi); it changes by at most |d el| with el; and Kepler's M(E) = E - el sin E grows with E, so
+// that a mean anomaly of M(E) or more puts the satellite at E or further from perigee.
 //
-// Margins: the bound computes a0 as the theory does, with a cube root and a series for its
-// powers of 2/3 (to 2e-12 of itself), and the set's angles to within a few units in the last
-// place; the theory solves Kepler's equation to a step of 1e-12, which for el of 0.99 or less
+// Margins: for one set the bound computes a0 as the theory does, with a cube root and a series
+// for its powers of 2/3 (to 2e-12 of itself), and the set's angles to within a few units in the
+// last place; the theory solves Kepler's equation to a step of 1e-12, which for el of 0.99 or less
 // it reaches within its ten steps (at most nine, over 200,001 mean anomalies from 0 to pi for
 // each of 401 el from 0 to 0.995, and 2,000,001 for 0.99 and 0.995). The margin on the radius
 // is a hundred times all of that; the one on the mean anomaly also covers the sine of an angle

@@ -26,6 +26,14 @@ constexpr UINT kTakenAfter = QS_INPUT;
 // for.
 UINT MessagesWaiting() { return HIWORD(GetQueueStatus(kTakenBefore | kTakenAfter)); }
 
+// Whether the loop can take the input the queue's state tells of: only a message it would
+// really take brings the posting again, where input that is no longer there would leave the
+// loop waiting for ever.
+bool InputCanBeTaken() {
+  MSG message{};
+  return PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_INPUT) != 0;
+}
+
 // The run whose settling waits for the loop to take the input queued before it; set on the
 // loop's fiber only, where the hook below runs.
 thread_local CModalRun* t_waitingForInput = nullptr;
@@ -115,7 +123,7 @@ void CModalRun::OnSettled(WPARAM sequence) {
     PostMessageW(m_settled, kSettled, sequence, 0);
     return;
   }
-  if ((waiting & kTakenAfter) != 0) {
+  if ((waiting & kTakenAfter) != 0 && InputCanBeTaken()) {
     // Posted again once the loop has taken the input, so that it comes after it.
     t_waitingForInput = this;
     return;

@@ -139,8 +139,10 @@ class CWin32DialogDriver final : public CDialogDriver {
   CWin32DialogDriver& operator=(CWin32DialogDriver&&) = delete;
 
   // The dialog's loop runs on a fiber of its own, and `body` on the test's, between its inputs.
+  // Ending the run ends a dialog still open with 0; the dialog object stays for its state.
   void RunMainDialog(const std::function<void(const CQuorvelDlg& dialog)>& body) override {
     body(OpenMainDialog());
+    m_run.reset();
   }
 
   void Type(int id, std::u16string_view text) override {
