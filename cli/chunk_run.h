@@ -61,18 +61,17 @@ constexpr std::size_t ChunkBytes(const ChunkPlan& plan) {
 // The most threads that a run starts, however many processors there are. Each thread holds its
 // chunk and room for twice its size of output (a chunk's corrected text is as long as the
 // chunk, which may run past its size; less room makes the threads of a conversion wait for
-// each other's turns), so that the cap and the chunk size bound the peak memory together.
-// Measured on 15 processors, 1,000,000 element sets and 1,000,000 GP records in each form:
+// each other's turns), so that the cap and the chunk size bound the peak memory together, to
+// under 20 MB for any input and option.
 // - Element sets: 8. More gain nothing: at 8 threads the reads and the count of each chunk's
-//   lines, one thread at a time, hold the run (15 threads were 4 to 25 ms slower), and
-//   `--fix-checksums` on 15 threads of 512 KiB chunks peaks at 25.6 MB, above the 20 MB allowed.
-// - GP data: 16. A record costs far more a byte than a set (XML 6.6 processor seconds for
-//   1002 MB, JSON 2.0 s for 432 MB), so that 8 threads leave half the processors idle. On 15
-//   threads of 512 KiB chunks, JSON or CSV written as XML or KVN peaked at 26.7 to 27.4 MB; in
-//   chunks of 256 KiB the heaviest run (JSON written as XML) peaks at 15.9 MB, each thread
-//   adding under 0.9 MB, so that 16 threads stay under 20 MB. They pay where the records,
-//   not the cutting, hold the run (XML cut 64 bytes at a time: 0.50 s on 16 threads, 0.64 s on
-//   8) and the processors are idle: under a load of 19, KVN took 0.44 s on 15, 0.18 s on 8.
+//   lines, one thread at a time, hold the run, and 15 threads of 512 KiB chunks take
+//   `--fix-checksums` over 20 MB.
+// - GP data: 16, in chunks of half the size. A record costs far more a byte than a set, so
+//   that 8 threads leave processors idle where the records, not the cutting, hold the run.
+//   More threads pay only where the processors are idle: on a busy machine a thread put aside
+//   holds up the chunks after it.
+// bench/README.md gives the figures ("Eight threads at the most, on 15 processors" and "GP
+// data: sixteen threads, and a cheaper XML record").
 constexpr unsigned MaxThreads(ChunkWork work) { return work == ChunkWork::kElementSets ? 8 : 16; }
 
 // Cuts the input where `boundary` lets it end. Fails with the system's code for a failed read

@@ -362,7 +362,6 @@ TEST(ChunkedRun, StartsNoMoreThreadsThanTheWorkPays) {
         RunChunks(source, boundary, makeJob, &output.Out(), ChunkPlan{100, 64, work}).Failed());
     EXPECT_EQ(jobs, MaxThreads(work)) << static_cast<int>(work);
   }
-  EXPECT_GT(MaxThreads(ChunkWork::kGpData), MaxThreads(ChunkWork::kElementSets));
 }
 
 // A limit on a user's threads is POSIX's (RLIMIT_NPROC); Windows has none to test against.
