@@ -1,12 +1,11 @@
 #include "tle/mean_elements.h"
 
-#include <array>         // std::array
-#include <charconv>      // std::from_chars
-#include <cmath>         // std::pow, std::floor
-#include <cstddef>       // std::size_t
-#include <numbers>       // std::numbers::pi
-#include <string_view>   // std::string_view
-#include <system_error>  // std::errc
+#include <algorithm>  // std::max
+#include <array>      // std::array
+#include <cmath>      // std::pow, std::floor
+#include <cstddef>    // std::size_t
+#include <cstdint>    // std::int64_t
+#include <numbers>    // std::numbers::pi
 
 #include "tle/field_columns.h"
 
@@ -14,50 +13,55 @@ namespace tle {
 namespace {
 
 // The epoch's day of the year with its fraction; the drag term's mantissa between its sign and
-// the exponent's sign and digit.
+// the exponent, which is a sign and a digit.
 constexpr FieldColumns kEpochDayAndFractionColumns{kEpochDayColumns.first, kEpochColumns.last};
 constexpr int kExponentPlaces = 2;
+constexpr FieldColumns kDragMantissaColumns{kDragTermColumns.first + 1,
+                                            kDragTermColumns.last - kExponentPlaces};
+constexpr FieldColumns kDragExponentColumns{kDragTermColumns.last - kExponentPlaces + 1,
+                                            kDragTermColumns.last};
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kMinutesPerDay = 1440.0;
 // The Julian date of the day count's origin, 1949 December 31, 00:00 UT.
 constexpr double kJulianDateOfDayZero = 2433281.5;
 
-// A field's characters, copied out of the line's bytes; empty where the line is too short.
-struct FieldText {
-  std::array<char, 16> characters{};
-  std::size_t length = 0;
-  [[nodiscard]] std::string_view View() const { return {characters.data(), length}; }
-};
+// The exact powers of ten up to 10^15, beyond every field's count of digits: a field's digits
+// as a whole number and the power of its places are both exact, so their quotient is the
+// nearest double to the field's number, as a correctly rounding reader would give it.
+constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+static_assert(kEpochDayAndFractionColumns.Width() < static_cast<int>(kPowersOfTen.size()));
+static_assert(kMeanMotionColumns.Width() < static_cast<int>(kPowersOfTen.size()));
 
-FieldText TextOf(const LineBuffer& line, FieldColumns columns) {
-  FieldText text;
-  if (LineLength(line) <= columns.last) return text;
-  for (int index = columns.first; index <= columns.last; ++index) {
-    text.characters.at(text.length++) = static_cast<char>(line[index]);
-  }
-  return text;
+// The last index that a line must hold for every field of it to be read.
+template <std::size_t kCount>
+constexpr int LastIndexOf(const std::array<FieldColumns, kCount>& fields) {
+  int last = 0;
+  for (const FieldColumns field : fields) last = std::max(last, field.last);
+  return last;
 }
 
-// A decimal number that may have blanks before it and a sign, digits and one point: nothing
-// that std::from_chars would also take, such as "inf" or an exponent. Its digits as a whole
-// number divided by a power of ten, both exact, give the nearest double to it, as from_chars
-// would, for less work; a number of more digits goes through from_chars.
-bool ReadDecimal(std::string_view text, double& value) {
-  static constexpr std::array<double, 16> kPowersOfTen{
-      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  const bool negative = !text.empty() && text.front() == '-';
-  const std::string_view number = text.substr(negative ? 1 : 0);
-  long long digits = 0;
+// A decimal number in the field, read where it stands: blanks before it, a "+", a "-", then
+// digits and at most one point, at least one digit. The field is a constant, so that each
+// reader's loop runs over a known width.
+template <FieldColumns kField>
+bool ReadDecimal(const LineBuffer& line, double& value) {
+  constexpr FieldColumns field = kField;
+  int index = field.first;
+  while (index <= field.last && line[index] == ' ') ++index;
+  if (index <= field.last && line[index] == '+') ++index;
+  const bool negative = index <= field.last && line[index] == '-';
+  if (negative) ++index;
+  std::int64_t digits = 0;
   int count = 0;
   int places = -1;  // after the point; -1 before it
-  for (const char c : number) {
-    if (c == '.' && places < 0) {
+  for (; index <= field.last; ++index) {
+    const unsigned char byte = line[index];
+    if (byte == '.' && places < 0) {
       places = 0;
-    } else if (c >= '0' && c <= '9') {
-      digits = digits * 10 + (c - '0');
+    } else if (IsDigit(byte)) {
+      digits = digits * 10 + (byte - '0');
       ++count;
       if (places >= 0) ++places;
     } else {
@@ -65,26 +69,59 @@ bool ReadDecimal(std::string_view text, double& value) {
     }
   }
   if (count == 0) return false;
-  if (count >= static_cast<int>(kPowersOfTen.size())) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
-  }
-  value = static_cast<double>(digits) / kPowersOfTen.at(places < 0 ? 0 : places);
+  value = static_cast<double>(digits) / kPowersOfTen[places < 0 ? 0 : places];
   if (negative) value = -value;
   return true;
 }
 
-// "0." and the digits, with the sign before: the eccentricity and the drag term's mantissa,
-// whose point the format leaves out.
-bool ReadAssumedPoint(char sign, std::string_view digits, double& value) {
-  std::array<char, 16> text{};
-  if (digits.size() + 3 > text.size()) return false;
-  std::size_t length = 0;
-  text[length++] = sign == '-' ? '-' : '0';
-  text[length++] = '0';
-  text[length++] = '.';
-  for (const char c : digits) text[length++] = c;
-  return ReadDecimal({text.data(), length}, value);
+// A field of digits alone with the point assumed before them: the eccentricity and the drag
+// term's mantissa.
+template <FieldColumns kField>
+bool ReadAssumedPoint(const LineBuffer& line, double& value) {
+  constexpr FieldColumns field = kField;
+  static_assert(field.Width() < static_cast<int>(kPowersOfTen.size()));
+  std::int64_t digits = 0;
+  for (int index = field.first; index <= field.last; ++index) {
+    if (!IsDigit(line[index])) return false;
+    digits = digits * 10 + (line[index] - '0');
+  }
+  value = static_cast<double>(digits) / kPowersOfTen[field.Width()];
+  return true;
+}
+
+// Ten to the drag term's exponent. An exponent as the format writes it, a sign or a blank and a
+// digit, takes its power from a table of the nearest doubles, the same on every platform (a
+// library's pow may miss one by an ulp); any other text that reads as a number, such as two
+// digits or a point, through pow.
+bool ReadPowerOfTen(const LineBuffer& line, double& power) {
+  static_assert(kDragExponentColumns.Width() == 2);
+  static constexpr std::array<double, 19> kPowers{1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3,
+                                                  1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
+                                                  1e5,  1e6,  1e7,  1e8,  1e9};
+  constexpr int kZero = 9;
+  const unsigned char sign = line[kDragExponentColumns.first];
+  const unsigned char digit = line[kDragExponentColumns.last];
+  if ((sign == '-' || sign == '+' || sign == ' ') && IsDigit(digit)) {
+    const int exponent = digit - '0';
+    power = kPowers[kZero + (sign == '-' ? -exponent : exponent)];
+    return true;
+  }
+  double exponent = 0;
+  if (!ReadDecimal<kDragExponentColumns>(line, exponent)) return false;
+  power = std::pow(10.0, exponent);
+  return true;
+}
+
+bool ReadDrag(const LineBuffer& line1, double& bstar) {
+  const unsigned char sign = line1[kDragTermColumns.first];
+  double mantissa = 0;
+  double power = 0;
+  if ((sign != ' ' && sign != '+' && sign != '-') ||
+      !ReadAssumedPoint<kDragMantissaColumns>(line1, mantissa) || !ReadPowerOfTen(line1, power)) {
+    return false;
+  }
+  bstar = (sign == '-' ? -mantissa : mantissa) * power;
+  return true;
 }
 
 // The days from 1949 December 31, 00:00, to the day before 1 January of `year` (1957 to 2056,
@@ -97,7 +134,7 @@ int DaysBeforeYear(int year) {
 bool ReadEpoch(const LineBuffer& line1, double& days) {
   double dayOfYear = 0;
   if (!IsDigit(line1[kEpochYearColumns.first]) || !IsDigit(line1[kEpochYearColumns.last]) ||
-      !ReadDecimal(TextOf(line1, kEpochDayAndFractionColumns).View(), dayOfYear)) {
+      !ReadDecimal<kEpochDayAndFractionColumns>(line1, dayOfYear)) {
     return false;
   }
   // SGP4's readers take two digits for 1957, the year of the first satellite, to 2056, where
@@ -113,24 +150,10 @@ bool ReadEpoch(const LineBuffer& line1, double& days) {
   return true;
 }
 
-bool ReadDrag(std::string_view text, double& bstar) {
-  if (text.size() <= kExponentPlaces + 1) return false;
-  const std::string_view mantissa = text.substr(1, text.size() - 1 - kExponentPlaces);
-  const std::string_view exponentText = text.substr(text.size() - kExponentPlaces);
-  double exponent = 0;
-  double value = 0;
-  if (!ReadAssumedPoint(text.front(), mantissa, value) ||
-      (text.front() != ' ' && text.front() != '+' && text.front() != '-') ||
-      !ReadDecimal(exponentText, exponent)) {
-    return false;
-  }
-  bstar = value * std::pow(10.0, exponent);
-  return true;
-}
-
-bool ReadAngle(std::string_view text, double& radians) {
+template <FieldColumns kField>
+bool ReadAngle(const LineBuffer& line, double& radians) {
   double degrees = 0;
-  if (!ReadDecimal(text, degrees)) return false;
+  if (!ReadDecimal<kField>(line, degrees)) return false;
   radians = degrees * kRadiansPerDegree;
   return true;
 }
@@ -139,16 +162,19 @@ bool ReadAngle(std::string_view text, double& radians) {
 
 bool ReadMeanElements(const LineBuffer& line1, const LineBuffer& line2,
                       sgp4::MeanElements& elements) {
-  // Each field's text lives to the end of the condition that reads it.
+  // Every field is read where it stands, once both lines are long enough to hold them all.
+  if (LineLength(line1) <= LastIndexOf(kLine1MeanElementColumns) ||
+      LineLength(line2) <= LastIndexOf(kLine2MeanElementColumns)) {
+    return false;
+  }
   double revolutionsPerDay = 0;
-  if (!ReadEpoch(line1, elements.epochDays) ||
-      !ReadDrag(TextOf(line1, kDragTermColumns).View(), elements.bstar) ||
-      !ReadAngle(TextOf(line2, kInclinationColumns).View(), elements.inclination) ||
-      !ReadAngle(TextOf(line2, kNodeColumns).View(), elements.node) ||
-      !ReadAssumedPoint(' ', TextOf(line2, kEccentricityColumns).View(), elements.eccentricity) ||
-      !ReadAngle(TextOf(line2, kPerigeeColumns).View(), elements.argumentOfPerigee) ||
-      !ReadAngle(TextOf(line2, kMeanAnomalyColumns).View(), elements.meanAnomaly) ||
-      !ReadDecimal(TextOf(line2, kMeanMotionColumns).View(), revolutionsPerDay)) {
+  if (!ReadEpoch(line1, elements.epochDays) || !ReadDrag(line1, elements.bstar) ||
+      !ReadAngle<kInclinationColumns>(line2, elements.inclination) ||
+      !ReadAngle<kNodeColumns>(line2, elements.node) ||
+      !ReadAssumedPoint<kEccentricityColumns>(line2, elements.eccentricity) ||
+      !ReadAngle<kPerigeeColumns>(line2, elements.argumentOfPerigee) ||
+      !ReadAngle<kMeanAnomalyColumns>(line2, elements.meanAnomaly) ||
+      !ReadDecimal<kMeanMotionColumns>(line2, revolutionsPerDay)) {
     return false;
   }
   elements.meanMotion = revolutionsPerDay / (kMinutesPerDay / (2.0 * std::numbers::pi));
