@@ -6,13 +6,10 @@
 
 #include <emmintrin.h>  // _mm_loadu_si128, _mm_cmpeq_epi8, _mm_movemask_epi8
 
-#include <algorithm>    // std::min
-#include <array>        // std::array
-#include <bit>          // std::countr_zero
-#include <cstddef>      // std::size_t
-#include <cstdint>      // std::uint64_t
-#include <cstring>      // std::memcpy
-#include <string_view>  // std::string_view
+#include <array>    // std::array
+#include <cstddef>  // std::size_t
+#include <cstdint>  // std::uint64_t
+#include <cstring>  // std::memcpy
 
 namespace checker {
 
@@ -64,18 +61,6 @@ static_assert(PrefixXor(1) == ~std::uint64_t{0});
 // The bits of `bits` below `place`.
 constexpr std::uint64_t Below(std::uint64_t bits, unsigned place) {
   return place >= 64 ? bits : bits & ((std::uint64_t{1} << place) - 1);
-}
-
-// The place of the first byte at or after `from` that is one of `kValues`, or
-// std::string_view::npos.
-template <char... kValues>
-std::size_t FindFirstOf(std::string_view bytes, std::size_t from) {
-  for (std::size_t at = from; at < bytes.size(); at += ByteBlock::kBytes) {
-    const std::size_t count = std::min(ByteBlock::kBytes, bytes.size() - at);
-    const std::uint64_t found = ByteBlock(bytes.data() + at, count).Of<kValues...>();
-    if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found));
-  }
-  return std::string_view::npos;
 }
 
 }  // namespace checker

@@ -15,26 +15,19 @@ constexpr std::string_view kComment = "<!--";
 constexpr std::string_view kCdata = "<![CDATA[";
 
 // Of the "<" that begins a tag: the ">" that ends it, outside quoted attribute values; kNone
-// when it does not end among `bytes`.
+// when it does not end among `bytes`. A byte at a time: a tag is short, and a search through
+// the masks costs more than it saves.
 std::size_t TagEnd(std::string_view bytes, std::size_t at) {
+  char quote = 0;
   for (std::size_t k = at + 1; k < bytes.size(); ++k) {
-    k = FindFirstOf<'"', '\'', '>'>(bytes, k);
-    if (k == ChunkBoundary::kNone || bytes[k] == '>') return k;
-    const auto* quote =
-        static_cast<const char*>(std::memchr(bytes.data() + k + 1, bytes[k], bytes.size() - k - 1));
-    if (quote == nullptr) return ChunkBoundary::kNone;
-    k = static_cast<std::size_t>(quote - bytes.data());
-  }
-  return ChunkBoundary::kNone;
-}
-
-// The end of the first `closing`, a text that ends in ">", at or after `from`; kNone when there
-// is none among `bytes`.
-std::size_t After(std::string_view bytes, std::string_view closing, std::size_t from) {
-  for (std::size_t gt = from + closing.size() - 1; gt < bytes.size(); ++gt) {
-    gt = FindFirstOf<'>'>(bytes, gt);
-    if (gt == ChunkBoundary::kNone) break;
-    if (bytes.substr(gt + 1 - closing.size(), closing.size()) == closing) return gt + 1;
+    const char c = bytes[k];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return k;
+    }
   }
   return ChunkBoundary::kNone;
 }
@@ -61,11 +54,13 @@ std::size_t XmlBoundary::FindEnd(std::string_view bytes, std::size_t least) {
       if (read == BlockRead::kTaken) continue;
       markupUntil = m_scan + ByteBlock::kBytes;
     }
-    const std::size_t at = FindFirstOf<'<'>(bytes, m_scan);
-    if (at == kNone) {
+    const auto* lt =
+        static_cast<const char*>(std::memchr(bytes.data() + m_scan, '<', bytes.size() - m_scan));
+    if (lt == nullptr) {
       m_scan = bytes.size();
       return kNone;
     }
+    const auto at = static_cast<std::size_t>(lt - bytes.data());
     bool cut = false;
     const std::size_t end = Markup(bytes, at, least, cut);
     if (cut) return at;
@@ -137,10 +132,11 @@ std::size_t XmlBoundary::Markup(std::string_view bytes, std::size_t at, std::siz
   const char second = bytes[at + 1];
   if (second == '/') {
     // An end tag holds no quotes: its ">" ends it.
-    const std::size_t gt = FindFirstOf<'>'>(bytes, at);
-    if (gt == kNone) return kNone;
+    const auto* gt =
+        static_cast<const char*>(std::memchr(bytes.data() + at, '>', bytes.size() - at));
+    if (gt == nullptr) return kNone;
     if (--m_depth <= 0) m_cuttable = false;  // after the root nothing is cut
-    return gt + 1;
+    return static_cast<std::size_t>(gt - bytes.data()) + 1;
   }
   if (second == '!' || second == '?') return Declaration(bytes, at);
   const std::size_t gt = TagEnd(bytes, at);
@@ -164,9 +160,13 @@ std::size_t XmlBoundary::Markup(std::string_view bytes, std::size_t at, std::siz
 std::size_t XmlBoundary::Declaration(std::string_view bytes, std::size_t at) {
   const std::string_view rest = bytes.substr(at);
   if (rest.size() < kCdata.size()) return kNone;
-  if (rest.starts_with(kComment)) return After(bytes, "-->", at + kComment.size());
-  if (rest.starts_with(kCdata)) return After(bytes, "]]>", at + kCdata.size());
-  if (rest[1] == '?') return After(bytes, "?>", at + 2);
+  const auto after = [&](std::string_view closing, std::size_t from) {
+    const std::size_t found = bytes.find(closing, from);
+    return found == std::string_view::npos ? kNone : found + closing.size();
+  };
+  if (rest.starts_with(kComment)) return after("-->", at + kComment.size());
+  if (rest.starts_with(kCdata)) return after("]]>", at + kCdata.size());
+  if (rest[1] == '?') return after("?>", at + 2);
   m_cuttable = false;  // a document type declaration
   return kNone;
 }
