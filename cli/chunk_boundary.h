@@ -23,7 +23,8 @@ class ChunkBoundary {
 
   // The end of the next chunk, whose bytes read so far are `bytes`: the first place at or past
   // `least` where a chunk may end, or kNone when there is none among them. Asked again with
-  // more bytes (the first ones the same) until it finds one.
+  // more bytes (the first ones the same) until it finds one; then only Pass may follow, since a
+  // boundary's state may already stand past the end it gave.
   virtual std::size_t FindEnd(std::string_view bytes, std::size_t least) = 0;
   // The chunk of `bytes` is handed out: the next begins after it.
   virtual void Pass(std::string_view bytes) = 0;

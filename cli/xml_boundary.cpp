@@ -37,11 +37,6 @@ std::string_view NameOf(std::string_view tag) {
   return tag.substr(0, tag.find_first_of(" \t\r\n/"));
 }
 
-std::string_view LocalName(std::string_view name) {
-  const std::size_t colon = name.rfind(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
 }  // namespace
 
 std::size_t XmlBoundary::FindEnd(std::string_view bytes, std::size_t least) {
@@ -115,7 +110,7 @@ XmlBoundary::BlockRead XmlBoundary::ReadBlock(std::string_view bytes, std::size_
       if (--m_depth <= 0) m_cuttable = false;  // after the root nothing is cut
       if (!m_cuttable) return BlockRead::kTaken;
     } else if (m_depth == 1 && at >= least &&
-               LocalName(NameOf(bytes.substr(at + 1, close - open - 1))) == "omm") {
+               gp::XmlLocalName(NameOf(bytes.substr(at + 1, close - open - 1))) == "omm") {
       cut = at;
       return BlockRead::kCut;
     } else if ((openingCloses >> close & 1) != 0) {
@@ -145,11 +140,11 @@ std::size_t XmlBoundary::Markup(std::string_view bytes, std::size_t at, std::siz
   if (!m_rootSeen) {
     const std::string_view name = NameOf(bytes.substr(at + 1, gt - at - 1));
     m_rootSeen = true;
-    m_cuttable = LocalName(name) == "ndm" && !empty;
+    m_cuttable = gp::XmlLocalName(name) == "ndm" && !empty;
     m_rootStart = "<" + std::string(name) + ">";
     m_rootEnd = "</" + std::string(name) + ">";
   } else if (m_depth == 1 && at >= least &&
-             LocalName(NameOf(bytes.substr(at + 1, gt - at - 1))) == "omm") {
+             gp::XmlLocalName(NameOf(bytes.substr(at + 1, gt - at - 1))) == "omm") {
     cut = true;
     return at;
   }

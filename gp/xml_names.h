@@ -25,6 +25,13 @@ inline constexpr std::array<std::pair<std::string_view, Block>, 7> kXmlBlockElem
 
 inline constexpr std::string_view kXmlUserParameter = "USER_DEFINED";
 
+// The name after its namespace prefix. Most names have none, which the C library's search
+// finds at once.
+inline std::string_view XmlLocalName(std::string_view name) {
+  if (name.find(':') == std::string_view::npos) return name;
+  return name.substr(name.rfind(':') + 1);
+}
+
 // The columns that UTF-8 text takes on its line, as expat counts them: one a character, so
 // that the places of a document read in pieces are those of the whole. A character is a byte
 // that does not continue one (10xxxxxx); eight bytes of ASCII are passed over at a time.

@@ -18,14 +18,6 @@ namespace {
 constexpr std::size_t kLongestValue = std::size_t{64} * 1024;
 constexpr std::size_t kLongestSilence = std::size_t{1024} * 1024;
 
-// The name after its namespace prefix. Most names have none, which the C library's search
-// finds at once.
-std::string_view LocalName(const XML_Char* name) {
-  const std::string_view whole(name);
-  if (whole.find(':') == std::string_view::npos) return whole;
-  return whole.substr(whole.rfind(':') + 1);
-}
-
 // The elements between an <omm> and its blocks, which hold no value of their own.
 bool IsFrame(std::string_view name) {
   return name == "body" || name == "segment" || name == "data";
@@ -33,7 +25,7 @@ bool IsFrame(std::string_view name) {
 
 std::string_view Attribute(const XML_Char** attributes, std::string_view wanted) {
   for (const XML_Char** at = attributes; *at != nullptr; at += 2) {
-    if (LocalName(at[0]) == wanted) return at[1];
+    if (XmlLocalName(at[0]) == wanted) return at[1];
   }
   return {};
 }
@@ -122,11 +114,11 @@ class OmmBuilder {
   static void OnStart(void* self, const XML_Char* name, const XML_Char** attributes) {
     auto* builder = static_cast<OmmBuilder*>(self);
     builder->m_text.clear();
-    builder->Start(LocalName(name), attributes);
+    builder->Start(XmlLocalName(name), attributes);
   }
   static void OnEnd(void* self, const XML_Char* name) {
     auto* builder = static_cast<OmmBuilder*>(self);
-    builder->End(LocalName(name));
+    builder->End(XmlLocalName(name));
     builder->m_text.clear();
   }
   static void OnText(void* self, const XML_Char* text, int length) {
