@@ -1,25 +1,19 @@
 #include "gp/value_range.h"
 
-#include <array>     // std::array
 #include <charconv>  // std::from_chars
 #include <cstdint>   // std::uint64_t
 #include <optional>  // std::optional
 
 #include "gp/decimal.h"
+#include "tle/powers_of_ten.h"
 
 namespace gp {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A whole number of up to 15 digits is a double exactly, and so is every power of ten up to
-// 10^15; IEEE division rounds their quotient to the double nearest the decimal, which is the
-// double from_chars reads.
-constexpr std::size_t kExactDigits = 15;
-constexpr std::array<double, kExactDigits + 1> kPowersOfTen{
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// The double of a number of few digits without an exponent; nothing for any other text.
+// The double of a number of few digits without an exponent, its digits over the exact power
+// of its decimals; nothing for any other text.
 std::optional<double> ShortDecimalValue(std::string_view text) {
   if (text.empty()) return std::nullopt;
   std::size_t at = 0;
@@ -32,7 +26,7 @@ std::optional<double> ShortDecimalValue(std::string_view text) {
   for (; at < text.size(); ++at) {
     const char c = text[at];
     if (IsDigit(c)) {
-      if (++count > kExactDigits) return std::nullopt;
+      if (++count > tle::kExactDecimalDigits) return std::nullopt;
       digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
       decimals += point ? 1 : 0;
     } else if (c == '.' && !point) {
@@ -42,7 +36,7 @@ std::optional<double> ShortDecimalValue(std::string_view text) {
     }
   }
   if (count == 0) return std::nullopt;
-  const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+  const double value = static_cast<double>(digits) / tle::kExactPowersOfTen[decimals];
   return negative ? -value : value;
 }
 

@@ -8,6 +8,7 @@
 #include <numbers>    // std::numbers::pi
 
 #include "tle/field_columns.h"
+#include "tle/powers_of_ten.h"
 
 namespace tle {
 namespace {
@@ -26,13 +27,10 @@ constexpr double kMinutesPerDay = 1440.0;
 // The Julian date of the day count's origin, 1949 December 31, 00:00 UT.
 constexpr double kJulianDateOfDayZero = 2433281.5;
 
-// The exact powers of ten up to 10^15, beyond every field's count of digits: a field's digits
-// as a whole number and the power of its places are both exact, so their quotient is the
-// nearest double to the field's number, as a correctly rounding reader would give it.
-constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-static_assert(kEpochDayAndFractionColumns.Width() < static_cast<int>(kPowersOfTen.size()));
-static_assert(kMeanMotionColumns.Width() < static_cast<int>(kPowersOfTen.size()));
+// Every field has fewer digits than the exact powers reach: its digits as a whole number over
+// the power of its places give the nearest double to the field's number.
+static_assert(kEpochDayAndFractionColumns.Width() < static_cast<int>(kExactPowersOfTen.size()));
+static_assert(kMeanMotionColumns.Width() < static_cast<int>(kExactPowersOfTen.size()));
 
 // The last index that a line must hold for every field of it to be read.
 template <std::size_t kCount>
@@ -69,7 +67,7 @@ bool ReadDecimal(const LineBuffer& line, double& value) {
     }
   }
   if (count == 0) return false;
-  value = static_cast<double>(digits) / kPowersOfTen[places < 0 ? 0 : places];
+  value = static_cast<double>(digits) / kExactPowersOfTen[places < 0 ? 0 : places];
   if (negative) value = -value;
   return true;
 }
@@ -79,13 +77,13 @@ bool ReadDecimal(const LineBuffer& line, double& value) {
 template <FieldColumns kField>
 bool ReadAssumedPoint(const LineBuffer& line, double& value) {
   constexpr FieldColumns field = kField;
-  static_assert(field.Width() < static_cast<int>(kPowersOfTen.size()));
+  static_assert(field.Width() < static_cast<int>(kExactPowersOfTen.size()));
   std::int64_t digits = 0;
   for (int index = field.first; index <= field.last; ++index) {
     if (!IsDigit(line[index])) return false;
     digits = digits * 10 + (line[index] - '0');
   }
-  value = static_cast<double>(digits) / kPowersOfTen[field.Width()];
+  value = static_cast<double>(digits) / kExactPowersOfTen[field.Width()];
   return true;
 }
 
@@ -95,10 +93,8 @@ bool ReadAssumedPoint(const LineBuffer& line, double& value) {
 // digits or a point, through pow.
 bool ReadPowerOfTen(const LineBuffer& line, double& power) {
   static_assert(kDragExponentColumns.Width() == 2);
-  static constexpr std::array<double, 19> kPowers{1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3,
-                                                  1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
-                                                  1e5,  1e6,  1e7,  1e8,  1e9};
   constexpr int kZero = 9;
+  static constexpr std::array<double, 2 * kZero + 1> kPowers = NearestPowersOfTen<kZero>();
   const unsigned char sign = line[kDragExponentColumns.first];
   const unsigned char digit = line[kDragExponentColumns.last];
   if ((sign == '-' || sign == '+' || sign == ' ') && IsDigit(digit)) {
